@@ -1,0 +1,263 @@
+#include "TurnEngine.h"
+
+#include "CardTable.h"
+#include "CommonVariables.h"
+#include "GameHost.h"
+#include "OptionValues.h"
+#include "Random.h"
+#include "TableSurface.h"
+
+namespace {
+
+// Runs a timer's handler unless it is already running further up the stack: a tick that
+// arrives inside its own handler's pause is dropped.
+class HandlerGuard {
+public:
+    explicit HandlerGuard(bool& running)
+        : m_running(running)
+        , m_entered(!running)
+    {
+        m_running = true;
+    }
+    ~HandlerGuard()
+    {
+        if (m_entered)
+            m_running = false;
+    }
+    HandlerGuard(const HandlerGuard&) = delete;
+    HandlerGuard& operator=(const HandlerGuard&) = delete;
+    bool entered() const { return m_entered; }
+
+private:
+    bool& m_running;
+    bool m_entered;
+};
+
+} // namespace
+
+TurnEngine::TurnEngine(GameHost& host, TableSurface& table, OptionValues& options,
+                       CommonVariables& common, Random& random)
+    : m_host(host)
+    , m_table(table)
+    , m_options(options)
+    , m_common(common)
+    , m_random(random)
+{
+}
+
+void TurnEngine::resetTurnFlags()
+{
+    LastTurnMatched = false;
+    m_host.setTimer1Enabled(false);
+    m_host.setTimer2Enabled(false);
+    Busy = false;
+    NewGamePending = false;
+}
+
+bool TurnEngine::isComputer(int i) const
+{
+    return m_options.isComputer(i);
+}
+
+double TurnEngine::delayOf(int slot) const
+{
+    return delaySeconds(m_options.delayText(slot));
+}
+
+void TurnEngine::writeBackSavedDelays()
+{
+    for (int slot = FlipTimeOnMatch; slot <= TimeBetweenComputerMatches; ++slot)
+        m_options.delayText(slot) = QString::number(SavedDelays[static_cast<size_t>(slot)]);
+    if (m_options.delaysChanged)
+        m_options.delaysChanged();
+}
+
+void TurnEngine::NewGame()
+{
+    if (Busy) {
+        if (NewGamePending)
+            return;
+        // The running turn finishes without waiting; its last step deals.
+        for (int slot = FlipTimeOnMatch; slot <= TimeBetweenComputerMatches; ++slot) {
+            SavedDelays[static_cast<size_t>(slot)] = static_cast<int16_t>(delayOf(slot));
+            m_options.delayText(slot) = QStringLiteral("0");
+        }
+        if (m_options.delaysChanged)
+            m_options.delaysChanged();
+        NewGamePending = true;
+        return;
+    }
+
+    if (NewGamePending) {
+        NewGamePending = false;
+        writeBackSavedDelays();
+    }
+    CurrentPlayer = 1;
+    Score[1] = 0;
+    Score[2] = 0;
+    m_host.hideWinner();
+    m_host.setTimer1Enabled(false);
+    m_host.setTimer2Enabled(false);
+    m_table.cards().ShuffleTheDeck(m_random);
+    m_table.cards().ResetCardStates();
+    m_table.DrawPlayTable(QStringLiteral("Clear"));
+    UpdateStatusBar();
+    if (isComputer(1))
+        m_host.setTimer1Enabled(true);
+}
+
+void TurnEngine::Pause(double seconds)
+{
+    const double end = m_host.monotonicSeconds() + seconds;
+    while (m_host.monotonicSeconds() < end)
+        m_host.serveEvents(end);
+}
+
+void TurnEngine::MouseDown(float X, float Y)
+{
+    // A press counts only for a person on the move, with no evaluation or computer turn
+    // running and fewer than two cards up.
+    if (computerToMove() || Busy)
+        return;
+    if (m_table.cards().faceUpCount() >= 2)
+        return;
+    int16_t card = 0;
+    bool found = false;
+    m_table.LocateCard(X, Y, card, found);
+    if (!found)
+        return;
+    m_table.ShowCard(card);
+    EvalutePlayTable();
+}
+
+void TurnEngine::turnUpFaceUpCards(bool matched)
+{
+    // The face-up cards are found again after the pause, not remembered from before it.
+    for (int p = 1; p <= kPositions; ++p) {
+        if (!m_table.cards().isFaceUpOnTable(p))
+            continue;
+        if (matched)
+            m_table.RemoveCard(p);
+        else
+            m_table.HideCard(p);
+    }
+}
+
+void TurnEngine::EvalutePlayTable()
+{
+    std::array<int32_t, 2> ranks{};
+    int found = 0;
+    for (int p = 1; p <= kPositions; ++p) {
+        if (m_table.cards().isFaceUpOnTable(p)) {
+            if (found < 2)
+                ranks[static_cast<size_t>(found)] = m_table.cards()(p, CardRank);
+            ++found;
+        }
+    }
+    if (found != 2)
+        return;
+
+    Busy = true;
+    const bool matched = ranks[0] == ranks[1];
+    Pause(delayOf(matched ? FlipTimeOnMatch : FlipTimeOnNoMatch));
+    LastTurnMatched = matched;
+    turnUpFaceUpCards(matched);
+    UpdateScore();
+    Busy = false;
+    if (NewGamePending)
+        NewGame();
+}
+
+void TurnEngine::UpdateScore()
+{
+    if (LastTurnMatched)
+        Score[static_cast<size_t>(CurrentPlayer)] += 2;
+    else
+        CurrentPlayer = CurrentPlayer == 1 ? 2 : 1;
+    UpdateStatusBar();
+    if (!TheGameIsOver())
+        m_host.setTimer1Enabled(true);
+}
+
+void TurnEngine::UpdateStatusBar()
+{
+    const auto& names = m_common.PlayerNames;
+    m_host.setPanelText(1, names[1] + QStringLiteral(" : ") + QString::number(Score[1]));
+    m_host.setPanelText(2, names[static_cast<size_t>(CurrentPlayer == 1 ? 1 : 2)]
+                               + QStringLiteral("'s Turn"));
+    m_host.setPanelText(3, names[2] + QStringLiteral(" : ") + QString::number(Score[2]));
+}
+
+bool TurnEngine::TheGameIsOver()
+{
+    if (m_table.cards().onTableCount() > 0)
+        return false;
+    m_host.setPanelText(2, QStringLiteral("Please press [F2] if you would like to play another game."));
+    const auto& names = m_common.PlayerNames;
+    QString caption;
+    if (Score[1] > Score[2])
+        caption = QStringLiteral("Congratulations\r") + names[1] + QStringLiteral(" Wins!");
+    else if (Score[2] > Score[1])
+        caption = QStringLiteral("Congratulations\r") + names[2] + QStringLiteral(" Wins!");
+    else
+        caption = QStringLiteral("A Tie!");
+    m_host.showWinner(caption);
+    m_host.setTimer2Enabled(true);
+    return true;
+}
+
+void TurnEngine::Timer1Tick()
+{
+    HandlerGuard guard(m_inTimer1);
+    if (!guard.entered())
+        return;
+    m_host.setTimer1Enabled(false);
+    // A computer turn starts only between turns: never inside a running evaluation or
+    // computer turn, and never with two cards already up. Whatever is running then enables
+    // Timer1 again when it ends, so the computer's turn still comes.
+    if (Busy || m_table.cards().faceUpCount() >= 2)
+        return;
+    if (m_table.cards().onTableCount() >= 2 && computerToMove())
+        ComputerPlay();
+}
+
+void TurnEngine::Timer2Tick()
+{
+    HandlerGuard guard(m_inTimer2);
+    if (!guard.entered())
+        return;
+    if (!(isComputer(1) && isComputer(2)))
+        return;
+    Pause(delayOf(TimeBetweenComputerMatches));
+    if (m_host.timer2Enabled()) {
+        NewGame();
+        m_host.setTimer2Enabled(false);
+    }
+}
+
+void TurnEngine::ComputerPlay()
+{
+    Busy = true;
+    // A card already up (the player became a computer after turning it) is the first card.
+    int firstUp = 0;
+    for (int p = 1; p <= kPositions && firstUp == 0; ++p) {
+        if (m_table.cards().isFaceUpOnTable(p))
+            firstUp = p;
+    }
+    const double r = m_random.next();
+    const int skill = m_options.player[static_cast<size_t>(CurrentPlayer)].skill;
+    auto& pick = m_common.ComputerPick;
+    if (playsFromMemory(r, skill))
+        ComputerPlayStrategyWin(m_table.cards(), m_random, pick, firstUp);
+    else
+        ComputerPlayStrategyLoose(m_table.cards(), m_random, pick, firstUp);
+
+    if (firstUp == 0)
+        m_table.ShowCard(pick[0]);
+    Pause(delayOf(FlipTimeBetweenComputerSelections));
+    m_table.ShowCard(pick[1]);
+    EvalutePlayTable();
+    Busy = false;
+    if (NewGamePending)
+        NewGame();
+}

@@ -1,0 +1,67 @@
+// The turn engine: deals, a person's pick, judging two face-up cards after a delay,
+// scoring, the status panels, the end of a game, and the two timers that start a computer
+// turn and the next game between two computers. Every wait is a Pause that keeps serving
+// window events, so commands can arrive in the middle of a turn; Busy and NewGamePending
+// keep a deal asked for then from breaking into the turn.
+#pragma once
+
+#include "ComputerOpponent.h"
+
+#include <array>
+#include <cstdint>
+
+class GameHost;
+class TableSurface;
+class Random;
+struct OptionValues;
+struct CommonVariables;
+
+class TurnEngine {
+public:
+    TurnEngine(GameHost& host, TableSurface& table, OptionValues& options, CommonVariables& common,
+               Random& random);
+
+    // Turn state.
+    int16_t CurrentPlayer = 1;
+    std::array<int16_t, 3> Score{}; // indexed by player 1 and 2
+    bool LastTurnMatched = false;
+    bool Busy = false;
+    bool NewGamePending = false;
+    std::array<int16_t, 5> SavedDelays{}; // delay slots 1..4 while a deal is pending
+
+    // Clears the flags before the first deal.
+    void resetTurnFlags();
+
+    // Starts a deal, or puts it off to the end of the running turn while Busy is set.
+    void NewGame();
+    // Waits `seconds` on the host's clock while serving events; 0 serves none.
+    void Pause(double seconds);
+    // A person's pick: a button went down at (X, Y) on the table.
+    void MouseDown(float X, float Y);
+    // Judges the two face-up cards after the match or no-match delay.
+    void EvalutePlayTable();
+    void UpdateScore();
+    void UpdateStatusBar();
+    bool TheGameIsOver();
+    void Timer1Tick();
+    void Timer2Tick();
+    // Plays one whole turn for the computer whose turn it is.
+    void ComputerPlay();
+
+    // The player i is a computer / the player to move is one.
+    bool isComputer(int i) const;
+    bool computerToMove() const { return isComputer(CurrentPlayer); }
+
+private:
+    double delayOf(int slot) const;
+    void turnUpFaceUpCards(bool matched);
+    void writeBackSavedDelays();
+
+    GameHost& m_host;
+    TableSurface& m_table;
+    OptionValues& m_options;
+    CommonVariables& m_common;
+    Random& m_random;
+    bool m_inTimer1 = false;
+    bool m_inTimer2 = false;
+};

@@ -1,0 +1,46 @@
+#include "OptionValues.h"
+
+OptionValues::OptionValues()
+{
+    player[1].typedName = defaultPlayerName(1);
+    player[2].typedName = defaultPlayerName(2);
+    setValuesAtLoad();
+}
+
+void OptionValues::setValuesAtLoad()
+{
+    player[1].kind = PlayerKind::Person;
+    player[2].kind = PlayerKind::Person;
+    backName = QStringLiteral("Island");
+    player[1].skill = 5;
+    player[2].skill = 5;
+    delay[FlipTimeOnMatch] = QStringLiteral("2");
+    delay[FlipTimeOnNoMatch] = QStringLiteral("3");
+    delay[FlipTimeBetweenComputerSelections] = QStringLiteral("3");
+    delay[TimeBetweenComputerMatches] = QStringLiteral("15");
+}
+
+int maxDelayFor(int slot)
+{
+    return slot == TimeBetweenComputerMatches ? kMaxMatchesDelay : kMaxDelay;
+}
+
+int delaySeconds(const QString& text)
+{
+    // Only the settings file can bring a text that is not a whole number; such a delay
+    // waits no time rather than an unpredictable one.
+    if (text.isEmpty() || text.size() > 9)
+        return 0;
+    int value = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return 0;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value;
+}
+
+QString defaultPlayerName(int i)
+{
+    return i == 1 ? QStringLiteral("Player One") : QStringLiteral("Player Two");
+}

@@ -1,0 +1,61 @@
+// The option values that steer a game: each player's kind, typed name and skill, the four
+// delays, the card back's name and whether the options are remembered at exit. There is one
+// instance; the options dialog edits it directly and every reader reads it when it needs a
+// value, so an edit takes effect at once.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <functional>
+
+enum class PlayerKind { Person, Computer };
+
+struct PlayerOptions {
+    PlayerKind kind = PlayerKind::Person;
+    QString typedName;
+    int skill = 5; // 0 (novice) to 10 (expert)
+};
+
+// The delay slots, in the order used everywhere.
+enum DelaySlot : int {
+    FlipTimeOnMatch = 1,
+    FlipTimeOnNoMatch = 2,
+    FlipTimeBetweenComputerSelections = 3,
+    TimeBetweenComputerMatches = 4,
+};
+
+inline constexpr int kMinSkill = 0;
+inline constexpr int kMaxSkill = 10;
+inline constexpr int kMaxDelay = 10;
+inline constexpr int kMaxMatchesDelay = 60;
+
+struct OptionValues {
+    OptionValues();
+
+    std::array<PlayerOptions, 3> player; // indexed by player 1 and 2
+    std::array<QString, 5> delay;        // whole seconds as decimal text, slots 1..4
+    QString backName = QStringLiteral("Island"); // the card back's name as shown and stored
+    bool SaveOptionsOnExitCheck = false;
+
+    // Called after the game itself (not the dialog) rewrites the delay texts, so a dialog
+    // that shows them can follow.
+    std::function<void()> delaysChanged;
+
+    bool isComputer(int i) const { return player[static_cast<size_t>(i)].kind == PlayerKind::Computer; }
+    bool isPerson(int i) const { return !isComputer(i); }
+    QString& delayText(int slot) { return delay[static_cast<size_t>(slot)]; }
+    const QString& delayText(int slot) const { return delay[static_cast<size_t>(slot)]; }
+
+    // The values the dialog sets while it loads, before the settings file is read.
+    void setValuesAtLoad();
+};
+
+// The upper end of a delay slot's range.
+int maxDelayFor(int slot);
+
+// Seconds a pause waits for a delay text: its whole non-negative decimal value, else 0.
+int delaySeconds(const QString& text);
+
+// The default typed name of player i ("Player One", "Player Two").
+QString defaultPlayerName(int i);

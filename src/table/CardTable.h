@@ -1,0 +1,58 @@
+// The card table: for each of the 52 positions, the face lying there, the rectangle it
+// covers on the table and whether it is face down, taken off or not yet seen this deal.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+class Random;
+
+enum CardAttribute : int {
+    CardValue = 0, // face id 0..51
+    CardLeft,      // leftmost pixel column
+    CardRight,     // rightmost pixel column, inclusive
+    CardTop,       // top pixel row
+    CardBottom,    // bottom pixel row, inclusive
+    CardFaceDown,  // 1 the back shows, 0 the face shows
+    CardRank,      // 0..12
+    CardRemoved,   // 1 taken off the table
+    CardUnseen,    // 1 the face has not been shown this deal
+};
+
+inline constexpr int kPositions = 52;
+inline constexpr int kFaces = 52;
+
+// Two cards pair exactly when their ranks are equal; the suit plays no part.
+constexpr int32_t rankOf(int32_t faceId)
+{
+    return faceId / 4;
+}
+
+class CardTable {
+public:
+    // Cards(p, attribute) for positions 1..52; row 0 exists and is never used.
+    int32_t& operator()(int position, CardAttribute attribute)
+    {
+        return m_cells[static_cast<size_t>(position)][attribute];
+    }
+    int32_t operator()(int position, CardAttribute attribute) const
+    {
+        return m_cells[static_cast<size_t>(position)][attribute];
+    }
+
+    // A new random face for every position, drawn by rejection after reseeding.
+    void ShuffleTheDeck(Random& random);
+    // Every position face down, on the table and unseen.
+    void ResetCardStates();
+
+    bool isOnTable(int position) const { return (*this)(position, CardRemoved) == 0; }
+    bool isFaceUpOnTable(int position) const
+    {
+        return isOnTable(position) && (*this)(position, CardFaceDown) == 0;
+    }
+    int faceUpCount() const;
+    int onTableCount() const;
+
+private:
+    std::array<std::array<int32_t, 9>, kPositions + 1> m_cells{};
+};

@@ -1,0 +1,90 @@
+#include "TableSurface.h"
+
+#include "CardLib.h"
+#include "CommonVariables.h"
+
+TableSurface::TableSurface(CardTable& cards, CommonVariables& common)
+    : m_cards(cards)
+    , m_common(common)
+{
+}
+
+CardRect TableSurface::rectOf(int position) const
+{
+    return {m_cards(position, CardLeft), m_cards(position, CardTop), m_common.CardWidth,
+            m_common.CardHeight};
+}
+
+void TableSurface::DrawPlayTable(const QString& sFunction)
+{
+    const TableLayout layout =
+        ComputeLayout(clientWidth(), clientHeight(), statusBarHeight(), m_common.CardAspect);
+    m_common.CardWidth = layout.cardWidth;
+    m_common.CardHeight = layout.cardHeight;
+    applyLayout(m_cards, layout);
+
+    beginDrawing();
+    if (sFunction == QLatin1String("Clear"))
+        clearTable();
+    for (int p = 1; p <= kPositions; ++p) {
+        if (m_cards.isOnTable(p))
+            drawPosition(p);
+    }
+    drawingDone(nullptr);
+}
+
+void TableSurface::drawPosition(int position)
+{
+    if (m_cards(position, CardFaceDown) == 1)
+        drawCard(rectOf(position), m_common.CardBack, kModeBack);
+    else
+        drawCard(rectOf(position), m_cards(position, CardValue), kModeFace);
+}
+
+void TableSurface::ShowCard(int Card)
+{
+    m_cards(Card, CardFaceDown) = 0;
+    m_cards(Card, CardUnseen) = 0;
+    const CardRect rect = rectOf(Card);
+    beginDrawing();
+    drawCard(rect, m_cards(Card, CardValue), kModeFace);
+    drawingDone(&rect);
+}
+
+void TableSurface::HideCard(int Card)
+{
+    m_cards(Card, CardFaceDown) = 1;
+    const CardRect rect = rectOf(Card);
+    beginDrawing();
+    drawCard(rect, m_common.CardBack, kModeBack);
+    drawingDone(&rect);
+}
+
+void TableSurface::RemoveCard(int Card)
+{
+    m_cards(Card, CardRemoved) = 1;
+    const CardRect rect = rectOf(Card);
+    beginDrawing();
+    eraseCard(rect);
+    drawingDone(&rect);
+}
+
+void TableSurface::LocateCard(float X, float Y, int16_t& Card, bool& CardFound) const
+{
+    ::LocateCard(m_cards, X, Y, Card, CardFound);
+}
+
+HeadlessTable::HeadlessTable(CardTable& cards, CommonVariables& common, float width, float height,
+                             float statusBar)
+    : TableSurface(cards, common)
+    , m_width(width)
+    , m_height(height)
+    , m_statusBar(statusBar)
+{
+}
+
+void HeadlessTable::resize(float width, float height)
+{
+    m_width = width;
+    m_height = height;
+}
