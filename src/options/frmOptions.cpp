@@ -1,0 +1,377 @@
+#include "frmOptions.h"
+
+#include "CardLib.h"
+#include "CommonVariables.h"
+#include "OptionRules.h"
+#include "OptionValues.h"
+#include "PlayerNames.h"
+#include "UpDownArrows.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QShowEvent>
+#include <QSlider>
+#include <QTabBar>
+
+namespace {
+
+constexpr int kClientWidth = 465;
+constexpr int kClientHeight = 283;
+
+const QString kPlayersTab = QStringLiteral("Players");
+const QString kDeckTab = QStringLiteral("Deck");
+const QString kDelayTab = QStringLiteral("Delay Times");
+const QString kOnExitTab = QStringLiteral("On Exit");
+
+template <typename W> W* place(W* widget, const QString& name, int x, int y, int w, int h) {
+    widget->setObjectName(name);
+    widget->setGeometry(x, y, w, h);
+    return widget;
+}
+
+QString indexed(const char* name, int i) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
+}
+
+// A delay's number: a one-line box, centred, on the highlight colour.
+QLabel* valueLabel(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setAlignment(Qt::AlignCenter);
+    label->setAutoFillBackground(true);
+    label->setBackgroundRole(QPalette::Highlight);
+    label->setForegroundRole(QPalette::HighlightedText);
+    return label;
+}
+
+} // namespace
+
+frmOptions::frmOptions(OptionValues& values, CommonVariables& common, MainWindowGeometry mainWindow,
+                       std::function<void()> readSettings, QWidget* parent)
+    : QDialog(parent)
+    , m_values(values)
+    , m_common(common)
+    , m_mainWindow(std::move(mainWindow))
+    , m_cells(cardBackCellsFor(kClientWidth, kClientHeight)) {
+    setObjectName(QStringLiteral("frmOptions"));
+    setWindowTitle(QStringLiteral("Pairlore - Options"));
+    // A fixed dialog: a title and a close button, nothing to minimise, maximise or resize.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+    setSizeGripEnabled(false);
+    setFixedSize(kClientWidth, kClientHeight);
+    setBackgroundRole(QPalette::Window);
+    setAutoFillBackground(true);
+
+    buildControls();
+    connectControls();
+    setTabOrderChain();
+
+    m_values.delaysChanged = [this] {
+        refreshDelays();
+    };
+    load(readSettings);
+}
+
+frmOptions::~frmOptions() {
+    m_values.delaysChanged = nullptr;
+}
+
+void frmOptions::buildControls() {
+    TabStrip1 = place(new QTabBar(this), QStringLiteral("TabStrip1"), 0, 0, 473, 21);
+    TabStrip1->setExpanding(false);
+    TabStrip1->setUsesScrollButtons(false);
+    for (const QString& caption : {kPlayersTab, kDeckTab, kDelayTab, kOnExitTab})
+        TabStrip1->addTab(caption);
+
+    for (int i = 1; i <= 2; ++i) {
+        const auto n = static_cast<size_t>(i);
+        auto* frame = new QGroupBox(
+            i == 1 ? QStringLiteral("Player One") : QStringLiteral("Player Two"), this);
+        PlayerFrame[n] =
+            place(frame, QStringLiteral("Player%1Frame").arg(i), i == 1 ? 15 : 237, 56, 211, 104);
+        PlayerPerson[n] = place(new QRadioButton(QStringLiteral("Person"), frame),
+                                indexed("PlayerPerson", i), 12, 26, 58, 20);
+        PlayerComputer[n] = place(new QRadioButton(QStringLiteral("Computer"), frame),
+                                  indexed("PlayerComputer", i), 12, 50, 69, 19);
+        PlayerName[n] = place(new QLineEdit(frame), indexed("PlayerName", i), 74, 28, 103, 20);
+        Slider[n] = place(new QSlider(Qt::Horizontal, frame), indexed("Slider", i), 69, 76, 86, 16);
+        Slider[n]->setRange(kMinSkill, kMaxSkill);
+        lblS1[n] =
+            place(new QLabel(QStringLiteral("Novice"), frame), indexed("lblS1", i), 32, 76, 47, 12);
+        lblS2[n] = place(new QLabel(QStringLiteral("Expert"), frame), indexed("lblS2", i), 157, 77,
+                         36, 12);
+    }
+
+    FlipTimeFrame = place(new QGroupBox(QStringLiteral("Delay time in seconds"), this),
+                          QStringLiteral("FlipTimeFrame"), 6, 29, 453, 181);
+    struct DelayRow {
+        const char* caption;
+        int captionTop, captionWidth;
+        const char* valueName;
+        int valueTop;
+        const char* arrowsName;
+        int arrowsLeft, arrowsTop, arrowsHeight;
+    };
+    const std::array<DelayRow, 5> rows{{
+        {},
+        {"When there is a match", 27, 107, "FlipTimeOnMatch", 24, "SpinMatch", 212, 18, 30},
+        {"When there is no match", 66, 116, "FlipTimeOnNoMatch", 63, "SpinNoMatch(0)", 212, 57, 30},
+        {"Between computer selections", 104, 149, "FlipTimeBetweenComputerSelections", 101,
+         "SpinNoMatch(1)", 212, 97, 28},
+        {"Between computer matches", 143, 149, "TimeBetweenComputerMatches", 140, "SpinNoMatch(2)",
+         213, 136, 30},
+    }};
+    for (int slot = 1; slot <= 4; ++slot) {
+        const auto n = static_cast<size_t>(slot);
+        const DelayRow& r = rows[n];
+        Label1[n - 1] = place(new QLabel(QLatin1String(r.caption), FlipTimeFrame),
+                              indexed("Label1", slot - 1), 33, r.captionTop, r.captionWidth, 18);
+        DelayLabel[n] =
+            place(valueLabel(FlipTimeFrame), QLatin1String(r.valueName), 189, r.valueTop, 23, 15);
+        DelayArrows[n] = place(new UpDownArrows(FlipTimeFrame), QLatin1String(r.arrowsName),
+                               r.arrowsLeft, r.arrowsTop, 16, r.arrowsHeight);
+    }
+
+    OnExitFrame = place(new QGroupBox(QStringLiteral("On Exit"), this),
+                        QStringLiteral("OnExitFrame"), 5, 57, 453, 134);
+    SaveOptionsOnExitCheck =
+        place(new QCheckBox(QStringLiteral("Remember Options on Exit"), OnExitFrame),
+              QStringLiteral("SaveOptionsOnExitCheck"), 25, 34, 165, 19);
+
+    lblBackOfCardName =
+        place(new QLabel(this), QStringLiteral("lblBackOfCardName"), 6, 218, 455, 18);
+    lblBackOfCardName->setFrameStyle(QFrame::Box | QFrame::Plain);
+    lblBackOfCardName->setAlignment(Qt::AlignCenter);
+    QFont bold = lblBackOfCardName->font();
+    bold.setBold(true);
+    lblBackOfCardName->setFont(bold);
+
+    CmdOK = place(new QPushButton(QStringLiteral("Ok"), this), QStringLiteral("CmdOK"), 7, 243, 225,
+                  33);
+    CmdOK->setDefault(true);
+    CmdCancel = place(new QPushButton(QStringLiteral("Cancel"), this), QStringLiteral("CmdCancel"),
+                      239, 243, 224, 33);
+}
+
+void frmOptions::connectControls() {
+    connect(TabStrip1, &QTabBar::currentChanged, this, [this] { switchTab(); });
+    for (int i = 1; i <= 2; ++i) {
+        const auto n = static_cast<size_t>(i);
+        connect(PlayerPerson[n], &QRadioButton::toggled, this, [this, i, n](bool on) {
+            if (!on || m_refreshing)
+                return;
+            m_values.player[n].kind = PlayerKind::Person;
+            applyKind(i);
+        });
+        connect(PlayerComputer[n], &QRadioButton::toggled, this, [this, i, n](bool on) {
+            if (!on || m_refreshing)
+                return;
+            m_values.player[n].kind = PlayerKind::Computer;
+            applyKind(i);
+        });
+        connect(PlayerName[n], &QLineEdit::textEdited, this,
+                [this, n](const QString& text) { m_values.player[n].typedName = text; });
+        connect(Slider[n], &QSlider::valueChanged, this, [this, n](int value) {
+            if (!m_refreshing)
+                m_values.player[n].skill = value;
+        });
+    }
+    for (int slot = 1; slot <= 4; ++slot) {
+        connect(DelayArrows[static_cast<size_t>(slot)], &UpDownArrows::stepped, this,
+                [this, slot](int delta) { stepDelay(slot, delta); });
+    }
+    connect(SaveOptionsOnExitCheck, &QCheckBox::toggled, this, [this](bool on) {
+        if (!m_refreshing)
+            m_values.SaveOptionsOnExitCheck = on;
+    });
+    connect(CmdOK, &QPushButton::clicked, this, &frmOptions::accept);
+    connect(CmdCancel, &QPushButton::clicked, this, &frmOptions::reject);
+}
+
+void frmOptions::setTabOrderChain() {
+    const std::array<QWidget*, 16> chain{
+        CmdOK,          TabStrip1,      CmdCancel,      PlayerComputer[1], PlayerPerson[1],
+        PlayerName[1],  Slider[1],      PlayerName[2],  PlayerPerson[2],   PlayerComputer[2],
+        Slider[2],      DelayArrows[1], DelayArrows[2], DelayArrows[3],    SaveOptionsOnExitCheck,
+        DelayArrows[4],
+    };
+    for (size_t k = 1; k < chain.size(); ++k)
+        setTabOrder(chain[k - 1], chain[k]);
+}
+
+void frmOptions::load(const std::function<void()>& readSettings) {
+    // Both players are persons, the back is "Island", the skills and delays their defaults.
+    m_values.setValuesAtLoad();
+    m_common.CardBack = kDefaultCardBack;
+    refreshControls();
+    if (readSettings)
+        readSettings();
+    refreshControls();
+    SetPlayerNames(m_values, m_common);
+    refreshControls();
+    SnapshotOptions(QStringLiteral("Save"));
+}
+
+void frmOptions::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        activate();
+}
+
+void frmOptions::activate() {
+    SetPlayerNames(m_values, m_common);
+    SnapshotOptions(QStringLiteral("Save"));
+    refreshControls();
+    m_cells = cardBackCellsFor(width(), height());
+    switchTab();
+}
+
+void frmOptions::switchTab() {
+    for (QWidget* w : {static_cast<QWidget*>(PlayerFrame[1]), static_cast<QWidget*>(PlayerFrame[2]),
+                       static_cast<QWidget*>(lblBackOfCardName),
+                       static_cast<QWidget*>(FlipTimeFrame), static_cast<QWidget*>(OnExitFrame)})
+        w->hide();
+    clearCardBacks();
+
+    const QString caption = TabStrip1->tabText(TabStrip1->currentIndex());
+    if (caption == kPlayersTab) {
+        PlayerFrame[1]->show();
+        PlayerFrame[2]->show();
+    } else if (caption == kDeckTab) {
+        lblBackOfCardName->show();
+        DrawCardBacks();
+    } else if (caption == kDelayTab) {
+        FlipTimeFrame->show();
+    } else if (caption == kOnExitTab) {
+        OnExitFrame->show();
+    }
+}
+
+void frmOptions::DrawCardBacks() {
+    // Painted from paintEvent, so the thumbnails come back after being covered.
+    m_thumbnailsShown = true;
+    update();
+}
+
+void frmOptions::clearCardBacks() {
+    m_thumbnailsShown = false;
+    update();
+}
+
+void frmOptions::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    if (!m_thumbnailsShown)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int row = 1; row <= kCardBackRows; ++row) {
+        const QRect c = m_cells.cell(row);
+        cardsDraw(painter, c.x(), c.y(), c.width(), c.height(), cardBackId(row), kModeBack,
+                  kCardColour);
+    }
+}
+
+void frmOptions::mousePressEvent(QMouseEvent* event) {
+    // Only the visible thumbnails choose a back; elsewhere and on other tabs a press does
+    // nothing.
+    if (m_thumbnailsShown) {
+        const QPoint p = event->position().toPoint();
+        if (const auto row = cardBackRowAt(m_cells, p.x(), p.y())) {
+            m_values.backName = cardBackName(*row);
+            lblBackOfCardName->setText(m_values.backName);
+            setCardBack(cardBackId(*row));
+        }
+    }
+    QDialog::mousePressEvent(event);
+}
+
+void frmOptions::SnapshotOptions(const QString& mode) {
+    const int32_t backBefore = m_common.CardBack;
+    switch (snapshotModeFor(mode)) {
+    case SnapshotMode::Save:
+        m_saved = saveSnapshot(m_values, m_common, m_mainWindow);
+        break;
+    case SnapshotMode::Restore:
+        restoreSnapshot(m_saved, m_values, m_common, m_mainWindow);
+        refreshControls();
+        break;
+    case SnapshotMode::None:
+        return;
+    }
+    if (m_common.CardBack != backBefore)
+        emit cardBackChanged(m_common.CardBack);
+}
+
+void frmOptions::accept() {
+    SetPlayerNames(m_values, m_common);
+    SnapshotOptions(QStringLiteral("Save"));
+    refreshControls();
+    QDialog::accept();
+}
+
+void frmOptions::reject() {
+    SnapshotOptions(QStringLiteral("Restore"));
+    SetPlayerNames(m_values, m_common);
+    refreshControls();
+    QDialog::reject();
+}
+
+void frmOptions::applyKind(int i) {
+    const auto n = static_cast<size_t>(i);
+    const KindEnabling e = enablingFor(m_values.player[n].kind);
+    {
+        const QScopedValueRollback guard(m_refreshing, true);
+        // The buttons of a frame exclude each other: selecting one clears the other.
+        if (e.personSelected)
+            PlayerPerson[n]->setChecked(true);
+        if (e.computerSelected)
+            PlayerComputer[n]->setChecked(true);
+    }
+    PlayerName[n]->setEnabled(e.nameEnabled);
+    lblS1[n]->setEnabled(e.skillEnabled);
+    lblS2[n]->setEnabled(e.skillEnabled);
+    Slider[n]->setEnabled(e.skillEnabled);
+}
+
+void frmOptions::refreshControls() {
+    const QScopedValueRollback guard(m_refreshing, true);
+    for (int i = 1; i <= 2; ++i) {
+        const auto n = static_cast<size_t>(i);
+        applyKind(i);
+        if (PlayerName[n]->text() != m_values.player[n].typedName)
+            PlayerName[n]->setText(m_values.player[n].typedName);
+        Slider[n]->setValue(m_values.player[n].skill);
+    }
+    refreshDelays();
+    lblBackOfCardName->setText(m_values.backName);
+    SaveOptionsOnExitCheck->setChecked(m_values.SaveOptionsOnExitCheck);
+}
+
+void frmOptions::refreshDelays() {
+    for (size_t slot = 1; slot <= 4; ++slot)
+        DelayLabel[slot]->setText(m_values.delay[slot]);
+}
+
+void frmOptions::stepDelay(int slot, int delta) {
+    // Steps from the number the label shows, which may have been set from outside.
+    QLabel* label = DelayLabel[static_cast<size_t>(slot)];
+    const QString text = steppedDelay(label->text(), delta, maxDelayFor(slot));
+    m_values.delayText(slot) = text;
+    label->setText(text);
+}
+
+void frmOptions::setCardBack(int32_t id) {
+    if (m_common.CardBack == id)
+        return;
+    m_common.CardBack = id;
+    emit cardBackChanged(id);
+}

@@ -1,0 +1,97 @@
+// The options dialog: the players' kinds, names and skills, the card back, the four delays
+// and whether the options are remembered at exit, on four tabs. It edits OptionValues
+// directly as the user changes a control, so the game follows at once; its controls only
+// show those values. Ok keeps the edits, Cancel (also Esc and the title bar's close button)
+// puts back what was there when the dialog opened.
+#pragma once
+
+#include "CardBackChoice.h"
+#include "OptionsSnapshot.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QTabBar;
+class UpDownArrows;
+struct CommonVariables;
+struct OptionValues;
+
+class frmOptions : public QDialog {
+    Q_OBJECT
+public:
+    // Builds the dialog hidden and loads it: the values at load, then `readSettings` (which
+    // fills the values and may move the main window), then the players' names and a saved
+    // snapshot. The dialog keeps references to `values` and `common`, and owns
+    // values.delaysChanged while it lives.
+    frmOptions(OptionValues& values, CommonVariables& common, MainWindowGeometry mainWindow,
+               std::function<void()> readSettings, QWidget* parent = nullptr);
+    ~frmOptions() override;
+
+    // "Save" copies the options (and the main window's place) aside; "Restore" puts that copy
+    // back. Any other text does nothing.
+    void SnapshotOptions(const QString& mode);
+
+    // Shows the fourteen back thumbnails on the dialog's surface until the tab changes.
+    void DrawCardBacks();
+
+    void accept() override; // Ok
+    void reject() override; // Cancel
+
+signals:
+    // CardBack changed through the dialog: a thumbnail was chosen or a snapshot named a back.
+    void cardBackChanged(int32_t id);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void buildControls();
+    void connectControls();
+    void setTabOrderChain();
+    void load(const std::function<void()>& readSettings);
+    void activate();
+    void switchTab();
+    void clearCardBacks();
+    void applyKind(int i);
+    void refreshControls();
+    void refreshDelays();
+    void stepDelay(int slot, int delta);
+    void setCardBack(int32_t id);
+
+    OptionValues& m_values;
+    CommonVariables& m_common;
+    MainWindowGeometry m_mainWindow;
+    SavedOptions m_saved;
+    CardBackCells m_cells;
+    bool m_thumbnailsShown = false;
+    bool m_refreshing = false;
+
+    QTabBar* TabStrip1 = nullptr;
+    std::array<QGroupBox*, 3> PlayerFrame{};       // Player1Frame, Player2Frame at 1, 2
+    std::array<QRadioButton*, 3> PlayerPerson{};   // 1..2
+    std::array<QRadioButton*, 3> PlayerComputer{}; // 1..2
+    std::array<QLineEdit*, 3> PlayerName{};        // 1..2
+    std::array<QSlider*, 3> Slider{};              // 1..2
+    std::array<QLabel*, 3> lblS1{};                // 1..2
+    std::array<QLabel*, 3> lblS2{};                // 1..2
+    QGroupBox* FlipTimeFrame = nullptr;
+    std::array<QLabel*, 4> Label1{};            // 0..3
+    std::array<QLabel*, 5> DelayLabel{};        // by delay slot 1..4
+    std::array<UpDownArrows*, 5> DelayArrows{}; // SpinMatch, SpinNoMatch(0..2) by slot 1..4
+    QGroupBox* OnExitFrame = nullptr;
+    QCheckBox* SaveOptionsOnExitCheck = nullptr;
+    QLabel* lblBackOfCardName = nullptr;
+    QPushButton* CmdOK = nullptr;
+    QPushButton* CmdCancel = nullptr;
+};
