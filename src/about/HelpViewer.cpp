@@ -1,0 +1,103 @@
+#include "HelpViewer.h"
+
+#include "AboutText.h"
+#include "ProgramIcon.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#ifndef PAIRLORE_HELP_DIR
+#error "the build passes PAIRLORE_HELP_DIR, the installed data folder for the help"
+#endif
+
+QString findHelpFile(const QStringList& folders) {
+    for (const QString& folder : folders) {
+        if (folder.isEmpty()) {
+            continue;
+        }
+        const QFileInfo file(QDir(folder), QString::fromLatin1(HelpFileName));
+        if (file.isFile() && file.isReadable()) {
+            return file.absoluteFilePath();
+        }
+    }
+    return {};
+}
+
+QStringList helpFolders() {
+    return {QCoreApplication::applicationDirPath(), QStringLiteral(PAIRLORE_HELP_DIR)};
+}
+
+HelpViewer::HelpViewer(QWidget* parent)
+    : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("HelpViewer"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(about::programTitle() + QStringLiteral(" Help"));
+    setWindowIcon(programIcon());
+    resize(640, 520);
+
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName(QStringLiteral("helpBrowser"));
+    browser_->setOpenLinks(true);
+    // The file is all there is: links leaving it are not followed.
+    browser_->setOpenExternalLinks(false);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(browser_);
+    layout->addWidget(buttons);
+}
+
+void HelpViewer::load(const QStringList& folders) {
+    const QString path = findHelpFile(folders);
+    if (path.isEmpty()) {
+        showMessage(QStringLiteral("The help file %1 could not be found.")
+                        .arg(QString::fromLatin1(HelpFileName)));
+        return;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0) {
+        showMessage(QStringLiteral("The help file %1 could not be read.")
+                        .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    file.close();
+    QUrl url = QUrl::fromLocalFile(path);
+    url.setFragment(QStringLiteral("contents"));
+    browser_->setSource(url, QTextDocument::HtmlResource);
+}
+
+void HelpViewer::showMessage(const QString& message) {
+    browser_->setSource(QUrl());
+    browser_->setPlainText(message);
+}
+
+void HelpViewer::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+HelpViewer* showHelp(QWidget* mainWindow) {
+    static QPointer<HelpViewer> viewer;
+    if (viewer.isNull()) {
+        viewer = new HelpViewer(mainWindow);
+        viewer->load(helpFolders());
+    }
+    viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
+    return viewer.data();
+}

@@ -1,0 +1,133 @@
+#include "frmAbout.h"
+
+#include "AboutText.h"
+#include "ProgramIcon.h"
+
+#include <QEvent>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+
+constexpr int ClientWidth = 430;
+constexpr int ClientHeight = 368;
+
+// A one-pixel grey rule between two points on the same row.
+QWidget* makeLine(QWidget* parent, const char* name, int x1, int x2, int y) {
+    auto* line = new QWidget(parent);
+    line->setObjectName(QString::fromLatin1(name));
+    QPalette pal = line->palette();
+    pal.setColor(QPalette::Window, QColor(128, 128, 128));
+    line->setPalette(pal);
+    line->setAutoFillBackground(true);
+    line->setGeometry(x1, y, x2 - x1, 1);
+    return line;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place);
+    return label;
+}
+
+void makeBlack(QLabel* label) {
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(pal);
+}
+
+QTextEdit* makeTextBox(QWidget* parent, const char* name, const QRect& place) {
+    auto* box = new QTextEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(place);
+    box->setReadOnly(true);
+    box->setAcceptRichText(false);
+    box->setLineWrapMode(QTextEdit::WidgetWidth);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.5);
+    box->setFont(font);
+    return box;
+}
+
+} // namespace
+
+frmAbout::frmAbout(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    setSizeGripEnabled(false);
+    setFixedSize(ClientWidth, ClientHeight);
+    setWindowIcon(programIcon());
+    // Until the box is first activated its caption is a single blank.
+    setWindowTitle(QStringLiteral(" "));
+
+    picIcon_ = makeLabel(this, "picIcon", QString(), QRect(14, 16, 36, 36));
+    picIcon_->setPixmap(programIcon().pixmap(36, 36));
+    picIcon_->setAlignment(Qt::AlignCenter);
+
+    lblTitle_ = makeLabel(this, "lblTitle", QString(), QRect(65, 25, 298, 20));
+    makeBlack(lblTitle_);
+
+    makeLine(this, "Line1(2)", 15, 415, 56);
+
+    makeLabel(this, "Label1(0)", QStringLiteral("Careware:"), QRect(14, 63, 401, 15));
+    carewareTextBox_ = makeTextBox(this, "CarewareTextBox", QRect(15, 81, 401, 86));
+
+    makeLabel(this, "Label1(1)", QStringLiteral("Licence:"), QRect(14, 178, 401, 15));
+    licenceTextBox_ = makeTextBox(this, "LicenceTextBox", QRect(14, 197, 401, 108));
+
+    makeLine(this, "Line1(1)", 17, 414, 319);
+
+    lblDisclaimer_ =
+        makeLabel(this, "lblDisclaimer", about::disclaimerText(), QRect(14, 336, 258, 19));
+    makeBlack(lblDisclaimer_);
+
+    cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK_->setGeometry(320, 333, 84, 23);
+    cmdOK_->setDefault(true);
+    cmdOK_->setAutoDefault(true);
+    cmdOK_->setFocus();
+    // Enter presses the default button and Escape rejects: both end in done(), which
+    // closes the box and, with WA_DeleteOnClose, deletes it.
+    connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void frmAbout::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    fillIn();
+}
+
+void frmAbout::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        fillIn();
+    }
+}
+
+void frmAbout::fillIn() {
+    setWindowTitle(about::aboutCaption());
+    lblTitle_->setText(about::titleLine());
+    carewareTextBox_->setPlainText(about::carewareText());
+    licenceTextBox_->setPlainText(about::licenceText());
+}
+
+frmAbout* showAboutBox(QWidget* mainWindow) {
+    static QPointer<frmAbout> box;
+    if (box.isNull()) {
+        box = new frmAbout(mainWindow);
+    }
+    box->show();
+    box->raise();
+    box->activateWindow();
+    return box.data();
+}

@@ -1,0 +1,318 @@
+// The About box, the help lookup and viewer, and the program icon, on the offscreen
+// platform.
+#include "HelpViewer.h"
+#include "ProgramIcon.h"
+#include "frmAbout.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace {
+
+struct AboutContents {
+    QString caption;
+    QString title;
+    QString careware;
+    QString licence;
+};
+
+AboutContents contentsOf(frmAbout* box) {
+    return {box->windowTitle(), box->findChild<QLabel*>(QStringLiteral("lblTitle"))->text(),
+            box->findChild<QTextEdit*>(QStringLiteral("CarewareTextBox"))->toPlainText(),
+            box->findChild<QTextEdit*>(QStringLiteral("LicenceTextBox"))->toPlainText()};
+}
+
+// Lets the boxes that closed themselves be deleted, as the event loop would.
+void deleteClosedWindows() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString expectedTitleLine() {
+    return QStringLiteral("Pairlore Version ") + QStringLiteral(PAIRLORE_EXPECTED_VERSION) +
+           QStringLiteral(" (") + QString::number(sizeof(void*) * 8) + QStringLiteral("bit)");
+}
+
+// The copyright line of the LICENSE file at the root of the project.
+QString licenceFileCopyrightLine() {
+    QFile file(QStringLiteral(PAIRLORE_SOURCE_DIR "/LICENSE"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return {};
+    }
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QStringLiteral("Copyright"))) {
+            return line.trimmed();
+        }
+    }
+    return {};
+}
+
+void writeFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+} // namespace
+
+class TestAbout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void captionIsBlankUntilActivatedThenNamesTheBox();
+    void textsAreWholeAfterEscapeAndReopening();
+    void closingCommandsUnloadTheBox_data();
+    void closingCommandsUnloadTheBox();
+    void aboutCommandWhileShownBringsTheSameBoxForward();
+
+    void helpLookupTakesTheFirstFolderHoldingTheFile_data();
+    void helpLookupTakesTheFirstFolderHoldingTheFile();
+    void missingHelpFileIsSaidInTheViewer();
+    void presentHelpFileOpensAtItsContents();
+    void helpFileContentsLinksAllLandAndNothingIsFetched();
+
+    void programIconHasEveryDrawnSize();
+};
+
+void TestAbout::cleanup() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        w->close();
+    }
+    deleteClosedWindows();
+}
+
+void TestAbout::captionIsBlankUntilActivatedThenNamesTheBox() {
+    auto* box = new frmAbout;
+    QCOMPARE(box->windowTitle(), QStringLiteral(" "));
+    QVERIFY(box->findChild<QLabel*>(QStringLiteral("lblTitle"))->text().isEmpty());
+
+    box->show();
+    QCOMPARE(box->windowTitle(), QStringLiteral("Pairlore - About"));
+    QCOMPARE(box->findChild<QLabel*>(QStringLiteral("lblTitle"))->text(), expectedTitleLine());
+    QVERIFY(!box->isModal());
+    QCOMPARE(box->size(), QSize(430, 368));
+}
+
+void TestAbout::textsAreWholeAfterEscapeAndReopening() {
+    QPointer<frmAbout> first = showAboutBox(nullptr);
+    const AboutContents before = contentsOf(first);
+
+    QTest::keyClick(first, Qt::Key_Escape);
+    deleteClosedWindows();
+    QVERIFY(first.isNull());
+
+    frmAbout* second = showAboutBox(nullptr);
+    const AboutContents after = contentsOf(second);
+    QCOMPARE(after.caption, QStringLiteral("Pairlore - About"));
+    QCOMPARE(after.title, expectedTitleLine());
+    QCOMPARE(after.careware, before.careware);
+    QCOMPARE(after.licence, before.licence);
+
+    // Careware: one paragraph, asking for five dollars for a person in need.
+    QVERIFY(!after.careware.contains(QLatin1Char('\n')));
+    QVERIFY(after.careware.contains(QStringLiteral("Careware")));
+    QVERIFY(after.careware.contains(QStringLiteral("\"Pairlore\"")));
+    QVERIFY(after.careware.contains(QStringLiteral("five dollars")));
+    QVERIFY(after.careware.endsWith(QLatin1Char(' ')));
+
+    // Licence: seven paragraphs, the first the project's own copyright line.
+    const QStringList paragraphs = after.licence.split(QStringLiteral("\n\n"));
+    QCOMPARE(paragraphs.size(), 7);
+    for (const QString& p : paragraphs) {
+        QVERIFY2(!p.trimmed().isEmpty() && !p.contains(QLatin1Char('\n')), qPrintable(p));
+    }
+    QCOMPARE(paragraphs.at(0), licenceFileCopyrightLine());
+    QVERIFY(paragraphs.at(1).contains(QStringLiteral("WITHOUT WARRANTY OF ANY KIND")));
+    QVERIFY(paragraphs.at(2).contains(QStringLiteral("IN NO EVENT")));
+    QVERIFY(paragraphs.at(3).startsWith(QStringLiteral("Permission is hereby granted")));
+    QVERIFY(paragraphs.at(4).contains(QStringLiteral("shall be included")));
+    QVERIFY(paragraphs.at(5).contains(QStringLiteral("LGPLv3")));
+    QVERIFY(paragraphs.at(6).contains(QStringLiteral("trademarks")));
+}
+
+void TestAbout::closingCommandsUnloadTheBox_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Enter") << QStringLiteral("Enter");
+    QTest::newRow("keypad Enter") << QStringLiteral("keypad Enter");
+    QTest::newRow("Escape") << QStringLiteral("Escape");
+    QTest::newRow("OK clicked") << QStringLiteral("OK clicked");
+    QTest::newRow("close button") << QStringLiteral("close button");
+}
+
+void TestAbout::closingCommandsUnloadTheBox() {
+    QFETCH(QString, command);
+    QWidget mainWindow;
+    mainWindow.show();
+    QPointer<frmAbout> box = showAboutBox(&mainWindow);
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->parentWidget(), &mainWindow);
+
+    if (command == QStringLiteral("Enter")) {
+        QTest::keyClick(box, Qt::Key_Return);
+    } else if (command == QStringLiteral("keypad Enter")) {
+        QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+    } else if (command == QStringLiteral("Escape")) {
+        QTest::keyClick(box, Qt::Key_Escape);
+    } else if (command == QStringLiteral("OK clicked")) {
+        QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    } else {
+        box->close();
+    }
+    deleteClosedWindows();
+    QVERIFY(box.isNull());
+    QVERIFY(mainWindow.isVisible());
+}
+
+void TestAbout::aboutCommandWhileShownBringsTheSameBoxForward() {
+    frmAbout* first = showAboutBox(nullptr);
+    first->hide(); // as if buried or minimised with its owner
+    frmAbout* again = showAboutBox(nullptr);
+    QCOMPARE(again, first);
+    QVERIFY(again->isVisible());
+}
+
+void TestAbout::helpLookupTakesTheFirstFolderHoldingTheFile_data() {
+    QTest::addColumn<QList<bool>>("holdsFile");
+    QTest::addColumn<int>("expected"); // index of the folder found, -1 for none
+
+    QTest::newRow("beside the program only") << QList<bool>{true, false} << 0;
+    QTest::newRow("data folder only") << QList<bool>{false, true} << 1;
+    QTest::newRow("both: beside the program wins") << QList<bool>{true, true} << 0;
+    QTest::newRow("neither") << QList<bool>{false, false} << -1;
+}
+
+void TestAbout::helpLookupTakesTheFirstFolderHoldingTheFile() {
+    QFETCH(QList<bool>, holdsFile);
+    QFETCH(int, expected);
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QStringList folders;
+    for (qsizetype i = 0; i < holdsFile.size(); ++i) {
+        const QString folder = root.filePath(QString::number(i));
+        QVERIFY(QDir().mkpath(folder));
+        if (holdsFile.at(i)) {
+            writeFile(folder + QStringLiteral("/Pairlore.html"), "<p>help</p>");
+        } else {
+            // A folder of that name is not a help file.
+            QVERIFY(QDir().mkpath(folder + QStringLiteral("/Pairlore.html")));
+        }
+        folders << folder;
+    }
+
+    const QString found = findHelpFile(folders);
+    if (expected < 0) {
+        QVERIFY(found.isEmpty());
+    } else {
+        QCOMPARE(found,
+                 QDir(folders.at(expected)).absoluteFilePath(QStringLiteral("Pairlore.html")));
+    }
+}
+
+void TestAbout::missingHelpFileIsSaidInTheViewer() {
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    QWidget mainWindow;
+    mainWindow.show();
+
+    auto* viewer = new HelpViewer(&mainWindow);
+    viewer->load({empty.path(), QString()});
+    viewer->show();
+    QCOMPARE(viewer->browser()->toPlainText(),
+             QStringLiteral("The help file Pairlore.html could not be found."));
+    QCOMPARE(viewer->windowTitle(), QStringLiteral("Pairlore Help"));
+
+    // The game goes on: the viewer closes with Escape and the main window stays.
+    QPointer<HelpViewer> watched = viewer;
+    QTest::keyClick(viewer, Qt::Key_Escape);
+    deleteClosedWindows();
+    QVERIFY(watched.isNull());
+    QVERIFY(mainWindow.isVisible());
+}
+
+void TestAbout::presentHelpFileOpensAtItsContents() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // Enough text above the contents that opening at the top would not show them.
+    QByteArray html = "<html><body><h1>Top</h1>";
+    for (int i = 0; i < 200; ++i) {
+        html += "<p>Filler line " + QByteArray::number(i) + "</p>";
+    }
+    html += "<h2><a name=\"contents\"></a>Contents heading</h2><p>After.</p>";
+    for (int i = 0; i < 200; ++i) {
+        html += "<p>More " + QByteArray::number(i) + "</p>";
+    }
+    html += "</body></html>";
+    writeFile(dir.filePath(QStringLiteral("Pairlore.html")), html);
+
+    HelpViewer viewer;
+    viewer.load({dir.path()});
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+
+    QTextBrowser* browser = viewer.browser();
+    QVERIFY(browser->toPlainText().contains(QStringLiteral("Contents heading")));
+    QVERIFY(browser->verticalScrollBar()->value() > 0);
+    const QTextCursor top = browser->cursorForPosition(QPoint(4, 4));
+    QCOMPARE(top.block().text(), QStringLiteral("Contents heading"));
+}
+
+void TestAbout::helpFileContentsLinksAllLandAndNothingIsFetched() {
+    QFile file(QStringLiteral(PAIRLORE_SOURCE_DIR "/data/Pairlore.html"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+
+    // Self-contained: no scripts and nothing loaded from elsewhere.
+    QVERIFY(!html.contains(QStringLiteral("<script"), Qt::CaseInsensitive));
+    QVERIFY(!html.contains(QRegularExpression(QStringLiteral("\\bsrc\\s*="))));
+    QVERIFY(!html.contains(QStringLiteral("<link"), Qt::CaseInsensitive));
+    QVERIFY(!html.contains(QStringLiteral("url("), Qt::CaseInsensitive));
+    QVERIFY(html.contains(QStringLiteral("<!-- skill-table -->")));
+
+    QTextDocument doc;
+    doc.setHtml(html);
+    QSet<QString> anchors;
+    QStringList links;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            for (const QString& name : f.anchorNames()) {
+                anchors.insert(name);
+            }
+            if (f.isAnchor() && !f.anchorHref().isEmpty()) {
+                links << f.anchorHref();
+            }
+        }
+    }
+    QVERIFY(anchors.contains(QStringLiteral("contents")));
+    QVERIFY(links.size() >= 10);
+    for (const QString& link : links) {
+        QVERIFY2(link.startsWith(QLatin1Char('#')), qPrintable(link));
+        QVERIFY2(anchors.contains(link.mid(1)), qPrintable(link));
+    }
+}
+
+void TestAbout::programIconHasEveryDrawnSize() {
+    const QIcon icon = programIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    for (const int s : {16, 24, 32, 48, 64, 128, 256}) {
+        QVERIFY2(sizes.contains(QSize(s, s)), qPrintable(QString::number(s)));
+        QCOMPARE(icon.pixmap(s, s).size(), QSize(s, s));
+    }
+}
+
+QTEST_MAIN(TestAbout)
+#include "test_about.moc"
