@@ -9,8 +9,7 @@ namespace {
 
 using PositionList = std::vector<int16_t>;
 
-PositionList positionsWhere(const CardTable& cards, auto&& predicate)
-{
+PositionList positionsWhere(const CardTable& cards, auto&& predicate) {
     PositionList list;
     for (int p = 1; p <= kPositions; ++p) {
         if (cards.isOnTable(p) && predicate(p))
@@ -20,14 +19,12 @@ PositionList positionsWhere(const CardTable& cards, auto&& predicate)
 }
 
 // The entry numbered floor(n r) + 1 of a list of n entries.
-int16_t randomEntry(const PositionList& list, Random& random)
-{
+int16_t randomEntry(const PositionList& list, Random& random) {
     return list[static_cast<size_t>(random.nextIndex(static_cast<int>(list.size())))];
 }
 
 // A random entry that differs from `other`; the list must hold another entry.
-int16_t randomEntryOtherThan(const PositionList& list, int other, Random& random)
-{
+int16_t randomEntryOtherThan(const PositionList& list, int other, Random& random) {
     int16_t pick = 0;
     do {
         pick = randomEntry(list, random);
@@ -35,17 +32,15 @@ int16_t randomEntryOtherThan(const PositionList& list, int other, Random& random
     return pick;
 }
 
-bool isSeen(const CardTable& cards, int p)
-{
+bool isSeen(const CardTable& cards, int p) {
     return cards(p, CardUnseen) == 0;
 }
 
 // Second card for a turn whose first card is already up, from memory.
-int16_t partnerFromMemory(const CardTable& cards, Random& random, int first)
-{
+int16_t partnerFromMemory(const CardTable& cards, Random& random, int first) {
     for (int p = 1; p <= kPositions; ++p) {
-        if (p != first && cards.isOnTable(p) && isSeen(cards, p)
-            && cards(p, CardRank) == cards(first, CardRank))
+        if (p != first && cards.isOnTable(p) && isSeen(cards, p) &&
+            cards(p, CardRank) == cards(first, CardRank))
             return static_cast<int16_t>(p);
     }
     const PositionList unseen =
@@ -58,14 +53,12 @@ int16_t partnerFromMemory(const CardTable& cards, Random& random, int first)
 
 } // namespace
 
-bool playsFromMemory(double r, int skill)
-{
+bool playsFromMemory(double r, int skill) {
     return !(10.0 * r >= skill);
 }
 
 void ComputerPlayStrategyWin(const CardTable& cards, Random& random, Picks& ComputerPick,
-                             int firstUp)
-{
+                             int firstUp) {
     if (firstUp != 0) {
         ComputerPick = {static_cast<int16_t>(firstUp), partnerFromMemory(cards, random, firstUp)};
         return;
@@ -78,7 +71,8 @@ void ComputerPlayStrategyWin(const CardTable& cards, Random& random, Picks& Comp
         if (!cards.isOnTable(i) || !isSeen(cards, i))
             continue;
         for (int k = i + 1; k <= kPositions; ++k) {
-            if (cards.isOnTable(k) && isSeen(cards, k) && cards(i, CardRank) == cards(k, CardRank)) {
+            if (cards.isOnTable(k) && isSeen(cards, k) &&
+                cards(i, CardRank) == cards(k, CardRank)) {
                 ComputerPick = {static_cast<int16_t>(i), static_cast<int16_t>(k)};
                 found = true;
                 break;
@@ -104,8 +98,7 @@ void ComputerPlayStrategyWin(const CardTable& cards, Random& random, Picks& Comp
 }
 
 void ComputerPlayStrategyLoose(const CardTable& cards, Random& random, Picks& ComputerPick,
-                               int firstUp)
-{
+                               int firstUp) {
     const PositionList onTable = positionsWhere(cards, [](int) { return true; });
     if (firstUp != 0) {
         ComputerPick = {static_cast<int16_t>(firstUp),

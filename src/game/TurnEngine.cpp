@@ -15,12 +15,10 @@ class HandlerGuard {
 public:
     explicit HandlerGuard(bool& running)
         : m_running(running)
-        , m_entered(!running)
-    {
+        , m_entered(!running) {
         m_running = true;
     }
-    ~HandlerGuard()
-    {
+    ~HandlerGuard() {
         if (m_entered)
             m_running = false;
     }
@@ -41,12 +39,10 @@ TurnEngine::TurnEngine(GameHost& host, TableSurface& table, OptionValues& option
     , m_table(table)
     , m_options(options)
     , m_common(common)
-    , m_random(random)
-{
+    , m_random(random) {
 }
 
-void TurnEngine::resetTurnFlags()
-{
+void TurnEngine::resetTurnFlags() {
     LastTurnMatched = false;
     m_host.setTimer1Enabled(false);
     m_host.setTimer2Enabled(false);
@@ -54,26 +50,22 @@ void TurnEngine::resetTurnFlags()
     NewGamePending = false;
 }
 
-bool TurnEngine::isComputer(int i) const
-{
+bool TurnEngine::isComputer(int i) const {
     return m_options.isComputer(i);
 }
 
-double TurnEngine::delayOf(int slot) const
-{
+double TurnEngine::delayOf(int slot) const {
     return delaySeconds(m_options.delayText(slot));
 }
 
-void TurnEngine::writeBackSavedDelays()
-{
+void TurnEngine::writeBackSavedDelays() {
     for (int slot = FlipTimeOnMatch; slot <= TimeBetweenComputerMatches; ++slot)
         m_options.delayText(slot) = QString::number(SavedDelays[static_cast<size_t>(slot)]);
     if (m_options.delaysChanged)
         m_options.delaysChanged();
 }
 
-void TurnEngine::NewGame()
-{
+void TurnEngine::NewGame() {
     if (Busy) {
         if (NewGamePending)
             return;
@@ -106,15 +98,13 @@ void TurnEngine::NewGame()
         m_host.setTimer1Enabled(true);
 }
 
-void TurnEngine::Pause(double seconds)
-{
+void TurnEngine::Pause(double seconds) {
     const double end = m_host.monotonicSeconds() + seconds;
     while (m_host.monotonicSeconds() < end)
         m_host.serveEvents(end);
 }
 
-void TurnEngine::MouseDown(float X, float Y)
-{
+void TurnEngine::MouseDown(float X, float Y) {
     // A press counts only for a person on the move, with no evaluation or computer turn
     // running and fewer than two cards up.
     if (computerToMove() || Busy)
@@ -130,8 +120,7 @@ void TurnEngine::MouseDown(float X, float Y)
     EvalutePlayTable();
 }
 
-void TurnEngine::turnUpFaceUpCards(bool matched)
-{
+void TurnEngine::turnUpFaceUpCards(bool matched) {
     // The face-up cards are found again after the pause, not remembered from before it.
     for (int p = 1; p <= kPositions; ++p) {
         if (!m_table.cards().isFaceUpOnTable(p))
@@ -143,8 +132,7 @@ void TurnEngine::turnUpFaceUpCards(bool matched)
     }
 }
 
-void TurnEngine::EvalutePlayTable()
-{
+void TurnEngine::EvalutePlayTable() {
     std::array<int32_t, 2> ranks{};
     int found = 0;
     for (int p = 1; p <= kPositions; ++p) {
@@ -168,8 +156,7 @@ void TurnEngine::EvalutePlayTable()
         NewGame();
 }
 
-void TurnEngine::UpdateScore()
-{
+void TurnEngine::UpdateScore() {
     if (LastTurnMatched)
         Score[static_cast<size_t>(CurrentPlayer)] += 2;
     else
@@ -179,20 +166,19 @@ void TurnEngine::UpdateScore()
         m_host.setTimer1Enabled(true);
 }
 
-void TurnEngine::UpdateStatusBar()
-{
+void TurnEngine::UpdateStatusBar() {
     const auto& names = m_common.PlayerNames;
     m_host.setPanelText(1, names[1] + QStringLiteral(" : ") + QString::number(Score[1]));
-    m_host.setPanelText(2, names[static_cast<size_t>(CurrentPlayer == 1 ? 1 : 2)]
-                               + QStringLiteral("'s Turn"));
+    m_host.setPanelText(2, names[static_cast<size_t>(CurrentPlayer == 1 ? 1 : 2)] +
+                               QStringLiteral("'s Turn"));
     m_host.setPanelText(3, names[2] + QStringLiteral(" : ") + QString::number(Score[2]));
 }
 
-bool TurnEngine::TheGameIsOver()
-{
+bool TurnEngine::TheGameIsOver() {
     if (m_table.cards().onTableCount() > 0)
         return false;
-    m_host.setPanelText(2, QStringLiteral("Please press [F2] if you would like to play another game."));
+    m_host.setPanelText(
+        2, QStringLiteral("Please press [F2] if you would like to play another game."));
     const auto& names = m_common.PlayerNames;
     QString caption;
     if (Score[1] > Score[2])
@@ -206,8 +192,7 @@ bool TurnEngine::TheGameIsOver()
     return true;
 }
 
-void TurnEngine::Timer1Tick()
-{
+void TurnEngine::Timer1Tick() {
     HandlerGuard guard(m_inTimer1);
     if (!guard.entered())
         return;
@@ -221,8 +206,7 @@ void TurnEngine::Timer1Tick()
         ComputerPlay();
 }
 
-void TurnEngine::Timer2Tick()
-{
+void TurnEngine::Timer2Tick() {
     HandlerGuard guard(m_inTimer2);
     if (!guard.entered())
         return;
@@ -235,8 +219,7 @@ void TurnEngine::Timer2Tick()
     }
 }
 
-void TurnEngine::ComputerPlay()
-{
+void TurnEngine::ComputerPlay() {
     Busy = true;
     // A card already up (the player became a computer after turning it) is the first card.
     int firstUp = 0;

@@ -1,14 +1,12 @@
 #include "OptionValues.h"
 
-OptionValues::OptionValues()
-{
+OptionValues::OptionValues() {
     player[1].typedName = defaultPlayerName(1);
     player[2].typedName = defaultPlayerName(2);
     setValuesAtLoad();
 }
 
-void OptionValues::setValuesAtLoad()
-{
+void OptionValues::setValuesAtLoad() {
     player[1].kind = PlayerKind::Person;
     player[2].kind = PlayerKind::Person;
     backName = QStringLiteral("Island");
@@ -20,13 +18,11 @@ void OptionValues::setValuesAtLoad()
     delay[TimeBetweenComputerMatches] = QStringLiteral("15");
 }
 
-int maxDelayFor(int slot)
-{
+int maxDelayFor(int slot) {
     return slot == TimeBetweenComputerMatches ? kMaxMatchesDelay : kMaxDelay;
 }
 
-int delaySeconds(const QString& text)
-{
+int delaySeconds(const QString& text) {
     // Only the settings file can bring a text that is not a whole number; such a delay
     // waits no time rather than an unpredictable one.
     if (text.isEmpty() || text.size() > 9)
@@ -40,7 +36,6 @@ int delaySeconds(const QString& text)
     return value;
 }
 
-QString defaultPlayerName(int i)
-{
+QString defaultPlayerName(int i) {
     return i == 1 ? QStringLiteral("Player One") : QStringLiteral("Player Two");
 }

@@ -33,8 +33,8 @@ inline constexpr int kMaxMatchesDelay = 60;
 struct OptionValues {
     OptionValues();
 
-    std::array<PlayerOptions, 3> player; // indexed by player 1 and 2
-    std::array<QString, 5> delay;        // whole seconds as decimal text, slots 1..4
+    std::array<PlayerOptions, 3> player;         // indexed by player 1 and 2
+    std::array<QString, 5> delay;                // whole seconds as decimal text, slots 1..4
     QString backName = QStringLiteral("Island"); // the card back's name as shown and stored
     bool SaveOptionsOnExitCheck = false;
 
@@ -42,7 +42,9 @@ struct OptionValues {
     // that shows them can follow.
     std::function<void()> delaysChanged;
 
-    bool isComputer(int i) const { return player[static_cast<size_t>(i)].kind == PlayerKind::Computer; }
+    bool isComputer(int i) const {
+        return player[static_cast<size_t>(i)].kind == PlayerKind::Computer;
+    }
     bool isPerson(int i) const { return !isComputer(i); }
     QString& delayText(int slot) { return delay[static_cast<size_t>(slot)]; }
     const QString& delayText(int slot) const { return delay[static_cast<size_t>(slot)]; }

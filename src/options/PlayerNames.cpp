@@ -6,8 +6,7 @@
 namespace {
 
 // Removes spaces (code 32) only; other white space is part of a name.
-QString trimSpaces(const QString& text)
-{
+QString trimSpaces(const QString& text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && text.at(begin) == QLatin1Char(' '))
@@ -19,8 +18,7 @@ QString trimSpaces(const QString& text)
 
 } // namespace
 
-void SetPlayerNames(OptionValues& options, CommonVariables& common)
-{
+void SetPlayerNames(OptionValues& options, CommonVariables& common) {
     const QString chip = QStringLiteral("Chip");
     const QString meg = QStringLiteral("Meg");
     auto& names = common.PlayerNames;

@@ -2,8 +2,7 @@
 
 #include "Random.h"
 
-void CardTable::ShuffleTheDeck(Random& random)
-{
+void CardTable::ShuffleTheDeck(Random& random) {
     random.reseed();
     // Rejection: each position draws among all 52 faces until it gets one not placed yet,
     // which makes every arrangement equally likely.
@@ -22,8 +21,7 @@ void CardTable::ShuffleTheDeck(Random& random)
         (*this)(p, CardRank) = rankOf((*this)(p, CardValue));
 }
 
-void CardTable::ResetCardStates()
-{
+void CardTable::ResetCardStates() {
     for (int p = 1; p <= kPositions; ++p) {
         (*this)(p, CardFaceDown) = 1;
         (*this)(p, CardRemoved) = 0;
@@ -31,16 +29,14 @@ void CardTable::ResetCardStates()
     }
 }
 
-int CardTable::faceUpCount() const
-{
+int CardTable::faceUpCount() const {
     int count = 0;
     for (int p = 1; p <= kPositions; ++p)
         count += isFaceUpOnTable(p) ? 1 : 0;
     return count;
 }
 
-int CardTable::onTableCount() const
-{
+int CardTable::onTableCount() const {
     int count = 0;
     for (int p = 1; p <= kPositions; ++p)
         count += isOnTable(p) ? 1 : 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 class Random;
@@ -23,20 +24,17 @@ inline constexpr int kPositions = 52;
 inline constexpr int kFaces = 52;
 
 // Two cards pair exactly when their ranks are equal; the suit plays no part.
-constexpr int32_t rankOf(int32_t faceId)
-{
+constexpr int32_t rankOf(int32_t faceId) {
     return faceId / 4;
 }
 
 class CardTable {
 public:
     // Cards(p, attribute) for positions 1..52; row 0 exists and is never used.
-    int32_t& operator()(int position, CardAttribute attribute)
-    {
+    int32_t& operator()(int position, CardAttribute attribute) {
         return m_cells[static_cast<size_t>(position)][attribute];
     }
-    int32_t operator()(int position, CardAttribute attribute) const
-    {
+    int32_t operator()(int position, CardAttribute attribute) const {
         return m_cells[static_cast<size_t>(position)][attribute];
     }
 
@@ -46,8 +44,7 @@ public:
     void ResetCardStates();
 
     bool isOnTable(int position) const { return (*this)(position, CardRemoved) == 0; }
-    bool isFaceUpOnTable(int position) const
-    {
+    bool isFaceUpOnTable(int position) const {
         return isOnTable(position) && (*this)(position, CardFaceDown) == 0;
     }
     int faceUpCount() const;

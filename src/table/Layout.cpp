@@ -2,14 +2,12 @@
 
 #include <cmath>
 
-int64_t roundHalfEven(double value)
-{
+int64_t roundHalfEven(double value) {
     // nearbyint follows the current rounding mode, which is round-to-nearest-even.
     return static_cast<int64_t>(std::nearbyint(value));
 }
 
-TableLayout ComputeLayout(float SW, float SH, float B, float CardAspect)
-{
+TableLayout ComputeLayout(float SW, float SH, float B, float CardAspect) {
     // The arithmetic stays in single precision where the layout rules ask for it, so that
     // halves land exactly where they should (64.5 rounds to 64).
     const float H1 = std::floor((SH - B) / 6.0f);
@@ -37,14 +35,12 @@ TableLayout ComputeLayout(float SW, float SH, float B, float CardAspect)
     return layout;
 }
 
-bool cellHoldsPosition(int row, int column)
-{
+bool cellHoldsPosition(int row, int column) {
     const bool cornerRow = row <= 1 || row >= 4;
     return !(cornerRow && (column == 0 || column == kGridColumns - 1));
 }
 
-void applyLayout(CardTable& cards, const TableLayout& layout)
-{
+void applyLayout(CardTable& cards, const TableLayout& layout) {
     int p = 0;
     for (int j = 0; j < kGridRows; ++j) {
         for (int i = 0; i < kGridColumns; ++i) {
@@ -59,12 +55,11 @@ void applyLayout(CardTable& cards, const TableLayout& layout)
     }
 }
 
-void LocateCard(const CardTable& cards, float X, float Y, int16_t& Card, bool& CardFound)
-{
+void LocateCard(const CardTable& cards, float X, float Y, int16_t& Card, bool& CardFound) {
     CardFound = false;
     for (Card = 1; Card <= kPositions; ++Card) {
-        const bool inside = cards(Card, CardLeft) <= X && X <= cards(Card, CardRight)
-                            && cards(Card, CardTop) <= Y && Y <= cards(Card, CardBottom);
+        const bool inside = cards(Card, CardLeft) <= X && X <= cards(Card, CardRight) &&
+                            cards(Card, CardTop) <= Y && Y <= cards(Card, CardBottom);
         if (inside && cards.isOnTable(Card)) {
             CardFound = true;
             return;

@@ -5,15 +5,13 @@
 #include <QPainter>
 
 TableCanvas::TableCanvas(CardTable& cards, CommonVariables& common)
-    : TableSurface(cards, common)
-{
+    : TableSurface(cards, common) {
 }
 
 TableCanvas::~TableCanvas() = default;
 
 void TableCanvas::setGeometry(int clientWidth, int clientHeight, int statusBarHeight,
-                              qreal pixelRatio)
-{
+                              qreal pixelRatio) {
     m_clientWidth = clientWidth;
     m_clientHeight = clientHeight;
     m_statusBarHeight = statusBarHeight;
@@ -26,34 +24,29 @@ void TableCanvas::setGeometry(int clientWidth, int clientHeight, int statusBarHe
     }
 }
 
-void TableCanvas::beginDrawing()
-{
+void TableCanvas::beginDrawing() {
     // One painter serves a whole operation: a full redraw is 52 blits, not 52 set-ups.
     if (!m_image.isNull())
         m_painter = std::make_unique<QPainter>(&m_image);
 }
 
-void TableCanvas::clearTable()
-{
+void TableCanvas::clearTable() {
     if (m_painter)
         m_painter->fillRect(QRect(QPoint(0, 0), m_image.deviceIndependentSize().toSize()),
                             kTableGreen);
 }
 
-void TableCanvas::drawCard(const CardRect& rect, int32_t cardId, int32_t mode)
-{
+void TableCanvas::drawCard(const CardRect& rect, int32_t cardId, int32_t mode) {
     if (m_painter)
         cardsDraw(*m_painter, rect.x, rect.y, rect.width, rect.height, cardId, mode, kCardColour);
 }
 
-void TableCanvas::eraseCard(const CardRect& rect)
-{
+void TableCanvas::eraseCard(const CardRect& rect) {
     if (m_painter)
         m_painter->fillRect(QRect(rect.x, rect.y, rect.width, rect.height), kTableGreen);
 }
 
-void TableCanvas::drawingDone(const CardRect* rect)
-{
+void TableCanvas::drawingDone(const CardRect* rect) {
     m_painter.reset();
     if (!changed)
         return;

@@ -5,18 +5,15 @@
 
 TableSurface::TableSurface(CardTable& cards, CommonVariables& common)
     : m_cards(cards)
-    , m_common(common)
-{
+    , m_common(common) {
 }
 
-CardRect TableSurface::rectOf(int position) const
-{
+CardRect TableSurface::rectOf(int position) const {
     return {m_cards(position, CardLeft), m_cards(position, CardTop), m_common.CardWidth,
             m_common.CardHeight};
 }
 
-void TableSurface::DrawPlayTable(const QString& sFunction)
-{
+void TableSurface::DrawPlayTable(const QString& sFunction) {
     const TableLayout layout =
         ComputeLayout(clientWidth(), clientHeight(), statusBarHeight(), m_common.CardAspect);
     m_common.CardWidth = layout.cardWidth;
@@ -33,16 +30,14 @@ void TableSurface::DrawPlayTable(const QString& sFunction)
     drawingDone(nullptr);
 }
 
-void TableSurface::drawPosition(int position)
-{
+void TableSurface::drawPosition(int position) {
     if (m_cards(position, CardFaceDown) == 1)
         drawCard(rectOf(position), m_common.CardBack, kModeBack);
     else
         drawCard(rectOf(position), m_cards(position, CardValue), kModeFace);
 }
 
-void TableSurface::ShowCard(int Card)
-{
+void TableSurface::ShowCard(int Card) {
     m_cards(Card, CardFaceDown) = 0;
     m_cards(Card, CardUnseen) = 0;
     const CardRect rect = rectOf(Card);
@@ -51,8 +46,7 @@ void TableSurface::ShowCard(int Card)
     drawingDone(&rect);
 }
 
-void TableSurface::HideCard(int Card)
-{
+void TableSurface::HideCard(int Card) {
     m_cards(Card, CardFaceDown) = 1;
     const CardRect rect = rectOf(Card);
     beginDrawing();
@@ -60,8 +54,7 @@ void TableSurface::HideCard(int Card)
     drawingDone(&rect);
 }
 
-void TableSurface::RemoveCard(int Card)
-{
+void TableSurface::RemoveCard(int Card) {
     m_cards(Card, CardRemoved) = 1;
     const CardRect rect = rectOf(Card);
     beginDrawing();
@@ -69,8 +62,7 @@ void TableSurface::RemoveCard(int Card)
     drawingDone(&rect);
 }
 
-void TableSurface::LocateCard(float X, float Y, int16_t& Card, bool& CardFound) const
-{
+void TableSurface::LocateCard(float X, float Y, int16_t& Card, bool& CardFound) const {
     ::LocateCard(m_cards, X, Y, Card, CardFound);
 }
 
@@ -79,12 +71,10 @@ HeadlessTable::HeadlessTable(CardTable& cards, CommonVariables& common, float wi
     : TableSurface(cards, common)
     , m_width(width)
     , m_height(height)
-    , m_statusBar(statusBar)
-{
+    , m_statusBar(statusBar) {
 }
 
-void HeadlessTable::resize(float width, float height)
-{
+void HeadlessTable::resize(float width, float height) {
     m_width = width;
     m_height = height;
 }

@@ -1,0 +1,106 @@
+// The main window: the green table with its menu bar, three-panel status bar, winner label
+// and the two timers of the turn engine. It forwards presses, paints, resizes and
+// activation to the table drawing and the turn engine, and owns the orderly exit.
+#pragma once
+
+#include "CardTable.h"
+#include "CommonVariables.h"
+#include "GameHost.h"
+#include "OptionValues.h"
+#include "Random.h"
+#include "TableCanvas.h"
+#include "TurnEngine.h"
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QLabel;
+class TableWidget;
+
+// What the window is handed from outside, so tests can replace each part.
+struct PlayTableServices {
+    Random::SeedSource seeds = Random::clockSeeds();
+    // Ends the process at once; never returns in the program.
+    std::function<void()> endProcess;
+    // Runs at start to read the settings into the options and the window, and at exit to
+    // write them ("Write Everything" or "Write Position Only").
+    std::function<void(const QString& mode)> processSettings;
+};
+
+class PlayTable : public QMainWindow, public GameHost {
+    Q_OBJECT
+
+public:
+    explicit PlayTable(PlayTableServices services, QWidget* parent = nullptr);
+    ~PlayTable() override;
+
+    // The design size of the client area below the menu bar, and of the status bar.
+    static constexpr int kDesignClientWidth = 621;
+    static constexpr int kDesignClientHeight = 405;
+    static constexpr int kStatusBarHeight = 20;
+
+    // The one orderly exit: writes the settings, releases the card renderer and ends the
+    // process. Runs at most once.
+    void AllDone();
+
+    TurnEngine& engine() { return m_engine; }
+    CardTable& cards() { return m_cards; }
+    TableCanvas& canvas() { return m_canvas; }
+    OptionValues& options() { return m_options; }
+    CommonVariables& common() { return m_common; }
+    QString panelText(int panel) const;
+    QString winnerText() const;
+    bool winnerVisible() const;
+    QWidget* tableWidget() const;
+    bool timer1Enabled() const { return m_timer1.isActive(); }
+
+    // GameHost
+    double monotonicSeconds() const override;
+    void serveEvents(double deadline) override;
+    void setTimer1Enabled(bool enabled) override;
+    void setTimer2Enabled(bool enabled) override;
+    bool timer2Enabled() const override { return m_timer2.isActive(); }
+    void setPanelText(int panel, const QString& text) override;
+    void showWinner(const QString& caption) override;
+    void hideWinner() override;
+
+signals:
+    void optionsRequested();
+    void aboutRequested();
+    void helpRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    friend class TableWidget;
+    void createMenus();
+    void createStatusBar();
+    void tableResized();
+    void tablePainted();
+    void tableActivated();
+    void tableGotFocus();
+    void tablePressed(const QPointF& point);
+    void showOptions();
+
+    PlayTableServices m_services;
+    CommonVariables m_common;
+    OptionValues m_options;
+    CardTable m_cards;
+    Random m_random;
+    TableCanvas m_canvas;
+    TurnEngine m_engine;
+    QTimer m_timer1;
+    QTimer m_timer2;
+    QElapsedTimer m_clock;
+    TableWidget* m_table = nullptr;
+    QLabel* m_winnersBox = nullptr;
+    std::array<QLabel*, 4> m_panels{};
+    bool m_ending = false;
+};

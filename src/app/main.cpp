@@ -1,0 +1,36 @@
+// Starts the game: one copy at a time, then the main window.
+#include "PlayTable.h"
+#include "SingleInstance.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+
+#include <cstdlib>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pairlore"));
+    QApplication::setApplicationVersion(QStringLiteral(PAIRLORE_VERSION));
+
+    const QString settingsPath =
+        QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("Pairlore.ini"));
+    SingleInstance instance(settingsPath, SingleInstance::defaultLockFolder());
+    if (!instance.acquire()) {
+        QString text = SingleInstance::warningText();
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QMessageBox::warning(nullptr, SingleInstance::warningTitle(), text);
+        return 0;
+    }
+
+    PlayTableServices services;
+    // The orderly exit ends the process at once, also from inside a pause of a turn, so no
+    // code of that turn runs afterwards. The lock file is released by the OS with us.
+    services.endProcess = [] {
+        std::_Exit(EXIT_SUCCESS);
+    };
+
+    PlayTable window(std::move(services));
+    window.show();
+    return QApplication::exec();
+}
