@@ -20,6 +20,8 @@
 #include <QSlider>
 #include <QTabBar>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kClientWidth = 465;
@@ -34,6 +36,16 @@ template <typename W> W* place(W* widget, const QString& name, int x, int y, int
     widget->setObjectName(name);
     widget->setGeometry(x, y, w, h);
     return widget;
+}
+
+// Grows a widget to its text's size where the platform font needs more room than the
+// design places give, keeping its left edge and its vertical centre.
+void growToText(QWidget* w) {
+    const QSize hint = w->sizeHint();
+    const QRect g = w->geometry();
+    const int height = std::max(g.height(), hint.height());
+    w->setGeometry(g.x(), g.center().y() + 1 - (height + 1) / 2, std::max(g.width(), hint.width()),
+                   height);
 }
 
 QString indexed(const char* name, int i) {
@@ -72,6 +84,7 @@ frmOptions::frmOptions(OptionValues& values, CommonVariables& common, MainWindow
     setAutoFillBackground(true);
 
     buildControls();
+    fitTextsToFont();
     connectControls();
     setTabOrderChain();
 
@@ -160,6 +173,41 @@ void frmOptions::buildControls() {
     CmdOK->setDefault(true);
     CmdCancel = place(new QPushButton(QStringLiteral("Cancel"), this), QStringLiteral("CmdCancel"),
                       239, 243, 224, 33);
+}
+
+void frmOptions::fitTextsToFont() {
+    // The places come from a layout made for a small 96-dpi font; with a larger platform font
+    // a text widens its widget and the neighbours to its right move along, never left.
+    for (int i = 1; i <= 2; ++i) {
+        const auto n = static_cast<size_t>(i);
+        for (QWidget* w :
+             {static_cast<QWidget*>(PlayerPerson[n]), static_cast<QWidget*>(PlayerComputer[n]),
+              static_cast<QWidget*>(lblS1[n]), static_cast<QWidget*>(lblS2[n])})
+            growToText(w);
+        const QRect person = PlayerPerson[n]->geometry();
+        PlayerName[n]->move(std::max(PlayerName[n]->x(), person.x() + person.width() + 4),
+                            PlayerName[n]->y());
+        // The skill captions sit either side of the slider.
+        const QRect slider = Slider[n]->geometry();
+        lblS1[n]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lblS1[n]->move(std::min(lblS1[n]->x(), slider.x() - 3 - lblS1[n]->width()), lblS1[n]->y());
+        lblS2[n]->move(std::max(lblS2[n]->x(), slider.x() + slider.width() + 2), lblS2[n]->y());
+    }
+
+    int captionsEnd = 0;
+    for (QLabel* caption : Label1) {
+        growToText(caption);
+        captionsEnd = std::max(captionsEnd, caption->x() + caption->width());
+    }
+    const int shift = std::max(0, captionsEnd + 7 - DelayLabel[1]->x());
+    for (size_t slot = 1; slot <= 4; ++slot) {
+        growToText(DelayLabel[slot]);
+        DelayLabel[slot]->move(DelayLabel[slot]->pos() + QPoint(shift, 0));
+        DelayArrows[slot]->move(DelayArrows[slot]->pos() + QPoint(shift, 0));
+    }
+
+    growToText(SaveOptionsOnExitCheck);
+    growToText(lblBackOfCardName);
 }
 
 void frmOptions::connectControls() {

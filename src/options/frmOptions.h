@@ -59,6 +59,7 @@ private:
     void buildControls();
     void connectControls();
     void setTabOrderChain();
+    void fitTextsToFont();
     void load(const std::function<void()>& readSettings);
     void activate();
     void switchTab();
