@@ -1,0 +1,60 @@
+// The card artwork, drawn with QPainter on a fixed 200 x 300 canvas. The caller sets up the
+// painter's transform so the canvas fills the picture; `px` is the size of one physical
+// pixel in canvas units, so hairlines and small details can stay visible at table size.
+#pragma once
+
+#include <QColor>
+#include <QPainterPath>
+#include <QPointF>
+
+#include <cstdint>
+
+class QPainter;
+
+namespace cardart {
+
+inline constexpr double kCanvasWidth = 200.0;
+inline constexpr double kCanvasHeight = 300.0;
+inline constexpr double kCornerRadius = 14.0;
+
+// Below this physical width the faces switch to their table layout: bigger indices,
+// smaller pips, plainer court portraits.
+inline constexpr double kCompactWidth = 96.0;
+
+// Suit outlines centred on the origin, about one unit wide and one unit tall.
+QPainterPath suitPath(int suit);
+QColor suitColour(int suit);
+bool suitIsRed(int suit);
+
+// The rank's index glyph in a box one unit tall whose top-left is the origin; meant to be
+// stroked with a round pen about 0.14 units wide. `width` receives the glyph's width.
+QPainterPath rankGlyph(int rank, double& width);
+
+// The card's rounded outline, inset by half the border width.
+QPainterPath cardOutline(double borderWidth);
+
+// The border width for a picture whose physical pixel is `px` canvas units.
+double borderWidth(double px);
+
+void paintFace(QPainter& p, int rank, int suit, double px);
+// False for an id that is not a back.
+bool paintBack(QPainter& p, int id, double px);
+
+// A small deterministic generator so textures never change between draws.
+class Lcg {
+public:
+    explicit Lcg(uint32_t seed)
+        : m_state(seed) {}
+    uint32_t next() {
+        m_state = m_state * 1664525u + 1013904223u;
+        return m_state >> 8;
+    }
+    // Uniform in [0, 1).
+    double unit() { return static_cast<double>(next() & 0xFFFFFF) / 16777216.0; }
+    double range(double lo, double hi) { return lo + (hi - lo) * unit(); }
+
+private:
+    uint32_t m_state;
+};
+
+} // namespace cardart
