@@ -39,6 +39,8 @@ QString resolveSettingsFile(const QString& programFolder, const QString& configF
     const SettingsLocation location =
         chooseSettingsLocation(programFolder, configFolder, canWrite,
                                [](const QString& path) { return QFileInfo(path).isFile(); });
+    // The configuration folder may not exist yet; the file can only be written once it does.
+    QDir().mkpath(QFileInfo(location.filePath).absolutePath());
     if (!location.seedFrom.isEmpty()) {
         // Copied whole and atomically; should it fail, the next read finds no file and
         // writes the defaults here, while the program folder's file stays as it was.
