@@ -1,6 +1,12 @@
 // The table drawn on a backing image the size of the window's table surface: cleared to
 // the table green, cards drawn through the card renderer. The window shows the image in
 // its paint event and is told which part changed.
+//
+// A full redraw should cost little more than copying 52 card pictures, so two things are
+// kept: each card picture already laid on the table green (an opaque tile that is copied,
+// not blended, and covers its whole cell), and which layout the image was last cleared for.
+// Nothing draws outside the cells of that layout, so clearing again for it only needs to
+// paint the cells of cards taken off.
 #pragma once
 
 #include "TableSurface.h"
@@ -11,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 
 class QPainter;
 
@@ -26,6 +33,8 @@ public:
     void setGeometry(int clientWidth, int clientHeight, int statusBarHeight, qreal pixelRatio);
 
     const QImage& image() const { return m_image; }
+    // Forgets the card tiles, as the renderer's cardsTerm forgets its pictures.
+    void releaseTiles() { m_tiles.clear(); }
 
     // Told the logical rectangle to show again after each drawing operation.
     std::function<void(const QRect&)> changed;
@@ -44,6 +53,12 @@ private:
     int m_clientWidth = 0;
     int m_clientHeight = 0;
     int m_statusBarHeight = 0;
+    const QImage& tileFor(int32_t cardId, int32_t mode, const CardRect& rect);
+
     QImage m_image;
-    std::unique_ptr<QPainter> m_painter; // open from beginDrawing to drawingDone
+    std::unique_ptr<QPainter> m_painter;         // open from beginDrawing to drawingDone
+    std::unordered_map<int64_t, QImage> m_tiles; // card pictures on green, for one card size
+    QSize m_tileSize;
+    bool m_clearedForLayout = false; // the image is green outside the cells of m_clearedLayout
+    TableLayout m_clearedLayout;
 };

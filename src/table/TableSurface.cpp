@@ -14,11 +14,10 @@ CardRect TableSurface::rectOf(int position) const {
 }
 
 void TableSurface::DrawPlayTable(const QString& sFunction) {
-    const TableLayout layout =
-        ComputeLayout(clientWidth(), clientHeight(), statusBarHeight(), m_common.CardAspect);
-    m_common.CardWidth = layout.cardWidth;
-    m_common.CardHeight = layout.cardHeight;
-    applyLayout(m_cards, layout);
+    m_layout = ComputeLayout(clientWidth(), clientHeight(), statusBarHeight(), m_common.CardAspect);
+    m_common.CardWidth = m_layout.cardWidth;
+    m_common.CardHeight = m_layout.cardHeight;
+    applyLayout(m_cards, m_layout);
 
     beginDrawing();
     if (sFunction == QLatin1String("Clear"))

@@ -38,6 +38,8 @@ public:
     CardTable& cards() { return m_cards; }
     const CardTable& cards() const { return m_cards; }
     CardRect rectOf(int position) const;
+    // The layout of the latest DrawPlayTable.
+    const TableLayout& currentLayout() const { return m_layout; }
 
 protected:
     // Client width and height (the status bar included) and the status bar's height.
@@ -59,6 +61,7 @@ private:
 
     CardTable& m_cards;
     CommonVariables& m_common;
+    TableLayout m_layout;
 };
 
 // A surface of a fixed size that draws nothing: for tests and benches of the rules.

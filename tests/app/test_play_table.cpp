@@ -1,0 +1,221 @@
+// The main window offscreen: its menus, the table as drawn at the design size, a whole game
+// played with presses, and the orderly exit.
+#include "PlayTable.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+struct ExitLog {
+    QStringList settingsModes;
+    QStringList delaysAtWrite;
+    int ends = 0;
+};
+
+PlayTableServices servicesFor(ExitLog& log, PlayTable** window) {
+    PlayTableServices services;
+    services.seeds = Random::fixedSeeds(42);
+    services.processSettings = [&log, window](const QString& mode) {
+        log.settingsModes << mode;
+        if (*window) {
+            OptionValues& o = (*window)->options();
+            log.delaysAtWrite
+                << QStringList{o.delayText(1), o.delayText(2), o.delayText(3), o.delayText(4)}.join(
+                       QLatin1Char(','));
+        }
+    };
+    services.endProcess = [&log] {
+        ++log.ends;
+    };
+    return services;
+}
+
+// A window at the design size, shown and laid out.
+struct WindowFixture {
+    WindowFixture() {
+        window = new PlayTable(servicesFor(log, &window));
+        window->show();
+        window->resize(PlayTable::kDesignClientWidth,
+                       window->menuBar()->height() + PlayTable::kDesignClientHeight);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_COMPARE(window->tableWidget()->size(), QSize(621, 385));
+    }
+    ~WindowFixture() { delete window; }
+    WindowFixture(const WindowFixture&) = delete;
+    WindowFixture& operator=(const WindowFixture&) = delete;
+
+    void pressOn(int position) {
+        CardTable& cards = window->cards();
+        QTest::mousePress(window->tableWidget(), Qt::LeftButton, {},
+                          QPoint(cards(position, CardLeft) + 5, cards(position, CardTop) + 5));
+    }
+
+    ExitLog log;
+    PlayTable* window = nullptr;
+};
+
+} // namespace
+
+class PlayTableTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void menusCarryTheirCommandsAndKeys_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QKeySequence>("key");
+        QTest::newRow("deal") << "MenuGameDeal"
+                              << "&Deal" << QKeySequence(Qt::Key_F2);
+        QTest::newRow("options") << "MenuGameOptions"
+                                 << "&Options" << QKeySequence(Qt::Key_F4);
+        QTest::newRow("exit") << "MenuGameExit"
+                              << "&Exit" << QKeySequence(Qt::Key_F3);
+        QTest::newRow("help") << "MenuHelpHelpTopics"
+                              << "Help &Topics" << QKeySequence(Qt::Key_F1);
+        QTest::newRow("about") << "MenuHelpAbout"
+                               << "&About Pairlore" << QKeySequence();
+    }
+    void menusCarryTheirCommandsAndKeys() {
+        QFETCH(QString, name);
+        WindowFixture f;
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("Pairlore"));
+        auto* action = f.window->findChild<QAction*>(name);
+        QVERIFY(action);
+        QTEST(action->text(), "caption");
+        QTEST(action->shortcut(), "key");
+    }
+
+    // Every pixel outside the 52 position rectangles is table green, and every rectangle
+    // holds a card.
+    void theTableIsDrawnInItsGrid() {
+        WindowFixture f;
+        QCOMPARE(f.window->common().CardWidth, 43);
+        QCOMPARE(f.window->common().CardHeight, 64);
+        QCOMPARE(f.window->cards()(1, CardLeft), 138);
+        const QImage shot =
+            f.window->tableWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shot.size(), QSize(621, 385));
+        const QRgb green = qRgb(0, 128, 0);
+        QVector<int> owner(shot.width() * shot.height(), 0);
+        for (int p = 1; p <= kPositions; ++p)
+            for (int y = f.window->cards()(p, CardTop); y <= f.window->cards()(p, CardBottom); ++y)
+                for (int x = f.window->cards()(p, CardLeft); x <= f.window->cards()(p, CardRight);
+                     ++x)
+                    owner[y * shot.width() + x] = p;
+        QVector<int> cardPixels(kPositions + 1, 0);
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                const int p = owner[y * shot.width() + x];
+                const bool isGreen = shot.pixel(x, y) == green;
+                if (p == 0)
+                    QVERIFY2(isGreen,
+                             qPrintable(QStringLiteral("stray pixel at %1,%2").arg(x).arg(y)));
+                else if (!isGreen)
+                    ++cardPixels[p];
+            }
+        }
+        for (int p = 1; p <= kPositions; ++p)
+            QVERIFY2(cardPixels[p] > 43 * 64 / 2, qPrintable(QString::number(p)));
+    }
+
+    void twoPeoplePlayAWholeGameWithPresses() {
+        WindowFixture f;
+        f.window->options().delayText(FlipTimeOnMatch) = QStringLiteral("0");
+        f.window->options().delayText(FlipTimeOnNoMatch) = QStringLiteral("0");
+        CardTable& cards = f.window->cards();
+
+        // A miss passes the turn.
+        int other = 2;
+        while (cards(other, CardRank) == cards(1, CardRank))
+            ++other;
+        f.pressOn(1);
+        f.pressOn(other);
+        QCOMPARE(cards.faceUpCount(), 0);
+        QCOMPARE(f.window->panelText(2), QStringLiteral("Player Two's Turn"));
+
+        // Player two takes every pair.
+        for (int rank = 0; rank <= 12; ++rank) {
+            QList<int> positions;
+            for (int p = 1; p <= kPositions; ++p)
+                if (cards(p, CardRank) == rank)
+                    positions << p;
+            f.pressOn(positions[0]);
+            f.pressOn(positions[1]);
+            f.pressOn(positions[2]);
+            f.pressOn(positions[3]);
+        }
+        QCOMPARE(cards.onTableCount(), 0);
+        QCOMPARE(f.window->panelText(1), QStringLiteral("Player One : 0"));
+        QCOMPARE(f.window->panelText(3), QStringLiteral("Player Two : 52"));
+        QCOMPARE(f.window->panelText(2),
+                 QStringLiteral("Please press [F2] if you would like to play another game."));
+        QVERIFY(f.window->winnerVisible());
+        QCOMPARE(f.window->winnerText(), QStringLiteral("Congratulations\nPlayer Two Wins!"));
+
+        // F2 deals again.
+        f.window->findChild<QAction*>(QStringLiteral("MenuGameDeal"))->trigger();
+        QCOMPARE(cards.onTableCount(), 52);
+        QVERIFY(!f.window->winnerVisible());
+        QCOMPARE(f.window->panelText(2), QStringLiteral("Player One's Turn"));
+    }
+
+    void theExitWritesTheSettingsOnce_data() {
+        QTest::addColumn<bool>("remember");
+        QTest::addColumn<bool>("viaClose");
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("F3") << false << false << "Write Position Only";
+        QTest::newRow("close button") << false << true << "Write Position Only";
+        QTest::newRow("F3, remembering") << true << false << "Write Everything";
+        QTest::newRow("close button, remembering") << true << true << "Write Everything";
+    }
+    void theExitWritesTheSettingsOnce() {
+        QFETCH(bool, remember);
+        QFETCH(bool, viaClose);
+        WindowFixture f;
+        f.window->options().SaveOptionsOnExitCheck = remember;
+        f.log.settingsModes.clear();
+        if (viaClose)
+            f.window->close();
+        else
+            f.window->findChild<QAction*>(QStringLiteral("MenuGameExit"))->trigger();
+        f.window->close(); // a second way out changes nothing
+        QTEST(f.log.settingsModes.value(0), "mode");
+        QCOMPARE(f.log.settingsModes.size(), 1);
+        QCOMPARE(f.log.ends, 1);
+    }
+
+    void anExitWhileADealIsPendingWritesTheRealDelays() {
+        WindowFixture f;
+        f.window->engine().Busy = true; // as inside a turn
+        f.window->engine().NewGame();
+        QVERIFY(f.window->engine().NewGamePending);
+        QCOMPARE(f.window->options().delayText(1), QStringLiteral("0"));
+        f.log.delaysAtWrite.clear();
+        f.window->AllDone();
+        QCOMPARE(f.log.delaysAtWrite, QStringList{QStringLiteral("2,3,3,15")});
+    }
+
+    // The program ends inside the pause of a turn: nothing of that turn runs afterwards.
+    void anExitInsideAPauseEndsTheProgramAtOnce_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("F3") << "f3";
+        QTest::newRow("close button") << "close";
+    }
+    void anExitInsideAPauseEndsTheProgramAtOnce() {
+        QFETCH(QString, how);
+        QProcess probe;
+        probe.start(QStringLiteral(APP_PROBE), {QStringLiteral("exit-in-pause"), how});
+        // The pause would last a minute; the exit inside it must end the program long before.
+        QVERIFY(probe.waitForFinished(30000));
+        const QByteArray out = probe.readAllStandardOutput();
+        QCOMPARE(probe.exitCode(), 42);
+        QVERIFY2(!out.contains("turn continued"), out.constData());
+        QCOMPARE(out.count("settings Write Position Only"), 1);
+    }
+};
+
+QTEST_MAIN(PlayTableTest)
+#include "test_play_table.moc"
