@@ -55,11 +55,11 @@ QString indexed(const char* name, int i) {
 // A delay's number: a one-line box, centred, on the highlight colour.
 QLabel* valueLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setAlignment(Qt::AlignCenter);
-    label->setAutoFillBackground(true);
-    label->setBackgroundRole(QPalette::Highlight);
-    label->setForegroundRole(QPalette::HighlightedText);
+    // A frame would take the text's colour; the border should stay dark on the highlight.
+    label->setStyleSheet(QStringLiteral("QLabel { border: 1px solid palette(window-text); "
+                                        "background: palette(highlight); "
+                                        "color: palette(highlighted-text); }"));
     return label;
 }
 
