@@ -1,8 +1,13 @@
 #include "PlayTable.h"
 
 #include "CardLib.h"
+#include "HelpViewer.h"
 #include "PlayerNames.h"
+#include "ProgramIcon.h"
 #include "TableWidget.h"
+#include "WindowReach.h"
+#include "frmAbout.h"
+#include "frmOptions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 
 #include <cmath>
@@ -23,6 +29,9 @@ constexpr int kTimer2IntervalMs = 100;
 // The winner label's design place and size over the table.
 constexpr QRect kWinnersBoxRect(32, 22, 631, 153);
 
+// How much of the frame's top must lie on a screen for the title bar to be in reach.
+constexpr int kTitleBarReach = 30;
+
 } // namespace
 
 PlayTable::PlayTable(PlayTableServices services, QWidget* parent)
@@ -33,6 +42,7 @@ PlayTable::PlayTable(PlayTableServices services, QWidget* parent)
     , m_engine(*this, m_canvas, m_options, m_common, m_random) {
     m_clock.start();
     setWindowTitle(QStringLiteral("Pairlore"));
+    setWindowIcon(programIcon());
 
     m_timer1.setInterval(kTimer1IntervalMs);
     m_timer2.setInterval(kTimer2IntervalMs);
@@ -73,10 +83,23 @@ PlayTable::PlayTable(PlayTableServices services, QWidget* parent)
 
     resize(kDesignClientWidth, menuBar()->sizeHint().height() + kDesignClientHeight);
     move(7, 67 - menuBar()->sizeHint().height());
-    m_options.setValuesAtLoad();
-    if (m_services.processSettings)
-        m_services.processSettings(QStringLiteral("Read"));
-    SetPlayerNames(m_options, m_common);
+    // The options dialog loads hidden: the values at load, the settings file (which may
+    // also place this window), the players' names and its first snapshot.
+    MainWindowGeometry geometry;
+    geometry.get = [this] {
+        const WindowPlacement p = outerPlacement();
+        return WindowGeometry{p.height, p.width, p.top, p.left};
+    };
+    geometry.set = [this](const WindowGeometry& g) {
+        setOuterHeight(g.height);
+        setOuterWidth(g.width);
+        setOuterTop(g.top);
+        setOuterLeft(g.left);
+    };
+    m_optionsDialog = new frmOptions(
+        m_options, m_common, std::move(geometry),
+        [this] { processSettings(QStringLiteral("Read")); }, this);
+    m_optionsDialog->setWindowIcon(programIcon());
 
     m_canvas.setGeometry(kDesignClientWidth, kDesignClientHeight, kStatusBarHeight,
                          devicePixelRatioF());
@@ -106,10 +129,10 @@ void PlayTable::createMenus() {
     QAction* topics = help->addAction(QStringLiteral("Help &Topics"));
     topics->setObjectName(QStringLiteral("MenuHelpHelpTopics"));
     topics->setShortcut(Qt::Key_F1);
-    connect(topics, &QAction::triggered, this, &PlayTable::helpRequested);
+    connect(topics, &QAction::triggered, this, [this] { showHelp(this); });
     QAction* about = help->addAction(QStringLiteral("&About Pairlore"));
     about->setObjectName(QStringLiteral("MenuHelpAbout"));
-    connect(about, &QAction::triggered, this, &PlayTable::aboutRequested);
+    connect(about, &QAction::triggered, this, [this] { showAboutBox(this); });
 }
 
 void PlayTable::createStatusBar() {
@@ -225,7 +248,110 @@ void PlayTable::changeEvent(QEvent* event) {
 void PlayTable::showOptions() {
     // No computer turn may start while the dialog is open; activation enables Timer1 again.
     setTimer1Enabled(false);
-    emit optionsRequested();
+    m_optionsDialog->exec();
+    // The table shows the chosen back and the panels the new names; a computer that is now
+    // to move starts at the next Timer1 tick.
+    m_canvas.DrawPlayTable(QStringLiteral("NoClear"));
+    m_engine.UpdateStatusBar();
+    setTimer1Enabled(true);
+}
+
+void PlayTable::processSettings(const QString& mode) {
+    if (m_services.processSettings)
+        m_services.processSettings(mode);
+    else if (!m_services.settingsPath.isEmpty())
+        ProcessINIFile(mode, m_options, *this, m_services.settingsPath);
+}
+
+QMargins PlayTable::frameMargins() const {
+    // Qt knows the frame only once the window is shown; before that the frame is the window.
+    const QRect frame = frameGeometry();
+    const QRect inner = geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
+
+QRect PlayTable::outerRect() const {
+    const bool normal = !(isMaximized() || isMinimized() || isFullScreen());
+    return (normal ? geometry() : normalGeometry()).marginsAdded(frameMargins());
+}
+
+WindowPlacement PlayTable::outerPlacement() const {
+    const QRect r = outerRect();
+    return {static_cast<float>(r.height()) * 15.0f, static_cast<float>(r.width()) * 15.0f,
+            static_cast<float>(r.top()) * 15.0f, static_cast<float>(r.left()) * 15.0f};
+}
+
+bool PlayTable::setOuterRect(const QRect& outer) {
+    const QMargins margins = frameMargins();
+    resize(std::max(outer.width() - margins.left() - margins.right(), 1),
+           std::max(outer.height() - margins.top() - margins.bottom(), 1));
+    move(outer.topLeft());
+    return true;
+}
+
+namespace {
+
+// Twips to pixels for a stored size or place; values no screen could hold are refused.
+bool twipsToPixels(float twips, int& pixels) {
+    constexpr float kLimit = 1'000'000.0f * 15.0f;
+    if (!(twips > -kLimit && twips < kLimit))
+        return false;
+    pixels = static_cast<int>(std::lround(twips / 15.0f));
+    return true;
+}
+
+} // namespace
+
+bool PlayTable::setOuterHeight(float twips) {
+    int px = 0;
+    if (!twipsToPixels(twips, px))
+        return false;
+    QRect r = outerRect();
+    r.setHeight(px);
+    return setOuterRect(r);
+}
+
+bool PlayTable::setOuterWidth(float twips) {
+    int px = 0;
+    if (!twipsToPixels(twips, px))
+        return false;
+    QRect r = outerRect();
+    r.setWidth(px);
+    return setOuterRect(r);
+}
+
+bool PlayTable::setOuterTop(float twips) {
+    int px = 0;
+    if (!twipsToPixels(twips, px))
+        return false;
+    QRect r = outerRect();
+    r.moveTop(px);
+    return setOuterRect(r);
+}
+
+bool PlayTable::setOuterLeft(float twips) {
+    int px = 0;
+    if (!twipsToPixels(twips, px))
+        return false;
+    QRect r = outerRect();
+    r.moveLeft(px);
+    return setOuterRect(r);
+}
+
+void PlayTable::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    // A stored place may lie on a screen that is gone: bring the title bar back in reach.
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens << screen->availableGeometry();
+    const QRect outer = outerRect();
+    const QRect reachable = keepWithinReach(outer, screens, kTitleBarReach);
+    if (reachable != outer)
+        setOuterRect(reachable);
 }
 
 void PlayTable::closeEvent(QCloseEvent* event) {
@@ -244,10 +370,8 @@ void PlayTable::AllDone() {
             m_options.delayText(slot) =
                 QString::number(m_engine.SavedDelays[static_cast<size_t>(slot)]);
     }
-    if (m_services.processSettings)
-        m_services.processSettings(m_options.SaveOptionsOnExitCheck
-                                       ? QStringLiteral("Write Everything")
-                                       : QStringLiteral("Write Position Only"));
+    processSettings(m_options.SaveOptionsOnExitCheck ? QStringLiteral("Write Everything")
+                                                     : QStringLiteral("Write Position Only"));
     cardsTerm();
     if (m_services.endProcess)
         m_services.endProcess();

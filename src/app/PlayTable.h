@@ -6,6 +6,7 @@
 #include "CardTable.h"
 #include "CommonVariables.h"
 #include "GameHost.h"
+#include "ManageINIFile.h"
 #include "OptionValues.h"
 #include "Random.h"
 #include "TableCanvas.h"
@@ -21,18 +22,20 @@
 class QAction;
 class QLabel;
 class TableWidget;
+class frmOptions;
 
 // What the window is handed from outside, so tests can replace each part.
 struct PlayTableServices {
     Random::SeedSource seeds = Random::clockSeeds();
     // Ends the process at once; never returns in the program.
     std::function<void()> endProcess;
-    // Runs at start to read the settings into the options and the window, and at exit to
-    // write them ("Write Everything" or "Write Position Only").
+    // The settings file; empty for none.
+    QString settingsPath;
+    // Replaces the settings file's handling when set (tests watch the modes asked for).
     std::function<void(const QString& mode)> processSettings;
 };
 
-class PlayTable : public QMainWindow, public GameHost {
+class PlayTable : public QMainWindow, public GameHost, public SettingsWindow {
     Q_OBJECT
 
 public:
@@ -69,17 +72,24 @@ public:
     void showWinner(const QString& caption) override;
     void hideWinner() override;
 
-signals:
-    void optionsRequested();
-    void aboutRequested();
-    void helpRequested();
+    // SettingsWindow: the outer frame in twips; a maximised or minimised window gives its
+    // normal place.
+    WindowPlacement outerPlacement() const override;
+    bool setOuterHeight(float twips) override;
+    bool setOuterWidth(float twips) override;
+    bool setOuterTop(float twips) override;
+    bool setOuterLeft(float twips) override;
+
+    frmOptions* optionsDialog() const { return m_optionsDialog; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     friend class TableWidget;
+
     void createMenus();
     void createStatusBar();
     void tableResized();
@@ -88,6 +98,10 @@ private:
     void tableGotFocus();
     void tablePressed(const QPointF& point);
     void showOptions();
+    void processSettings(const QString& mode);
+    QMargins frameMargins() const;
+    QRect outerRect() const;
+    bool setOuterRect(const QRect& outer);
 
     PlayTableServices m_services;
     CommonVariables m_common;
@@ -102,5 +116,7 @@ private:
     TableWidget* m_table = nullptr;
     QLabel* m_winnersBox = nullptr;
     std::array<QLabel*, 4> m_panels{};
+    frmOptions* m_optionsDialog = nullptr;
     bool m_ending = false;
+    bool m_shownOnce = false;
 };

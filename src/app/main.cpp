@@ -1,9 +1,9 @@
 // Starts the game: one copy at a time, then the main window.
+#include "ManageINIFile.h"
 #include "PlayTable.h"
 #include "SingleInstance.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QMessageBox>
 
 #include <cstdlib>
@@ -13,8 +13,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Pairlore"));
     QApplication::setApplicationVersion(QStringLiteral(PAIRLORE_VERSION));
 
-    const QString settingsPath =
-        QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("Pairlore.ini"));
+    const QString settingsPath = settingsFilePath();
     SingleInstance instance(settingsPath, SingleInstance::defaultLockFolder());
     if (!instance.acquire()) {
         QString text = SingleInstance::warningText();
@@ -24,6 +23,7 @@ int main(int argc, char* argv[]) {
     }
 
     PlayTableServices services;
+    services.settingsPath = settingsPath;
     // The orderly exit ends the process at once, also from inside a pause of a turn, so no
     // code of that turn runs afterwards. The lock file is released by the OS with us.
     services.endProcess = [] {
