@@ -93,46 +93,83 @@ void crossHatch(QPainter& p, double px) {
 }
 
 void weave(QPainter& p, double px) {
-    const double cell = std::max(15.0, 5.0 * px);
-    const double gap = cell * 0.09;
-    p.fillRect(kPanel, QColor(70, 44, 22));
-    const QColor across(232, 198, 130);
-    const QColor down(190, 124, 64);
-    const int columns = static_cast<int>(std::ceil(kPanel.width() / cell)) + 1;
-    const int rows = static_cast<int>(std::ceil(kPanel.height() / cell)) + 1;
-    // Centre the weave on the panel.
+    // Two sets of flat strips, honey across and walnut down, each passing over one strip
+    // and under the next, with dark gaps between them.
+    const double cell = std::max(17.0, 5.5 * px);
+    const double band = cell * 0.76;
+    p.fillRect(kPanel, QColor(52, 30, 12));
+    const QColor across(236, 200, 132);
+    const QColor down(184, 118, 60);
+    const int columns = static_cast<int>(std::ceil(kPanel.width() / cell)) + 2;
+    const int rows = static_cast<int>(std::ceil(kPanel.height() / cell)) + 2;
     const double x0 = 100.0 - columns * cell / 2.0;
     const double y0 = 150.0 - rows * cell / 2.0;
-    auto strip = [&](QRectF r, bool horizontal, const QColor& base, bool over) {
-        QLinearGradient shade(r.topLeft(), horizontal ? r.bottomLeft() : r.topRight());
-        const QColor lit = over ? base.lighter(112) : base.darker(135);
-        const QColor dim = over ? base.darker(125) : base.darker(170);
-        shade.setColorAt(0.0, dim);
-        shade.setColorAt(0.4, lit);
-        shade.setColorAt(1.0, dim);
-        p.fillRect(r, shade);
-        if (over) {
-            // The strip darkens where it dips under its neighbours.
-            QLinearGradient dip(r.topLeft(), horizontal ? r.topRight() : r.bottomLeft());
-            dip.setColorAt(0.0, QColor(40, 20, 0, 120));
-            dip.setColorAt(0.22, QColor(40, 20, 0, 0));
-            dip.setColorAt(0.78, QColor(40, 20, 0, 0));
-            dip.setColorAt(1.0, QColor(40, 20, 0, 120));
-            p.fillRect(r, dip);
-        }
+    const auto centreX = [&](int i) {
+        return x0 + (i + 0.5) * cell;
     };
+    const auto centreY = [&](int j) {
+        return y0 + (j + 0.5) * cell;
+    };
+
+    // The round of a strip across its width.
+    const auto fillStrip = [&](QRectF r, bool horizontal, const QColor& base) {
+        QLinearGradient g(r.topLeft(), horizontal ? r.bottomLeft() : r.topRight());
+        g.setColorAt(0.0, base.darker(135));
+        g.setColorAt(0.35, base.lighter(110));
+        g.setColorAt(0.6, base);
+        g.setColorAt(1.0, base.darker(150));
+        p.fillRect(r, g);
+    };
+    // Shade a stretch of strip that runs out from under a crossing strip.
+    const auto shadow = [&](QRectF r, QPointF from, QPointF to) {
+        QLinearGradient g(from, to);
+        g.setColorAt(0.0, QColor(30, 12, 0, 150));
+        g.setColorAt(1.0, QColor(30, 12, 0, 0));
+        p.fillRect(r, g);
+    };
+
+    for (int j = 0; j < rows; ++j)
+        fillStrip(QRectF(kPanel.left(), centreY(j) - band / 2, kPanel.width(), band), true, across);
+    for (int i = 0; i < columns; ++i)
+        fillStrip(QRectF(centreX(i) - band / 2, kPanel.top(), band, kPanel.height()), false, down);
+
+    const double reach = cell * 0.22;
     for (int j = 0; j < rows; ++j) {
         for (int i = 0; i < columns; ++i) {
-            const double x = x0 + i * cell;
-            const double y = y0 + j * cell;
-            const QRectF h(x, y + gap, cell, cell - 2 * gap);
-            const QRectF v(x + gap, y, cell - 2 * gap, cell);
-            if ((i + j) % 2 == 0) {
-                strip(h, true, across, false);
-                strip(v, false, down, true);
+            const double cx = centreX(i);
+            const double cy = centreY(j);
+            if ((i + j) % 2 == 1) {
+                // The across strip is on top here: redraw it over the crossing.
+                fillStrip(QRectF(cx - cell / 2, cy - band / 2, cell, band), true, across);
+                for (const double side : {-1.0, 1.0}) {
+                    const double edge = cy + side * band / 2;
+                    const QRectF r = side < 0 ? QRectF(cx - band / 2, edge - reach, band, reach)
+                                              : QRectF(cx - band / 2, edge, band, reach);
+                    shadow(r, QPointF(cx, edge), QPointF(cx, edge + side * reach));
+                }
             } else {
-                strip(v, false, down, false);
-                strip(h, true, across, true);
+                for (const double side : {-1.0, 1.0}) {
+                    const double edge = cx + side * band / 2;
+                    const QRectF r = side < 0 ? QRectF(edge - reach, cy - band / 2, reach, band)
+                                              : QRectF(edge, cy - band / 2, reach, band);
+                    shadow(r, QPointF(edge, cy), QPointF(edge + side * reach, cy));
+                }
+            }
+        }
+    }
+    // Light catches the ridges of the strips on top.
+    if (px < 2.5) {
+        p.setPen(line(QColor(255, 246, 220, 90), std::max(0.8, px * 0.6)));
+        for (int j = 0; j < rows; ++j) {
+            for (int i = 0; i < columns; ++i) {
+                const double cx = centreX(i);
+                const double cy = centreY(j);
+                if ((i + j) % 2 == 1)
+                    p.drawLine(QPointF(cx - cell * 0.4, cy - band * 0.18),
+                               QPointF(cx + cell * 0.4, cy - band * 0.18));
+                else
+                    p.drawLine(QPointF(cx - band * 0.18, cy - cell * 0.4),
+                               QPointF(cx - band * 0.18, cy + cell * 0.4));
             }
         }
     }
@@ -429,7 +466,7 @@ void drawVine(QPainter& p, const VineColours& c, double px) {
     vine.moveTo(56.0, 300.0);
     vine.cubicTo(150.0, 260.0, 150.0, 214.0, 100.0, 190.0);
     vine.cubicTo(44.0, 164.0, 52.0, 118.0, 104.0, 104.0);
-    vine.cubicTo(150.0, 92.0, 150.0, 50.0, 90.0, 18.0);
+    vine.cubicTo(150.0, 92.0, 120.0, 56.0, 62.0, 20.0);
     p.setBrush(Qt::NoBrush);
     p.setPen(line(c.stem.darker(150), 6.5));
     p.drawPath(vine);
@@ -803,16 +840,22 @@ void shell(QPainter& p, double px) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 30, 40, 80));
     p.drawEllipse(QPointF(104.0, 214.0), 70.0, 14.0);
-    // Ears at the hinge.
+    // Ears at the hinge: two small ribbed wings.
     QPainterPath ears;
-    ears.moveTo(hinge + QPointF(-30.0, -10.0));
-    ears.lineTo(hinge + QPointF(30.0, -10.0));
-    ears.lineTo(hinge + QPointF(22.0, 12.0));
-    ears.lineTo(hinge + QPointF(-22.0, 12.0));
+    ears.moveTo(hinge + QPointF(0.0, -6.0));
+    ears.lineTo(hinge + QPointF(-28.0, -16.0));
+    ears.quadTo(hinge + QPointF(-30.0, -2.0), hinge + QPointF(-20.0, 8.0));
+    ears.quadTo(hinge + QPointF(0.0, 14.0), hinge + QPointF(20.0, 8.0));
+    ears.quadTo(hinge + QPointF(30.0, -2.0), hinge + QPointF(28.0, -16.0));
     ears.closeSubpath();
     p.setPen(line(QColor(170, 90, 60), hair));
-    p.setBrush(QColor(240, 170, 120));
+    p.setBrush(QColor(240, 166, 116));
     p.drawPath(ears);
+    for (const double side : {-1.0, 1.0}) {
+        for (int k = 1; k <= 3; ++k)
+            p.drawLine(hinge + QPointF(side * 4.0, 4.0),
+                       hinge + QPointF(side * (8.0 + k * 6.0), -14.0 + k * 5.0));
+    }
     // The fan of ribs, each ending in a scallop.
     for (int i = 0; i < ribs; ++i) {
         const double a0 = start + i * step;
@@ -1175,35 +1218,38 @@ void handfullOfCards(QPainter& p, double px) {
     felt.setColorAt(1.0, QColor(8, 70, 40));
     p.fillRect(kPanel, felt);
     const double hair = std::max(0.8, px * 0.8);
-    const QColor skin(242, 204, 170);
-    const QColor skinLine(170, 118, 86);
-    const QPointF pivot(100.0, 214.0);
+    const QColor skin(244, 206, 172);
+    const QColor skinLine(168, 114, 82);
+    const QPointF pivot(100.0, 226.0);
 
-    // Sleeve and palm behind the fan.
+    // Sleeve, cuff and the palm; the fingers are hidden behind the fan.
     QPainterPath sleeve;
-    sleeve.moveTo(70.0, 300.0);
-    sleeve.lineTo(78.0, 250.0);
-    sleeve.lineTo(130.0, 250.0);
-    sleeve.lineTo(140.0, 300.0);
+    sleeve.moveTo(66.0, 300.0);
+    sleeve.lineTo(76.0, 268.0);
+    sleeve.lineTo(130.0, 268.0);
+    sleeve.lineTo(142.0, 300.0);
     sleeve.closeSubpath();
-    p.setPen(line(QColor(20, 40, 90), hair));
+    p.setPen(line(QColor(20, 34, 80), hair));
     p.setBrush(QColor(44, 76, 160));
     p.drawPath(sleeve);
-    p.setBrush(Qt::white);
-    p.setPen(line(QColor(150, 150, 160), hair));
-    p.drawRoundedRect(QRectF(74.0, 244.0, 62.0, 12.0), 4.0, 4.0);
     p.setPen(line(skinLine, hair));
     p.setBrush(skin);
-    p.drawEllipse(QPointF(106.0, 222.0), 30.0, 26.0);
+    QPainterPath palm;
+    palm.moveTo(80.0, 268.0);
+    palm.cubicTo(72.0, 236.0, 80.0, 204.0, 104.0, 196.0);
+    palm.cubicTo(128.0, 190.0, 146.0, 204.0, 140.0, 222.0);
+    palm.cubicTo(136.0, 240.0, 128.0, 254.0, 126.0, 268.0);
+    palm.closeSubpath();
+    p.drawPath(palm);
 
-    // The fan: ten to ace, alternating colours.
+    // The fan: ten to ace.
     const int ranks[] = {9, 10, 11, 12, 0};
     const int suits[] = {kSuitHearts, kSuitClubs, kSuitDiamonds, kSuitSpades, kSuitHearts};
     for (int i = 0; i < 5; ++i) {
         p.save();
         p.translate(pivot);
-        p.rotate(-44.0 + i * 22.0);
-        const QRectF card(-34.0, -128.0, 68.0, 102.0);
+        p.rotate(-32.0 + i * 16.0);
+        const QRectF card(-29.0, -126.0, 58.0, 96.0);
         p.setPen(line(QColor(60, 60, 70), std::max(1.0, px)));
         p.setBrush(QColor(254, 254, 250));
         p.drawRoundedRect(card, 6.0, 6.0);
@@ -1211,49 +1257,46 @@ void handfullOfCards(QPainter& p, double px) {
         const QColor colour = suitColour(suit);
         double width = 0.0;
         const QPainterPath glyph = rankGlyph(ranks[i], width);
-        p.save();
+        const double squeeze = ranks[i] == 9 ? 0.85 : 1.0;
         const double h = 15.0;
-        p.translate(card.left() + 9.0 - width * h / 2.0 * (ranks[i] == 9 ? 0.8 : 1.0),
-                    card.top() + 6.0);
-        p.scale(h * (ranks[i] == 9 ? 0.8 : 1.0), h);
+        p.save();
+        p.translate(card.left() + 9.5 - width * h * squeeze / 2.0, card.top() + 6.0);
+        p.scale(h * squeeze, h);
         p.strokePath(glyph, QPen(colour, 0.17, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.restore();
         p.save();
-        p.translate(card.left() + 9.0, card.top() + 30.0);
+        p.translate(card.left() + 9.5, card.top() + 30.0);
         p.scale(10.0, 10.0);
         p.fillPath(suitPath(suit), colour);
         p.restore();
         p.save();
-        p.translate(card.center() + QPointF(4.0, -6.0));
-        p.scale(30.0, 30.0);
+        p.translate(card.center() + QPointF(3.0, -8.0));
+        p.scale(26.0, 26.0);
         p.fillPath(suitPath(suit), colour);
         p.restore();
         p.restore();
     }
 
-    // The thumb holds the fan at its pivot; fingertips curl round the right edge.
+    // The thumb presses the fan together at its foot.
     p.setPen(line(skinLine, hair));
     p.setBrush(skin);
-    for (int i = 0; i < 3; ++i) {
-        p.save();
-        p.translate(134.0 + i * 2.0, 176.0 + i * 14.0);
-        p.rotate(-20.0 + i * 6.0);
-        p.drawRoundedRect(QRectF(-7.0, -6.0, 16.0, 12.0), 6.0, 6.0);
-        p.restore();
-    }
     QPainterPath thumb;
-    thumb.moveTo(80.0, 246.0);
-    thumb.cubicTo(74.0, 226.0, 80.0, 204.0, 92.0, 196.0);
-    thumb.cubicTo(100.0, 190.0, 108.0, 196.0, 104.0, 206.0);
-    thumb.cubicTo(100.0, 218.0, 100.0, 236.0, 104.0, 246.0);
+    thumb.moveTo(80.0, 250.0);
+    thumb.cubicTo(78.0, 232.0, 84.0, 212.0, 96.0, 200.0);
+    thumb.cubicTo(102.0, 193.0, 112.0, 197.0, 109.0, 206.0);
+    thumb.cubicTo(104.0, 220.0, 104.0, 238.0, 110.0, 254.0);
     thumb.closeSubpath();
     p.drawPath(thumb);
-    p.setBrush(QColor(250, 222, 204));
+    p.setPen(line(withAlpha(skinLine, 160), hair));
+    p.setBrush(QColor(252, 226, 210));
     p.save();
-    p.translate(96.0, 200.0);
-    p.rotate(-30.0);
-    p.drawRoundedRect(QRectF(-5.0, -4.0, 10.0, 8.0), 4.0, 4.0);
+    p.translate(102.5, 201.0);
+    p.rotate(-36.0);
+    p.drawRoundedRect(QRectF(-5.0, -4.5, 10.0, 9.0), 4.0, 4.0);
     p.restore();
+    p.setBrush(Qt::white);
+    p.setPen(line(QColor(150, 150, 160), hair));
+    p.drawRoundedRect(QRectF(72.0, 262.0, 62.0, 12.0), 4.0, 4.0);
 }
 
 void theO(QPainter& p, double px) {

@@ -16,12 +16,12 @@ namespace {
 
 struct FaceLayout {
     bool compact = false;
-    double indexHeight = 30.0; // height of the rank glyph
+    double indexHeight = 32.0; // height of the rank glyph
     double indexStroke = 0.15; // pen width relative to the glyph height
     double tenSqueeze = 0.9;   // horizontal squeeze of the two-digit "10"
     double indexCx = 19.0;     // centre line of the index column
-    double indexTop = 13.0;
-    double indexPip = 19.0; // the small suit pip under the rank
+    double indexTop = 12.0;
+    double indexPip = 20.0; // the small suit pip under the rank
     double indexGap = 6.0;
     double pipSize = 36.0;
     std::array<double, 3> columns{62.0, 100.0, 138.0};
@@ -39,17 +39,17 @@ FaceLayout layoutFor(double px) {
     l.compact = true;
     l.indexHeight = 58.0;
     l.indexStroke = 0.16;
-    l.tenSqueeze = 0.8;
-    l.indexCx = 27.0;
+    l.tenSqueeze = 0.86;
+    l.indexCx = 28.0;
     l.indexTop = 12.0;
     l.indexPip = 30.0;
     l.indexGap = 10.0;
-    l.pipSize = 28.0;
+    l.pipSize = 32.0;
     l.columns = {72.0, 100.0, 128.0};
-    l.rowTop = 38.0;
-    l.rowBottom = 262.0;
+    l.rowTop = 36.0;
+    l.rowBottom = 264.0;
     l.aceSize = 76.0;
-    l.courtFrame = QRectF(54.0, 10.0, 92.0, 280.0);
+    l.courtFrame = QRectF(53.0, 8.0, 94.0, 284.0);
     return l;
 }
 
@@ -200,12 +200,16 @@ QPen line(const QColor& colour, double width) {
 
 void drawRobe(QPainter& p, const CourtPalette& c, double lw) {
     QPainterPath robe;
-    robe.moveTo(2.0, 101.0);
-    robe.cubicTo(2.0, 84.0, 8.0, 74.0, 24.0, 69.0);
+    // Square shoulders falling to straight sides; it runs on past the middle line so a tall
+    // frame is filled too.
+    robe.moveTo(6.0, 160.0);
+    robe.lineTo(6.0, 86.0);
+    robe.cubicTo(6.0, 76.0, 12.0, 72.0, 24.0, 69.0);
     robe.lineTo(40.0, 63.0);
     robe.lineTo(60.0, 63.0);
     robe.lineTo(76.0, 69.0);
-    robe.cubicTo(92.0, 74.0, 98.0, 84.0, 98.0, 101.0);
+    robe.cubicTo(88.0, 72.0, 94.0, 76.0, 94.0, 86.0);
+    robe.lineTo(94.0, 160.0);
     robe.closeSubpath();
     QLinearGradient shade(0.0, 0.0, 100.0, 0.0);
     shade.setColorAt(0.0, c.robeDark);
@@ -220,10 +224,12 @@ void drawRobe(QPainter& p, const CourtPalette& c, double lw) {
     p.setPen(Qt::NoPen);
     p.setBrush(c.lining);
     QPainterPath band;
-    band.moveTo(10.0, 101.0);
-    band.cubicTo(12.0, 86.0, 16.0, 78.0, 26.0, 73.0);
+    band.moveTo(12.0, 160.0);
+    band.lineTo(12.0, 86.0);
+    band.cubicTo(12.0, 80.0, 17.0, 76.0, 26.0, 73.0);
     band.lineTo(30.0, 76.0);
-    band.cubicTo(22.0, 82.0, 19.0, 90.0, 18.0, 101.0);
+    band.cubicTo(22.0, 80.0, 19.0, 84.0, 19.0, 90.0);
+    band.lineTo(19.0, 160.0);
     band.closeSubpath();
     p.drawPath(band);
     QTransform mirror(-1.0, 0.0, 0.0, 1.0, 100.0, 0.0);
@@ -389,7 +395,7 @@ void drawKing(QPainter& p, int suit, const CourtPalette& c, double lw, bool comp
     // Sceptre crowned with the suit, held in the right hand.
     p.setPen(line(c.goldDark, lw));
     p.setBrush(c.gold);
-    p.drawRect(QRectF(81.0, 58.0, 3.2, 43.0));
+    p.drawRect(QRectF(81.0, 58.0, 3.2, 102.0));
     drawBadge(p, c, suit, QPointF(82.6, 52.0), 8.5, lw);
     p.setPen(line(c.skinLine, lw));
     p.setBrush(c.skin);
@@ -598,7 +604,7 @@ void drawJack(QPainter& p, int suit, const CourtPalette& c, double lw, bool comp
     drawSuit(p, suit, QPointF(19.0, 85.0), 13.0, false, suitColour(suit));
     // And a halberd over the right shoulder.
     p.setPen(line(QColor(110, 74, 40), lw * 2.2));
-    p.drawLine(QPointF(84.0, 101.0), QPointF(84.0, 38.0));
+    p.drawLine(QPointF(84.0, 160.0), QPointF(84.0, 38.0));
     QPainterPath blade;
     blade.moveTo(84.0, 28.0);
     blade.lineTo(87.0, 40.0);
@@ -641,12 +647,10 @@ void drawCourt(QPainter& p, int rank, int suit, const FaceLayout& l, double px) 
                 p.drawLine(QPointF(frame.right() - d, frame.top()),
                            QPointF(frame.right() - d - 300.0, frame.top() + 300.0));
             }
-        } else if (halfHeight - frame.width() > 30.0) {
-            // The tall, narrow table frame leaves room for the suit above the crown.
-            drawSuit(p, suit, QPointF(100.0, frame.top() + (halfHeight - frame.width()) / 2.0),
-                     std::min(30.0, halfHeight - frame.width() - 8.0), false, suitColour(suit));
         }
-        p.translate(100.0 - 50.0 * scale, middle - 100.0 * scale);
+        // A figure in a tall frame stands in the middle of its half; the robe runs on down.
+        const double rise = (halfHeight - 100.0 * scale) * 0.45;
+        p.translate(100.0 - 50.0 * scale, middle - 100.0 * scale - rise);
         p.scale(scale, scale);
         if (rank == 12)
             drawKing(p, suit, c, lw, l.compact);

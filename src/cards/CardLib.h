@@ -27,7 +27,7 @@ inline constexpr std::array<int32_t, 14> kBackIds = {53, 54, 55, 56, 57, 58, 59,
 inline constexpr int32_t kDefaultBackId = 64; // "Island"
 
 // The display name of back `id`, or an empty string for an id that is not a back.
-inline QString cardBackName(int32_t id) {
+inline QString cardsBackName(int32_t id) {
     switch (id) {
     case 53:
         return QStringLiteral("Cross Hatch");

@@ -165,10 +165,10 @@ QPainterPath rankGlyph(int rank, double& width) {
     }
     case 9: // 10, set a little tighter than two glyphs side by side
         g.moveTo(0.0, 0.14);
-        g.lineTo(0.16, 0.0);
-        g.lineTo(0.16, 1.0);
-        g.addEllipse(QRectF(0.34, 0.0, 0.48, 1.0));
-        width = 0.82;
+        g.lineTo(0.14, 0.0);
+        g.lineTo(0.14, 1.0);
+        g.addEllipse(QRectF(0.37, 0.0, 0.44, 1.0));
+        width = 0.81;
         break;
     case 10: // J
         g.moveTo(0.18, 0.0);

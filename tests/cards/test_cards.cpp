@@ -140,7 +140,7 @@ private slots:
             QVERIFY2(seen.insert(QByteArray(reinterpret_cast<const char*>(image.constBits()),
                                             image.sizeInBytes()))
                          .second,
-                     qPrintable(cardBackName(id)));
+                     qPrintable(cardsBackName(id)));
         }
     }
 
@@ -267,12 +267,12 @@ private slots:
         std::set<QString> names;
         for (int id = -1; id < 80; ++id) {
             const bool isBack = std::find(kBackIds.begin(), kBackIds.end(), id) != kBackIds.end();
-            QCOMPARE(!cardBackName(id).isEmpty(), isBack);
+            QCOMPARE(!cardsBackName(id).isEmpty(), isBack);
             if (isBack)
-                names.insert(cardBackName(id));
+                names.insert(cardsBackName(id));
         }
         QCOMPARE(names.size(), kBackIds.size());
-        QCOMPARE(cardBackName(kDefaultBackId), QStringLiteral("Island"));
+        QCOMPARE(cardsBackName(kDefaultBackId), QStringLiteral("Island"));
     }
 };
 
