@@ -4,6 +4,7 @@
 #include "HelpViewer.h"
 #include "PlayerNames.h"
 #include "ProgramIcon.h"
+#include "QtEventClock.h"
 #include "TableWidget.h"
 #include "WindowReach.h"
 #include "frmAbout.h"
@@ -12,7 +13,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -22,9 +22,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr int kTimer1IntervalMs = 500;
-constexpr int kTimer2IntervalMs = 100;
 
 // The winner label's design place and size over the table.
 constexpr QRect kWinnersBoxRect(32, 22, 631, 153);
@@ -40,14 +37,15 @@ PlayTable::PlayTable(PlayTableServices services, QWidget* parent)
     , m_random(m_services.seeds)
     , m_canvas(m_cards, m_common)
     , m_engine(*this, m_canvas, m_options, m_common, m_random) {
-    m_clock.start();
+    m_clock = m_services.clock ? m_services.clock : std::make_shared<QtEventClock>();
+    m_clock->onTick = [this](int timer) {
+        if (timer == 1)
+            m_engine.Timer1Tick();
+        else
+            m_engine.Timer2Tick();
+    };
     setWindowTitle(QStringLiteral("Pairlore"));
     setWindowIcon(programIcon());
-
-    m_timer1.setInterval(kTimer1IntervalMs);
-    m_timer2.setInterval(kTimer2IntervalMs);
-    connect(&m_timer1, &QTimer::timeout, this, [this] { m_engine.Timer1Tick(); });
-    connect(&m_timer2, &QTimer::timeout, this, [this] { m_engine.Timer2Tick(); });
 
     m_table = new TableWidget(*this);
     setCentralWidget(m_table);
@@ -168,32 +166,19 @@ QWidget* PlayTable::tableWidget() const {
 }
 
 double PlayTable::monotonicSeconds() const {
-    return static_cast<double>(m_clock.nsecsElapsed()) / 1e9;
+    return m_clock->now();
 }
 
 void PlayTable::serveEvents(double deadline) {
-    // Sleep in the event loop until something arrives or the deadline passes; a single-shot
-    // timer makes sure the wait ends on time even when nothing else happens.
-    const double remainingMs = std::ceil((deadline - monotonicSeconds()) * 1000.0);
-    QTimer wake;
-    wake.setSingleShot(true);
-    wake.setTimerType(Qt::PreciseTimer);
-    wake.start(static_cast<int>(std::clamp(remainingMs, 0.0, 86'400'000.0)));
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+    m_clock->waitAndServe(deadline);
 }
 
 void PlayTable::setTimer1Enabled(bool enabled) {
-    if (enabled)
-        m_timer1.start();
-    else
-        m_timer1.stop();
+    m_clock->setTimerActive(1, enabled);
 }
 
 void PlayTable::setTimer2Enabled(bool enabled) {
-    if (enabled)
-        m_timer2.start();
-    else
-        m_timer2.stop();
+    m_clock->setTimerActive(2, enabled);
 }
 
 void PlayTable::setPanelText(int panel, const QString& text) {

@@ -5,6 +5,7 @@
 
 #include "CardTable.h"
 #include "CommonVariables.h"
+#include "EventClock.h"
 #include "GameHost.h"
 #include "ManageINIFile.h"
 #include "OptionValues.h"
@@ -12,12 +13,11 @@
 #include "TableCanvas.h"
 #include "TurnEngine.h"
 
-#include <QElapsedTimer>
 #include <QMainWindow>
-#include <QTimer>
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -31,6 +31,8 @@ struct PlayTableServices {
     std::function<void()> endProcess;
     // The settings file; empty for none.
     QString settingsPath;
+    // Time and the two timers; Qt's real ones when empty.
+    std::shared_ptr<EventClock> clock;
     // Replaces the settings file's handling when set (tests watch the modes asked for).
     std::function<void(const QString& mode)> processSettings;
 };
@@ -60,14 +62,14 @@ public:
     QString winnerText() const;
     bool winnerVisible() const;
     QWidget* tableWidget() const;
-    bool timer1Enabled() const { return m_timer1.isActive(); }
+    bool timer1Enabled() const { return m_clock->timerActive(1); }
 
     // GameHost
     double monotonicSeconds() const override;
     void serveEvents(double deadline) override;
     void setTimer1Enabled(bool enabled) override;
     void setTimer2Enabled(bool enabled) override;
-    bool timer2Enabled() const override { return m_timer2.isActive(); }
+    bool timer2Enabled() const override { return m_clock->timerActive(2); }
     void setPanelText(int panel, const QString& text) override;
     void showWinner(const QString& caption) override;
     void hideWinner() override;
@@ -110,9 +112,7 @@ private:
     Random m_random;
     TableCanvas m_canvas;
     TurnEngine m_engine;
-    QTimer m_timer1;
-    QTimer m_timer2;
-    QElapsedTimer m_clock;
+    std::shared_ptr<EventClock> m_clock;
     TableWidget* m_table = nullptr;
     QLabel* m_winnersBox = nullptr;
     std::array<QLabel*, 4> m_panels{};

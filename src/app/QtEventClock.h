@@ -1,0 +1,25 @@
+// Real time for the main window: QElapsedTimer, Qt's event loop and two QTimers.
+#pragma once
+
+#include "EventClock.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+class QtEventClock : public EventClock {
+public:
+    QtEventClock();
+
+    double now() const override;
+    void waitAndServe(double deadline) override;
+    void setTimerActive(int timer, bool active) override;
+    bool timerActive(int timer) const override;
+
+private:
+    QTimer& timer(int number) { return number == 1 ? m_timer1 : m_timer2; }
+    const QTimer& timer(int number) const { return number == 1 ? m_timer1 : m_timer2; }
+
+    QElapsedTimer m_clock;
+    QTimer m_timer1;
+    QTimer m_timer2;
+};
