@@ -10,6 +10,7 @@
 #include "frmAbout.h"
 #include "frmOptions.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -67,8 +68,17 @@ PlayTable::PlayTable(PlayTableServices services, QWidget* parent)
     createMenus();
     createStatusBar();
 
+    // The screen reader's voice: an empty, sizeless label whose description is the latest
+    // announcement. Qt has no live-region call, so each new text is sent as a name change and
+    // an alert on it.
+    m_announcement = new QLabel(this);
+    m_announcement->setObjectName(QStringLiteral("Announcement"));
+    m_announcement->setAccessibleName(QStringLiteral("Announcement"));
+    m_announcement->setGeometry(0, 0, 0, 0);
+
     m_canvas.changed = [this](const QRect& rect) {
         m_table->update(rect);
+        m_table->cardsChanged();
     };
 
     // The start, in order: the turn flags, the card renderer, the options with the
@@ -102,6 +112,7 @@ PlayTable::PlayTable(PlayTableServices services, QWidget* parent)
     m_canvas.setGeometry(kDesignClientWidth, kDesignClientHeight, kStatusBarHeight,
                          devicePixelRatioF());
     m_engine.NewGame();
+    m_table->setFocus();
 }
 
 PlayTable::~PlayTable() = default;
@@ -138,9 +149,13 @@ void PlayTable::createStatusBar() {
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setFixedHeight(kStatusBarHeight);
     bar->setSizeGripEnabled(false);
+    const std::array<QString, 4> accessibleNames{QString(), QStringLiteral("Player one score"),
+                                                 QStringLiteral("Turn"),
+                                                 QStringLiteral("Player two score")};
     for (int panel = 1; panel <= 3; ++panel) {
         auto* label = new QLabel(bar);
         label->setObjectName(QStringLiteral("Panel%1").arg(panel));
+        label->setAccessibleName(accessibleNames[static_cast<size_t>(panel)]);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setAlignment(Qt::AlignCenter);
         label->setMinimumWidth(100); // 1500 twips
@@ -182,7 +197,20 @@ void PlayTable::setTimer2Enabled(bool enabled) {
 }
 
 void PlayTable::setPanelText(int panel, const QString& text) {
-    m_panels[static_cast<size_t>(panel)]->setText(text);
+    QLabel* label = m_panels[static_cast<size_t>(panel)];
+    label->setText(text);
+    // The panel's accessible name says what it is; its description carries what it shows.
+    label->setAccessibleDescription(text);
+}
+
+void PlayTable::announce(const QString& text) {
+    m_announcement->setText(text);
+    m_announcement->setAccessibleDescription(text);
+    QAccessibleEvent nameChanged(m_announcement, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nameChanged);
+    QAccessibleEvent alert(m_announcement, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    emit announced(text);
 }
 
 void PlayTable::showWinner(const QString& caption) {
@@ -222,6 +250,10 @@ void PlayTable::tableGotFocus() {
 
 void PlayTable::tablePressed(const QPointF& point) {
     m_engine.MouseDown(static_cast<float>(point.x()), static_cast<float>(point.y()));
+}
+
+void PlayTable::tablePicked(int position) {
+    m_engine.PickCard(position);
 }
 
 void PlayTable::changeEvent(QEvent* event) {

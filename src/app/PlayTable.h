@@ -73,6 +73,8 @@ public:
     void setPanelText(int panel, const QString& text) override;
     void showWinner(const QString& caption) override;
     void hideWinner() override;
+    // Says `text` to screen readers through the "Announcement" label and emits announced().
+    void announce(const QString& text) override;
 
     // SettingsWindow: the outer frame in twips; a maximised or minimised window gives its
     // normal place.
@@ -83,6 +85,10 @@ public:
     bool setOuterLeft(float twips) override;
 
     frmOptions* optionsDialog() const { return m_optionsDialog; }
+
+signals:
+    // Every sentence the game announces, as it happens.
+    void announced(const QString& text);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -99,6 +105,7 @@ private:
     void tableActivated();
     void tableGotFocus();
     void tablePressed(const QPointF& point);
+    void tablePicked(int position);
     void showOptions();
     void processSettings(const QString& mode);
     QMargins frameMargins() const;
@@ -116,6 +123,7 @@ private:
     TableWidget* m_table = nullptr;
     QLabel* m_winnersBox = nullptr;
     std::array<QLabel*, 4> m_panels{};
+    QLabel* m_announcement = nullptr;
     frmOptions* m_optionsDialog = nullptr;
     bool m_ending = false;
     bool m_shownOnce = false;

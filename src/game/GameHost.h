@@ -1,5 +1,6 @@
 // What the turn engine needs from the window it runs in: a monotonic clock, a way to serve
-// window events while it waits, the two timers, the status panels and the winner label.
+// window events while it waits, the two timers, the status panels and the winner label, and
+// a voice for what happens on the table.
 // The main window implements it with Qt; tests implement it with a virtual clock and a
 // script of events.
 #pragma once
@@ -25,4 +26,9 @@ public:
     // The winner label over the table; the caption breaks its line at a carriage return.
     virtual void showWinner(const QString& caption) = 0;
     virtual void hideWinner() = 0;
+
+    // One short sentence about what just happened ("Player One turns the Queen of Hearts",
+    // "No match. Player Two's Turn"), for those who follow the game by ear. The window hands
+    // it to a screen reader; a host without one ignores it.
+    virtual void announce(const QString& /*text*/) {}
 };

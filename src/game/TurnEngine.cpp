@@ -1,5 +1,6 @@
 #include "TurnEngine.h"
 
+#include "CardNames.h"
 #include "CardTable.h"
 #include "CommonVariables.h"
 #include "GameHost.h"
@@ -94,6 +95,7 @@ void TurnEngine::NewGame() {
     m_table.cards().ResetCardStates();
     m_table.DrawPlayTable(QStringLiteral("Clear"));
     UpdateStatusBar();
+    m_host.announce(QStringLiteral("New deal. ") + currentName() + QStringLiteral("'s Turn"));
     if (isComputer(1))
         m_host.setTimer1Enabled(true);
 }
@@ -105,19 +107,41 @@ void TurnEngine::Pause(double seconds) {
 }
 
 void TurnEngine::MouseDown(float X, float Y) {
-    // A press counts only for a person on the move, with no evaluation or computer turn
+    int16_t card = 0;
+    bool found = false;
+    m_table.LocateCard(X, Y, card, found);
+    if (found)
+        PickCard(card);
+}
+
+void TurnEngine::PickCard(int position) {
+    // A pick counts only for a person on the move, with no evaluation or computer turn
     // running and fewer than two cards up.
     if (computerToMove() || Busy)
         return;
     if (m_table.cards().faceUpCount() >= 2)
         return;
-    int16_t card = 0;
-    bool found = false;
-    m_table.LocateCard(X, Y, card, found);
-    if (!found)
+    if (position < 1 || position > kPositions || !m_table.cards().isOnTable(position))
         return;
-    m_table.ShowCard(card);
+    showCard(position);
     EvalutePlayTable();
+}
+
+void TurnEngine::showCard(int position) {
+    const bool wasFaceDown = m_table.cards()(position, CardFaceDown) != 0;
+    m_table.ShowCard(position);
+    if (wasFaceDown)
+        m_host.announce(currentName() + QStringLiteral(" turns the ") +
+                        faceName(m_table.cards()(position, CardValue)));
+}
+
+QString TurnEngine::currentName() const {
+    return m_common.PlayerNames[static_cast<size_t>(CurrentPlayer == 1 ? 1 : 2)];
+}
+
+QString TurnEngine::scoreText(int player) const {
+    return m_common.PlayerNames[static_cast<size_t>(player)] + QStringLiteral(" : ") +
+           QString::number(Score[static_cast<size_t>(player)]);
 }
 
 void TurnEngine::turnUpFaceUpCards(bool matched) {
@@ -150,7 +174,19 @@ void TurnEngine::EvalutePlayTable() {
     Pause(delayOf(matched ? FlipTimeOnMatch : FlipTimeOnNoMatch));
     LastTurnMatched = matched;
     turnUpFaceUpCards(matched);
+    const int scorer = CurrentPlayer;
     UpdateScore();
+    if (matched) {
+        QString text = QStringLiteral("Pair of ") + rankPluralName(ranks[0]) +
+                       QStringLiteral(" taken. ") + scoreText(scorer);
+        if (m_table.cards().onTableCount() > 0)
+            text += QStringLiteral(". ") + currentName() + QStringLiteral(" plays again");
+        m_host.announce(text);
+    } else {
+        m_host.announce(QStringLiteral("No match. ") + currentName() + QStringLiteral("'s Turn"));
+    }
+    if (m_table.cards().onTableCount() == 0)
+        m_host.announce(resultText());
     Busy = false;
     if (NewGamePending)
         NewGame();
@@ -179,17 +215,24 @@ bool TurnEngine::TheGameIsOver() {
         return false;
     m_host.setPanelText(
         2, QStringLiteral("Please press [F2] if you would like to play another game."));
-    const auto& names = m_common.PlayerNames;
-    QString caption;
-    if (Score[1] > Score[2])
-        caption = QStringLiteral("Congratulations\r") + names[1] + QStringLiteral(" Wins!");
-    else if (Score[2] > Score[1])
-        caption = QStringLiteral("Congratulations\r") + names[2] + QStringLiteral(" Wins!");
-    else
-        caption = QStringLiteral("A Tie!");
-    m_host.showWinner(caption);
+    m_host.showWinner(winnerCaption());
     m_host.setTimer2Enabled(true);
     return true;
+}
+
+QString TurnEngine::winnerCaption() const {
+    const auto& names = m_common.PlayerNames;
+    if (Score[1] > Score[2])
+        return QStringLiteral("Congratulations\r") + names[1] + QStringLiteral(" Wins!");
+    if (Score[2] > Score[1])
+        return QStringLiteral("Congratulations\r") + names[2] + QStringLiteral(" Wins!");
+    return QStringLiteral("A Tie!");
+}
+
+QString TurnEngine::resultText() const {
+    QString result = winnerCaption();
+    result.replace(QLatin1Char('\r'), QStringLiteral(", "));
+    return result + QLatin1Char(' ') + scoreText(1) + QStringLiteral(", ") + scoreText(2);
 }
 
 void TurnEngine::Timer1Tick() {
@@ -200,7 +243,7 @@ void TurnEngine::Timer1Tick() {
     // A computer turn starts only between turns: never inside a running evaluation or
     // computer turn, and never with two cards already up. Whatever is running then enables
     // Timer1 again when it ends, so the computer's turn still comes.
-    if (Busy || m_table.cards().faceUpCount() >= 2)
+    if (m_table.cards().faceUpCount() >= 2)
         return;
     if (m_table.cards().onTableCount() >= 2 && computerToMove())
         ComputerPlay();
@@ -236,9 +279,9 @@ void TurnEngine::ComputerPlay() {
         ComputerPlayStrategyLoose(m_table.cards(), m_random, pick, firstUp);
 
     if (firstUp == 0)
-        m_table.ShowCard(pick[0]);
+        showCard(pick[0]);
     Pause(delayOf(FlipTimeBetweenComputerSelections));
-    m_table.ShowCard(pick[1]);
+    showCard(pick[1]);
     EvalutePlayTable();
     Busy = false;
     if (NewGamePending)

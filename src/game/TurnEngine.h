@@ -7,6 +7,8 @@
 
 #include "ComputerOpponent.h"
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
 
@@ -38,6 +40,10 @@ public:
     void Pause(double seconds);
     // A person's pick: a button went down at (X, Y) on the table.
     void MouseDown(float X, float Y);
+    // A person's pick of position 1..52, by mouse or keyboard: counts only for a person on
+    // the move, with no evaluation or computer turn running, fewer than two cards up and the
+    // position still on the table. A card already face up is drawn again.
+    void PickCard(int position);
     // Judges the two face-up cards after the match or no-match delay.
     void EvalutePlayTable();
     void UpdateScore();
@@ -56,6 +62,11 @@ private:
     double delayOf(int slot) const;
     void turnUpFaceUpCards(bool matched);
     void writeBackSavedDelays();
+    void showCard(int position);
+    QString currentName() const;
+    QString scoreText(int player) const;
+    QString winnerCaption() const;
+    QString resultText() const;
 
     GameHost& m_host;
     TableSurface& m_table;

@@ -7,6 +7,7 @@
 #include "TurnEngine.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -37,6 +38,7 @@ public:
     int servedEvents = 0; // events run inside pauses
     int deals = 0;        // every deal hides the winner label exactly once
     double lastDealAt = 0;
+    QStringList announcements; // every sentence the engine announced, in order
 
     void at(double time, std::function<void()> action) { script.emplace(time, std::move(action)); }
 
@@ -89,6 +91,7 @@ public:
         ++deals;
         lastDealAt = now;
     }
+    void announce(const QString& text) override { announcements << text; }
 
 private:
     double nextDue() const {
