@@ -97,6 +97,12 @@ void note(const char* text) {
     std::fflush(stdout);
 }
 
+void mark(const char* name) {
+    const double since = secondsSinceLaunch();
+    std::printf("%s_ms %.3f\n", name, 1000.0 * (since >= 0 ? since : secondsSinceProcessStart()));
+    std::fflush(stdout);
+}
+
 QString lockFolder() {
     const QByteArray folder = qgetenv("PAIRLORE_PERF_LOCKDIR");
     if (!folder.isEmpty())
@@ -230,6 +236,7 @@ void Runner::computersDone() {
     report("computers_cpu_s", cpu);
     report("computers_cpu_pct", 100.0 * cpu / wall);
     report("computers_games", m_subject.gamesFinished ? m_subject.gamesFinished() : 0L);
+    report("computers_cards_left", m_subject.cardsOnTable ? m_subject.cardsOnTable() : 0L);
     report("hwm_end_kb", statusKb("VmHWM"));
     report("rss_end_kb", statusKb("VmRSS"));
     finish();
@@ -239,9 +246,10 @@ void Runner::soakMinute() {
     ++m_minute;
     const double cpu = cpuSeconds();
     const double wall = monotonicSeconds();
-    std::printf("soak minute %d rss_kb %ld hwm_kb %ld games %ld cpu_pct %.2f\n", m_minute,
-                statusKb("VmRSS"), statusKb("VmHWM"),
+    std::printf("soak minute %d rss_kb %ld hwm_kb %ld games %ld cards_left %ld cpu_pct %.2f\n",
+                m_minute, statusKb("VmRSS"), statusKb("VmHWM"),
                 m_subject.gamesFinished ? m_subject.gamesFinished() : 0L,
+                m_subject.cardsOnTable ? m_subject.cardsOnTable() : 0L,
                 100.0 * (cpu - m_cpu0) / (wall - m_wall0));
     std::fflush(stdout);
     m_cpu0 = cpu;

@@ -29,6 +29,9 @@ long statusKb(const char* field);
 void report(const char* name, double value);
 void report(const char* name, long value);
 void note(const char* text);
+// Prints "NAME_ms" with the time since the launch (or the process's start) in milliseconds:
+// where the start goes.
+void mark(const char* name);
 
 // Where the single-instance lock of a performance run lives, and what it is named after.
 QString lockFolder();
@@ -45,6 +48,8 @@ struct Subject {
     std::function<void(const QStringList& delays)> startComputers;
     // Games finished since the start (the floor plays none).
     std::function<long()> gamesFinished;
+    // Cards still on the table of the game being played (the floor has none).
+    std::function<long()> cardsOnTable;
 };
 
 // Watches `widget` for its first paint, lets it paint, then calls `then` once.

@@ -12,6 +12,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    perf::mark("app");
     QApplication::setApplicationName(QStringLiteral("Floor"));
 
     QMainWindow window;
@@ -38,7 +39,9 @@ int main(int argc, char* argv[]) {
     subject.startComputers = [](const QStringList&) {
     };
 
+    perf::mark("window");
     perf::Runner runner(QApplication::arguments(), std::move(subject));
     window.show();
+    perf::mark("shown");
     return runner.exec();
 }

@@ -44,6 +44,7 @@ QPointF centreOf(const CardTable& cards, int p) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    perf::mark("app");
     QApplication::setApplicationName(QStringLiteral("Pairlore"));
     QApplication::setApplicationVersion(QStringLiteral("perf"));
 
@@ -102,8 +103,13 @@ int main(int argc, char* argv[]) {
     subject.gamesFinished = [counter] {
         return counter->games;
     };
+    subject.cardsOnTable = [&window] {
+        return static_cast<long>(window.cards().onTableCount());
+    };
 
+    perf::mark("window");
     perf::Runner runner(QApplication::arguments(), std::move(subject));
     window.show();
+    perf::mark("shown");
     return runner.exec();
 }

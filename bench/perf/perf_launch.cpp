@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,10 +26,8 @@ namespace {
 
 constexpr int kTimeoutMs = 30'000;
 
-struct Start {
-    double sinceLaunchMs = -1; // clock taken by us before the spawn
-    double sinceProcMs = -1;   // the kernel's start time of the process (10 ms grain)
-};
+// Every "name value" line a run printed.
+using Figures = std::map<std::string, double>;
 
 long long monotonicNs() {
     timespec ts{};
@@ -36,16 +35,24 @@ long long monotonicNs() {
     return static_cast<long long>(ts.tv_sec) * 1'000'000'000LL + ts.tv_nsec;
 }
 
-double valueAfter(const std::string& text, const char* name) {
-    const std::string key = std::string("\n") + name + " ";
-    const std::string all = "\n" + text;
-    const size_t at = all.find(key);
-    if (at == std::string::npos)
-        return -1;
-    return std::strtod(all.c_str() + at + key.size(), nullptr);
+Figures parse(const std::string& text) {
+    Figures figures;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t eol = text.find('\n', at);
+        if (eol == std::string::npos)
+            eol = text.size();
+        const std::string line = text.substr(at, eol - at);
+        at = eol + 1;
+        const size_t space = line.find(' ');
+        if (line.empty() || line[0] == '#' || space == std::string::npos)
+            continue;
+        figures[line.substr(0, space)] = std::strtod(line.c_str() + space + 1, nullptr);
+    }
+    return figures;
 }
 
-Start runOnce(const char* program) {
+Figures runOnce(const char* program) {
     int out[2];
     if (pipe(out) != 0) {
         std::perror("pipe");
@@ -101,7 +108,7 @@ Start runOnce(const char* program) {
     close(out[0]);
     int status = 0;
     waitpid(pid, &status, 0);
-    return {valueAfter(text, "first_paint_ms"), valueAfter(text, "first_paint_proc_ms")};
+    return parse(text);
 }
 
 double median(std::vector<double> values) {
@@ -122,26 +129,29 @@ int main(int argc, char* argv[]) {
     const int runs = std::max(1, std::atoi(argv[1]));
     runOnce(argv[2]);
     runOnce(argv[3]);
-    std::vector<double> game;
-    std::vector<double> floor;
-    std::vector<double> gameProc;
-    std::vector<double> floorProc;
+    std::map<std::string, std::vector<double>> game;
+    std::map<std::string, std::vector<double>> floor;
     for (int n = 0; n < runs; ++n) {
-        const Start g = runOnce(argv[2]);
-        const Start f = runOnce(argv[3]);
-        std::printf("# run %2d  game %7.1f ms (kernel start %5.0f)  floor %7.1f ms (kernel "
-                    "start %5.0f)\n",
-                    n + 1, g.sinceLaunchMs, g.sinceProcMs, f.sinceLaunchMs, f.sinceProcMs);
-        game.push_back(g.sinceLaunchMs);
-        floor.push_back(f.sinceLaunchMs);
-        gameProc.push_back(g.sinceProcMs);
-        floorProc.push_back(f.sinceProcMs);
+        const Figures g = runOnce(argv[2]);
+        const Figures f = runOnce(argv[3]);
+        for (const auto& [name, value] : g)
+            game[name].push_back(value);
+        for (const auto& [name, value] : f)
+            floor[name].push_back(value);
+        std::printf("# run %2d  game %7.1f ms  floor %7.1f ms\n", n + 1,
+                    g.count("first_paint_ms") ? g.at("first_paint_ms") : -1.0,
+                    f.count("first_paint_ms") ? f.at("first_paint_ms") : -1.0);
     }
-    std::printf("start_game_ms %.1f\nstart_floor_ms %.1f\n", median(game), median(floor));
-    std::printf("start_game_proc_ms %.1f\nstart_floor_proc_ms %.1f\n", median(gameProc),
-                median(floorProc));
-    std::printf("start_game_min_ms %.1f\nstart_floor_min_ms %.1f\n",
-                *std::min_element(game.begin(), game.end()),
-                *std::min_element(floor.begin(), floor.end()));
+    // The median of every figure over the runs, and the least start time.
+    for (const auto& [name, values] : game)
+        std::printf("game_%s %.1f\n", name.c_str(), median(values));
+    for (const auto& [name, values] : floor)
+        std::printf("floor_%s %.1f\n", name.c_str(), median(values));
+    for (auto* figures : {&game, &floor}) {
+        const auto& values = (*figures)["first_paint_ms"];
+        if (!values.empty())
+            std::printf("%s_first_paint_min_ms %.1f\n", figures == &game ? "game" : "floor",
+                        *std::min_element(values.begin(), values.end()));
+    }
     return 0;
 }
