@@ -243,7 +243,7 @@ void TurnEngine::Timer1Tick() {
     // A computer turn starts only between turns: never inside a running evaluation or
     // computer turn, and never with two cards already up. Whatever is running then enables
     // Timer1 again when it ends, so the computer's turn still comes.
-    if (m_table.cards().faceUpCount() >= 2)
+    if (Busy || m_table.cards().faceUpCount() >= 2)
         return;
     if (m_table.cards().onTableCount() >= 2 && computerToMove())
         ComputerPlay();

@@ -1,0 +1,80 @@
+// The main window's clock on virtual time: a pause lasts no real time, and the events a test
+// schedules run exactly when the virtual clock reaches them, inside a pause or between
+// turns, together with the window's two timers.
+#pragma once
+
+#include "EventClock.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <limits>
+#include <map>
+
+class VirtualClock : public EventClock {
+public:
+    static constexpr double kOff = std::numeric_limits<double>::infinity();
+
+    double t = 0;
+    std::multimap<double, std::function<void()>> script;
+    int depth = 0; // how many pauses are waiting right now
+
+    void at(double time, std::function<void()> action) { script.emplace(time, std::move(action)); }
+
+    double now() const override { return t; }
+
+    void waitAndServe(double deadline) override {
+        // Whatever Qt has posted meanwhile (resizes, repaints, deletions) is served too.
+        QCoreApplication::sendPostedEvents();
+        ++depth;
+        if (nextDue() <= deadline)
+            runNext();
+        else
+            t = std::max(t, deadline);
+        --depth;
+    }
+
+    void setTimerActive(int timer, bool active) override {
+        m_due[static_cast<size_t>(timer)] = active ? t + interval(timer) : kOff;
+    }
+    bool timerActive(int timer) const override { return m_due[static_cast<size_t>(timer)] != kOff; }
+
+    double nextDue() const {
+        double due = std::min(m_due[1], m_due[2]);
+        if (!script.empty())
+            due = std::min(due, script.begin()->first);
+        return due;
+    }
+
+    // Runs the next due event or tick, outside or inside a pause.
+    void runNext() {
+        const double due = nextDue();
+        if (due == kOff)
+            return;
+        t = std::max(t, due);
+        if (!script.empty() && script.begin()->first == due) {
+            auto action = std::move(script.begin()->second);
+            script.erase(script.begin());
+            action();
+            return;
+        }
+        const int timer = m_due[1] == due ? 1 : 2;
+        m_due[static_cast<size_t>(timer)] = t + interval(timer); // repeating, as a QTimer
+        if (onTick)
+            onTick(timer);
+    }
+
+    // Runs everything due up to `time` at the top level.
+    void runUntil(double time) {
+        while (nextDue() <= time)
+            runNext();
+        t = std::max(t, time);
+    }
+
+private:
+    static double interval(int timer) { return timer == 1 ? 0.5 : 0.1; }
+
+    std::array<double, 3> m_due{kOff, kOff, kOff};
+};
