@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
-MonkeyWindow::MonkeyWindow(uint64_t seed)
+MonkeyWindow::MonkeyWindow(uint64_t seed, std::function<void()> endProcess)
     : clock(std::make_shared<VirtualClock>()) {
     PlayTableServices services;
     services.seeds = Random::fixedSeeds(seed);
@@ -21,7 +21,7 @@ MonkeyWindow::MonkeyWindow(uint64_t seed)
             return; // the start's read
         settingsWrites << mode + QLatin1Char(':') + delays().join(QLatin1Char(','));
     };
-    services.endProcess = [] {
+    services.endProcess = endProcess ? std::move(endProcess) : [] {
     };
     window = new PlayTable(std::move(services));
     window->show();
@@ -43,6 +43,32 @@ void MonkeyWindow::startGame(PlayerKind one, PlayerKind two, const QStringList& 
         options.delayText(slot) = delayTexts.value(slot - 1, QStringLiteral("0"));
     SetPlayerNames(options, window->common());
     window->engine().NewGame();
+}
+
+QStringList MonkeyWindow::delaysFor(const QString& pause) {
+    return pause == QLatin1String("between games") ? QStringList{"1", "1", "1", "3"}
+                                                   : QStringList{"2", "2", "2", "2"};
+}
+
+void MonkeyWindow::sendInsidePause(const QString& pause, const std::function<void()>& command) {
+    const QStringList delays = delaysFor(pause);
+    if (pause == QLatin1String("match") || pause == QLatin1String("no match")) {
+        startGame(PlayerKind::Person, PlayerKind::Person, delays);
+        const auto [a, b] = pause == QLatin1String("match") ? aPair() : aMiss();
+        clock->at(clock->t + 1, command);
+        press(a);
+        press(b);
+    } else if (pause == QLatin1String("between games")) {
+        startGame(PlayerKind::Computer, PlayerKind::Computer, delays);
+        while (window->cards().onTableCount() > 0)
+            clock->runNext();
+        clock->at(clock->t + 1, command); // the countdown began 0.1 s after the end
+    } else {
+        startGame(PlayerKind::Computer, PlayerKind::Person, delays);
+        // The turn starts at 0.5 s; its second card comes at 2.5 s, its judgement at 4.5 s.
+        clock->at(clock->t + (pause == QLatin1String("between selections") ? 1.5 : 3.5), command);
+    }
+    clock->runUntil(clock->t + 12);
 }
 
 void MonkeyWindow::pressF2() {

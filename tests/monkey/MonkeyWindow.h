@@ -10,13 +10,21 @@
 #include <memory>
 
 struct MonkeyWindow {
-    explicit MonkeyWindow(uint64_t seed);
+    // `endProcess` stands for the end of the process; by default the test goes on.
+    explicit MonkeyWindow(uint64_t seed, std::function<void()> endProcess = {});
     ~MonkeyWindow();
     MonkeyWindow(const MonkeyWindow&) = delete;
     MonkeyWindow& operator=(const MonkeyWindow&) = delete;
 
     // Sets the kinds and delays and deals afresh.
     void startGame(PlayerKind one, PlayerKind two, const QStringList& delays);
+
+    // Starts a game that reaches the named pause ("match", "no match", "between selections",
+    // "computer evaluation", "between games"), runs `command` one second inside it and plays
+    // on for twelve seconds of virtual time.
+    void sendInsidePause(const QString& pause, const std::function<void()>& command);
+    // The four delays the game of sendInsidePause runs with.
+    static QStringList delaysFor(const QString& pause);
 
     void pressF2();
     void pressF1AndClose();

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabBar>
@@ -247,7 +248,6 @@ private slots:
         QFETCH(QString, pause);
         QFETCH(QString, command);
         MonkeyWindow game(7);
-        const QStringList delays{"2", "2", "2", "2"};
         int runs = 0;
         const auto send = [&] {
             ++runs;
@@ -270,32 +270,39 @@ private slots:
             QVERIFY2(broken.isEmpty(), qPrintable(broken));
         };
 
-        if (pause == QLatin1String("match") || pause == QLatin1String("no match")) {
-            game.startGame(PlayerKind::Person, PlayerKind::Person, delays);
-            const auto [a, b] = pause == QLatin1String("match") ? game.aPair() : game.aMiss();
-            game.clock->at(game.clock->t + 1, send);
-            game.press(a);
-            game.press(b);
-        } else if (pause == QLatin1String("between games")) {
-            game.startGame(PlayerKind::Computer, PlayerKind::Computer, {"0", "0", "0", "3"});
-            while (game.window->cards().onTableCount() > 0)
-                game.clock->runNext();
-            game.clock->at(game.clock->t + 1, send);
-        } else {
-            game.startGame(PlayerKind::Computer, PlayerKind::Person, delays);
-            // The turn starts at 0.5 s; its second card comes at 2.5 s, its judgement at 4.5 s.
-            const double inside = pause == QLatin1String("between selections") ? 1.5 : 3.5;
-            game.clock->at(game.clock->t + inside, send);
-        }
-        game.clock->runUntil(game.clock->t + 12);
+        game.sendInsidePause(pause, send);
         QCOMPARE(runs, 1);
 
         const QString broken = game.brokenRule(true);
         QVERIFY2(broken.isEmpty(), qPrintable(broken));
         QVERIFY(!game.window->engine().NewGamePending);
-        const QStringList expected =
-            pause == QLatin1String("between games") ? QStringList{"0", "0", "0", "3"} : delays;
-        QCOMPARE(game.delays(), expected);
+        QCOMPARE(game.delays(), MonkeyWindow::delaysFor(pause));
+        QVERIFY(game.settingsWrites.isEmpty());
+    }
+
+    // The exit inside each kind of pause ends the program there and then, writing the
+    // settings once, with the real delays even when a deal was put off.
+    void exitInsideEveryPause_data() {
+        QTest::addColumn<QString>("pause");
+        QTest::addColumn<QString>("how");
+        for (const char* pause :
+             {"match", "no match", "between selections", "computer evaluation", "between games"})
+            for (const char* how : {"f3", "close", "f2-f3"})
+                QTest::addRow("%s, %s", pause, how) << pause << how;
+    }
+    void exitInsideEveryPause() {
+        QFETCH(QString, pause);
+        QFETCH(QString, how);
+        QProcess probe;
+        probe.start(QStringLiteral(EXIT_PROBE), {pause, how});
+        QVERIFY(probe.waitForFinished(30000));
+        const QString out = QString::fromUtf8(probe.readAllStandardOutput());
+        QCOMPARE(probe.exitCode(), 42);
+        QVERIFY2(!out.contains(QStringLiteral("turn continued")), qPrintable(out));
+        const QStringList writes = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(writes.size(), 1);
+        QCOMPARE(writes[0], QStringLiteral("settings Write Position Only:") +
+                                MonkeyWindow::delaysFor(pause).join(QLatin1Char(',')));
     }
 };
 
