@@ -49,13 +49,17 @@ HelpViewer::HelpViewer(QWidget* parent)
     browser_->setOpenLinks(true);
     // The file is all there is: links leaving it are not followed.
     browser_->setOpenExternalLinks(false);
+    // Tab walks the links, Enter follows one, the arrow and page keys scroll.
+    browser_->setAccessibleName(QStringLiteral("Help text"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
+    buttons->button(QDialogButtonBox::Close)->setAccessibleName(QStringLiteral("Close help"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(browser_);
     layout->addWidget(buttons);
+    browser_->setFocus();
 }
 
 void HelpViewer::load(const QStringList& folders) {

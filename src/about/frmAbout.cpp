@@ -49,6 +49,11 @@ QTextEdit* makeTextBox(QWidget* parent, const char* name, const QRect& place) {
     box->setLineWrapMode(QTextEdit::WidgetWidth);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Read from the keyboard too: Tab brings the box its focus (and takes it on to the next
+    // control), the arrow and page keys then move through the text.
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box->setTabChangesFocus(true);
+    box->setFocusPolicy(Qt::StrongFocus);
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(8.5);
@@ -73,6 +78,7 @@ frmAbout::frmAbout(QWidget* parent)
     picIcon_ = makeLabel(this, "picIcon", QString(), QRect(14, 16, 36, 36));
     picIcon_->setPixmap(programIcon().pixmap(36, 36));
     picIcon_->setAlignment(Qt::AlignCenter);
+    picIcon_->setAccessibleName(QStringLiteral("Pairlore icon"));
 
     lblTitle_ = makeLabel(this, "lblTitle", QString(), QRect(65, 25, 298, 20));
     makeBlack(lblTitle_);
@@ -81,9 +87,11 @@ frmAbout::frmAbout(QWidget* parent)
 
     makeLabel(this, "Label1(0)", QStringLiteral("Careware:"), QRect(14, 63, 401, 15));
     carewareTextBox_ = makeTextBox(this, "CarewareTextBox", QRect(15, 81, 401, 86));
+    carewareTextBox_->setAccessibleName(QStringLiteral("Careware"));
 
     makeLabel(this, "Label1(1)", QStringLiteral("Licence:"), QRect(14, 178, 401, 15));
     licenceTextBox_ = makeTextBox(this, "LicenceTextBox", QRect(14, 197, 401, 108));
+    licenceTextBox_->setAccessibleName(QStringLiteral("Licence"));
 
     makeLine(this, "Line1(1)", 17, 414, 319);
 
@@ -96,7 +104,11 @@ frmAbout::frmAbout(QWidget* parent)
     cmdOK_->setGeometry(320, 333, 84, 23);
     cmdOK_->setDefault(true);
     cmdOK_->setAutoDefault(true);
+    cmdOK_->setAccessibleName(QStringLiteral("OK"));
     cmdOK_->setFocus();
+    // OK has the focus first; Tab goes on through the two texts and back to it.
+    setTabOrder(cmdOK_, carewareTextBox_);
+    setTabOrder(carewareTextBox_, licenceTextBox_);
     // Enter presses the default button and Escape rejects: both end in done(), which
     // closes the box and, with WA_DeleteOnClose, deletes it.
     connect(cmdOK_, &QPushButton::clicked, this, &QDialog::accept);

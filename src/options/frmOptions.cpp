@@ -1,5 +1,6 @@
 #include "frmOptions.h"
 
+#include "CardBackPicker.h"
 #include "CardLib.h"
 #include "CommonVariables.h"
 #include "OptionRules.h"
@@ -19,6 +20,7 @@
 #include <QShowEvent>
 #include <QSlider>
 #include <QTabBar>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -87,6 +89,7 @@ frmOptions::frmOptions(OptionValues& values, CommonVariables& common, MainWindow
     fitTextsToFont();
     connectControls();
     setTabOrderChain();
+    setAccessibleNames();
 
     m_values.delaysChanged = [this] {
         refreshDelays();
@@ -168,6 +171,11 @@ void frmOptions::buildControls() {
     bold.setBold(true);
     lblBackOfCardName->setFont(bold);
 
+    CardBacks = new CardBackPicker([this] { return chosenBackRow(); },
+                                   [this](int row) { chooseBack(row); }, this);
+    CardBacks->setCells(m_cells);
+    CardBacks->hide();
+
     CmdOK = place(new QPushButton(QStringLiteral("Ok"), this), QStringLiteral("CmdOK"), 7, 243, 225,
                   33);
     CmdOK->setDefault(true);
@@ -246,14 +254,63 @@ void frmOptions::connectControls() {
 }
 
 void frmOptions::setTabOrderChain() {
-    const std::array<QWidget*, 16> chain{
-        CmdOK,          TabStrip1,      CmdCancel,      PlayerComputer[1], PlayerPerson[1],
-        PlayerName[1],  Slider[1],      PlayerName[2],  PlayerPerson[2],   PlayerComputer[2],
-        Slider[2],      DelayArrows[1], DelayArrows[2], DelayArrows[3],    SaveOptionsOnExitCheck,
+    // The thumbnails follow the tab strip: on the Deck tab they are next after it.
+    const std::array<QWidget*, 17> chain{
+        CmdOK,
+        TabStrip1,
+        CardBacks,
+        CmdCancel,
+        PlayerComputer[1],
+        PlayerPerson[1],
+        PlayerName[1],
+        Slider[1],
+        PlayerName[2],
+        PlayerPerson[2],
+        PlayerComputer[2],
+        Slider[2],
+        DelayArrows[1],
+        DelayArrows[2],
+        DelayArrows[3],
+        SaveOptionsOnExitCheck,
         DelayArrows[4],
     };
     for (size_t k = 1; k < chain.size(); ++k)
         setTabOrder(chain[k - 1], chain[k]);
+}
+
+void frmOptions::setAccessibleNames() {
+    TabStrip1->setAccessibleName(QStringLiteral("Options pages"));
+    for (int i = 1; i <= 2; ++i) {
+        const auto n = static_cast<size_t>(i);
+        const QString who = i == 1 ? QStringLiteral("Player one") : QStringLiteral("Player two");
+        PlayerFrame[n]->setAccessibleName(who);
+        PlayerPerson[n]->setAccessibleName(who + QStringLiteral(" is a person"));
+        PlayerComputer[n]->setAccessibleName(who + QStringLiteral(" is the computer"));
+        PlayerName[n]->setAccessibleName(who + QStringLiteral(" name"));
+        Slider[n]->setAccessibleName(who + QStringLiteral(" skill"));
+        Slider[n]->setAccessibleDescription(QStringLiteral("From 0, Novice, to 10, Expert"));
+        lblS1[n]->setAccessibleName(QStringLiteral("Novice"));
+        lblS2[n]->setAccessibleName(QStringLiteral("Expert"));
+    }
+    FlipTimeFrame->setAccessibleName(QStringLiteral("Delay time in seconds"));
+    const std::array<QString, 5> delays{QString(), QStringLiteral("match delay"),
+                                        QStringLiteral("no-match delay"),
+                                        QStringLiteral("delay between computer selections"),
+                                        QStringLiteral("delay between computer matches")};
+    for (size_t slot = 1; slot <= 4; ++slot) {
+        const QString& delay = delays[slot];
+        const QString title = delay.left(1).toUpper() + delay.mid(1);
+        Label1[slot - 1]->setAccessibleName(Label1[slot - 1]->text());
+        DelayLabel[slot]->setAccessibleName(title + QStringLiteral(" in seconds"));
+        DelayArrows[slot]->setAccessibleName(title);
+        DelayArrows[slot]->upButton()->setAccessibleName(QStringLiteral("Increase ") + delay);
+        DelayArrows[slot]->downButton()->setAccessibleName(QStringLiteral("Decrease ") + delay);
+    }
+    OnExitFrame->setAccessibleName(QStringLiteral("On Exit"));
+    SaveOptionsOnExitCheck->setAccessibleName(SaveOptionsOnExitCheck->text());
+    lblBackOfCardName->setAccessibleName(QStringLiteral("Chosen card back"));
+    CmdOK->setAccessibleName(QStringLiteral("Ok"));
+    CmdCancel->setAccessibleName(QStringLiteral("Cancel"));
 }
 
 void frmOptions::load(const std::function<void()>& readSettings) {
@@ -280,12 +337,13 @@ void frmOptions::activate() {
     SnapshotOptions(QStringLiteral("Save"));
     refreshControls();
     m_cells = cardBackCellsFor(width(), height());
+    CardBacks->setCells(m_cells);
     switchTab();
 }
 
 void frmOptions::switchTab() {
     for (QWidget* w : {static_cast<QWidget*>(PlayerFrame[1]), static_cast<QWidget*>(PlayerFrame[2]),
-                       static_cast<QWidget*>(lblBackOfCardName),
+                       static_cast<QWidget*>(lblBackOfCardName), static_cast<QWidget*>(CardBacks),
                        static_cast<QWidget*>(FlipTimeFrame), static_cast<QWidget*>(OnExitFrame)})
         w->hide();
     clearCardBacks();
@@ -296,6 +354,7 @@ void frmOptions::switchTab() {
         PlayerFrame[2]->show();
     } else if (caption == kDeckTab) {
         lblBackOfCardName->show();
+        CardBacks->show();
         DrawCardBacks();
     } else if (caption == kDelayTab) {
         FlipTimeFrame->show();
@@ -333,13 +392,25 @@ void frmOptions::mousePressEvent(QMouseEvent* event) {
     // nothing.
     if (m_thumbnailsShown) {
         const QPoint p = event->position().toPoint();
-        if (const auto row = cardBackRowAt(m_cells, p.x(), p.y())) {
-            m_values.backName = cardBackName(*row);
-            lblBackOfCardName->setText(m_values.backName);
-            setCardBack(cardBackId(*row));
-        }
+        if (const auto row = cardBackRowAt(m_cells, p.x(), p.y()))
+            chooseBack(*row);
     }
     QDialog::mousePressEvent(event);
+}
+
+void frmOptions::chooseBack(int row) {
+    m_values.backName = cardBackName(row);
+    lblBackOfCardName->setText(m_values.backName);
+    setCardBack(cardBackId(row));
+    CardBacks->update();
+}
+
+int frmOptions::chosenBackRow() const {
+    for (int row = 1; row <= kCardBackRows; ++row) {
+        if (cardBackId(row) == m_common.CardBack)
+            return row;
+    }
+    return 0;
 }
 
 void frmOptions::SnapshotOptions(const QString& mode) {
@@ -405,8 +476,12 @@ void frmOptions::refreshControls() {
 }
 
 void frmOptions::refreshDelays() {
-    for (size_t slot = 1; slot <= 4; ++slot)
+    // The arrows have the keyboard focus, so they also tell a screen reader the number.
+    for (size_t slot = 1; slot <= 4; ++slot) {
         DelayLabel[slot]->setText(m_values.delay[slot]);
+        DelayArrows[slot]->setAccessibleDescription(m_values.delay[slot] +
+                                                    QStringLiteral(" seconds"));
+    }
 }
 
 void frmOptions::stepDelay(int slot, int delta) {
@@ -415,6 +490,8 @@ void frmOptions::stepDelay(int slot, int delta) {
     const QString text = steppedDelay(label->text(), delta, maxDelayFor(slot));
     m_values.delayText(slot) = text;
     label->setText(text);
+    DelayArrows[static_cast<size_t>(slot)]->setAccessibleDescription(text +
+                                                                     QStringLiteral(" seconds"));
 }
 
 void frmOptions::setCardBack(int32_t id) {

@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 
+class CardBackPicker;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -69,6 +70,9 @@ private:
     void refreshDelays();
     void stepDelay(int slot, int delta);
     void setCardBack(int32_t id);
+    void chooseBack(int row);
+    int chosenBackRow() const;
+    void setAccessibleNames();
 
     OptionValues& m_values;
     CommonVariables& m_common;
@@ -93,6 +97,7 @@ private:
     QGroupBox* OnExitFrame = nullptr;
     QCheckBox* SaveOptionsOnExitCheck = nullptr;
     QLabel* lblBackOfCardName = nullptr;
+    CardBackPicker* CardBacks = nullptr; // the keyboard's way onto the thumbnails
     QPushButton* CmdOK = nullptr;
     QPushButton* CmdCancel = nullptr;
 };

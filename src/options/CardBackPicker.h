@@ -1,0 +1,50 @@
+// The keyboard's way onto the Deck tab's thumbnails. The dialog paints the fourteen backs and
+// takes the mouse presses; this see-through widget lies over them, takes the keyboard focus,
+// draws a focus frame on one thumbnail and lets the arrow keys move it and Space or Enter
+// choose that back. For screen readers it is a list of the backs by name, the chosen one
+// selected.
+#pragma once
+
+#include "AccessibleItems.h"
+#include "CardBackChoice.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class CardBackPicker : public QWidget, public AccessibleItemSource {
+    Q_OBJECT
+public:
+    // `chosenRow` tells the row 1..14 of the back in use; `choose` picks row 1..14, as a
+    // click on its thumbnail does.
+    CardBackPicker(std::function<int()> chosenRow, std::function<void(int)> choose,
+                   QWidget* parent);
+
+    // Lies over the thumbnails of `cells`.
+    void setCells(const CardBackCells& cells);
+    // The row 1..14 the focus frame is on.
+    int focusRow() const { return m_row; }
+
+    // AccessibleItemSource: item k is row k + 1.
+    int itemCount() const override;
+    QString itemName(int index) const override;
+    QRect itemRect(int index) const override;
+    int focusedItem() const override;
+    bool itemSelected(int index) const override;
+    void activateItem(int index) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    QRect rowRect(int row) const;
+    void moveTo(int row);
+
+    std::function<int()> m_chosenRow;
+    std::function<void(int)> m_choose;
+    CardBackCells m_cells;
+    int m_row = 1;
+};

@@ -1,0 +1,200 @@
+// The options dialog, the About box and the help from the keyboard and for screen readers:
+// the card backs chosen with keys, and a name on every control.
+#include "CardBackChoice.h"
+#include "CardBackPicker.h"
+#include "CommonVariables.h"
+#include "HelpViewer.h"
+#include "OptionValues.h"
+#include "UpDownArrows.h"
+#include "frmAbout.h"
+#include "frmOptions.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+struct Options {
+    Options() {
+        dialog = std::make_unique<frmOptions>(values, common, MainWindowGeometry{}, nullptr);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    }
+    template <typename T> T* get(const QString& name) const { return dialog->findChild<T*>(name); }
+    QWidget* focused() const { return QApplication::focusWidget(); }
+
+    OptionValues values;
+    CommonVariables common;
+    std::unique_ptr<frmOptions> dialog;
+};
+
+// Whether the yellow band of a focus frame runs down the left edge of `cell` in `shot`.
+bool bandOn(const QImage& shot, const QRect& cell) {
+    return shot.pixel(cell.left() + 2, cell.center().y()) == qRgb(255, 221, 0);
+}
+
+// Scroll bars and viewports belong to the text box around them, which has the name.
+bool partOfAScrollArea(const QWidget* w, const QWidget* top) {
+    for (const QWidget* p = w->parentWidget(); p && p != top; p = p->parentWidget())
+        if (p->inherits("QAbstractScrollArea"))
+            return true;
+    return false;
+}
+
+QString nameOf(QObject* o) {
+    return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name);
+}
+
+} // namespace
+
+class DialogKeysTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theDeckTabIsPlayedWithKeys() {
+        Options o;
+        QSignalSpy changed(o.dialog.get(), &frmOptions::cardBackChanged);
+        QCOMPARE(o.focused()->objectName(), QStringLiteral("CmdOK"));
+        // Tab to the pages, Right to "Deck", Tab to the thumbnails.
+        QTest::keyClick(o.focused(), Qt::Key_Tab);
+        QCOMPARE(o.focused()->objectName(), QStringLiteral("TabStrip1"));
+        QTest::keyClick(o.focused(), Qt::Key_Right);
+        QCOMPARE(o.get<QTabBar>(QStringLiteral("TabStrip1"))->currentIndex(), 1);
+        QTest::keyClick(o.focused(), Qt::Key_Tab);
+        auto* picker = o.get<CardBackPicker>(QStringLiteral("CardBacks"));
+        QCOMPARE(o.focused(), picker);
+        // The frame starts on the back in use, Island (row 12), and moves with the arrows.
+        QCOMPARE(picker->focusRow(), 12);
+        const CardBackCells cells = cardBackCellsFor(o.dialog->width(), o.dialog->height());
+        QVERIFY(bandOn(o.dialog->grab().toImage(), cells.cell(12)));
+        QTest::keyClick(picker, Qt::Key_Up);
+        QCOMPARE(picker->focusRow(), 5);
+        QTest::keyClick(picker, Qt::Key_Left);
+        QTest::keyClick(picker, Qt::Key_Left);
+        QCOMPARE(picker->focusRow(), 3);
+        const QImage shot = o.dialog->grab().toImage();
+        QVERIFY(bandOn(shot, cells.cell(3)));
+        QVERIFY(!bandOn(shot, cells.cell(12)));
+        // Space chooses it as a click on it would; Enter stays on the page.
+        QTest::keyClick(picker, Qt::Key_Space);
+        QCOMPARE(o.common.CardBack, cardBackId(3));
+        QCOMPARE(o.values.backName, QStringLiteral("Tweed"));
+        QCOMPARE(o.get<QLabel>(QStringLiteral("lblBackOfCardName"))->text(),
+                 QStringLiteral("Tweed"));
+        QCOMPARE(changed.count(), 1);
+        QTest::keyClick(picker, Qt::Key_Left);
+        QTest::keyClick(picker, Qt::Key_Left);
+        QTest::keyClick(picker, Qt::Key_Left);
+        QCOMPARE(picker->focusRow(), 14);
+        QTest::keyClick(picker, Qt::Key_Return);
+        QCOMPARE(o.values.backName, QStringLiteral("The 'O'"));
+        QVERIFY(o.dialog->isVisible());
+    }
+
+    void theBacksReadAsAListWithTheChosenOneSelected() {
+        Options o;
+        o.get<QTabBar>(QStringLiteral("TabStrip1"))->setCurrentIndex(1);
+        QAccessibleInterface* list =
+            QAccessible::queryAccessibleInterface(o.get<QWidget>(QStringLiteral("CardBacks")));
+        QCOMPARE(list->role(), QAccessible::List);
+        QCOMPARE(list->childCount(), kCardBackRows);
+        QCOMPARE(list->child(0)->text(QAccessible::Name), QStringLiteral("Cross Hatch"));
+        QCOMPARE(list->child(13)->text(QAccessible::Name), QStringLiteral("The 'O'"));
+        QVERIFY(list->child(11)->state().selected); // Island
+        QVERIFY(!list->child(0)->state().selected);
+        list->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(o.values.backName, QStringLiteral("Cross Hatch"));
+        QVERIFY(list->child(0)->state().selected);
+        QVERIFY(!list->child(11)->state().selected);
+    }
+
+    void theDelayArrowsSayWhatTheyChange_data() {
+        QTest::addColumn<QString>("arrows");
+        QTest::addColumn<QString>("up");
+        QTest::addColumn<QString>("down");
+        QTest::newRow("match") << "SpinMatch"
+                               << "Increase match delay"
+                               << "Decrease match delay";
+        QTest::newRow("no match") << "SpinNoMatch(0)"
+                                  << "Increase no-match delay"
+                                  << "Decrease no-match delay";
+        QTest::newRow("selections") << "SpinNoMatch(1)"
+                                    << "Increase delay between computer selections"
+                                    << "Decrease delay between computer selections";
+        QTest::newRow("matches") << "SpinNoMatch(2)"
+                                 << "Increase delay between computer matches"
+                                 << "Decrease delay between computer matches";
+    }
+    void theDelayArrowsSayWhatTheyChange() {
+        QFETCH(QString, arrows);
+        Options o;
+        auto* a = o.get<UpDownArrows>(arrows);
+        QTEST(nameOf(a->upButton()), "up");
+        QTEST(nameOf(a->downButton()), "down");
+        // With the focus on them, the arrows also say the number they change.
+        const QString before =
+            QAccessible::queryAccessibleInterface(a)->text(QAccessible::Description);
+        QTest::keyClick(a, Qt::Key_Up);
+        const QString after =
+            QAccessible::queryAccessibleInterface(a)->text(QAccessible::Description);
+        QVERIFY2(before != after && after.endsWith(QStringLiteral(" seconds")), qPrintable(after));
+    }
+
+    // Every control a person can reach or read has a name a screen reader can say.
+    void everyControlHasAName_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("options") << "options";
+        QTest::newRow("about") << "about";
+        QTest::newRow("help") << "help";
+    }
+    void everyControlHasAName() {
+        QFETCH(QString, window);
+        Options o;
+        QWidget* top = o.dialog.get();
+        std::unique_ptr<QWidget> owned;
+        if (window == "about") {
+            owned = std::make_unique<frmAbout>();
+            top = owned.get();
+        } else if (window == "help") {
+            owned = std::make_unique<HelpViewer>();
+            top = owned.get();
+        }
+        top->show();
+        QVERIFY(QTest::qWaitForWindowExposed(top));
+        int checked = 0;
+        for (QWidget* w : top->findChildren<QWidget*>()) {
+            const bool control = (w->focusPolicy() & Qt::TabFocus) || qobject_cast<QLabel*>(w) ||
+                                 qobject_cast<QAbstractButton*>(w);
+            if (!control || partOfAScrollArea(w, top))
+                continue;
+            QVERIFY2(!nameOf(w).isEmpty(),
+                     qPrintable(w->objectName() + " " + w->metaObject()->className()));
+            ++checked;
+        }
+        QVERIFY(checked >= 2);
+    }
+
+    void theAboutBoxTextsAreReachedWithTab() {
+        frmAbout box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdOK"));
+        QStringList order;
+        for (int k = 0; k < 3; ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(order, (QStringList{"CarewareTextBox", "LicenceTextBox", "cmdOK"}));
+    }
+};
+
+QTEST_MAIN(DialogKeysTest)
+#include "test_dialog_keys.moc"
