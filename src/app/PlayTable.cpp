@@ -304,6 +304,8 @@ bool PlayTable::setOuterRect(const QRect& outer) {
     resize(std::max(outer.width() - margins.left() - margins.right(), 1),
            std::max(outer.height() - margins.top() - margins.bottom(), 1));
     move(outer.topLeft());
+    if (!m_shownOnce)
+        m_requestedOuter = outer;
     return true;
 }
 
@@ -320,40 +322,29 @@ bool twipsToPixels(float twips, int& pixels) {
 
 } // namespace
 
-bool PlayTable::setOuterHeight(float twips) {
+bool PlayTable::changeOuter(float twips, void (*change)(QRect&, int)) {
     int px = 0;
     if (!twipsToPixels(twips, px))
         return false;
     QRect r = outerRect();
-    r.setHeight(px);
+    change(r, px);
     return setOuterRect(r);
+}
+
+bool PlayTable::setOuterHeight(float twips) {
+    return changeOuter(twips, [](QRect& r, int px) { r.setHeight(px); });
 }
 
 bool PlayTable::setOuterWidth(float twips) {
-    int px = 0;
-    if (!twipsToPixels(twips, px))
-        return false;
-    QRect r = outerRect();
-    r.setWidth(px);
-    return setOuterRect(r);
+    return changeOuter(twips, [](QRect& r, int px) { r.setWidth(px); });
 }
 
 bool PlayTable::setOuterTop(float twips) {
-    int px = 0;
-    if (!twipsToPixels(twips, px))
-        return false;
-    QRect r = outerRect();
-    r.moveTop(px);
-    return setOuterRect(r);
+    return changeOuter(twips, [](QRect& r, int px) { r.moveTop(px); });
 }
 
 bool PlayTable::setOuterLeft(float twips) {
-    int px = 0;
-    if (!twipsToPixels(twips, px))
-        return false;
-    QRect r = outerRect();
-    r.moveLeft(px);
-    return setOuterRect(r);
+    return changeOuter(twips, [](QRect& r, int px) { r.moveLeft(px); });
 }
 
 void PlayTable::showEvent(QShowEvent* event) {
@@ -361,6 +352,9 @@ void PlayTable::showEvent(QShowEvent* event) {
     if (m_shownOnce)
         return;
     m_shownOnce = true;
+    // The frame's size is known only now: give a stored place its outer size after all.
+    if (m_requestedOuter && !frameMargins().isNull())
+        setOuterRect(*m_requestedOuter);
     // A stored place may lie on a screen that is gone: bring the title bar back in reach.
     QList<QRect> screens;
     for (const QScreen* screen : QGuiApplication::screens())

@@ -18,6 +18,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -111,6 +112,8 @@ private:
     QMargins frameMargins() const;
     QRect outerRect() const;
     bool setOuterRect(const QRect& outer);
+    // One stored size or place applied to the outer frame; false when it is out of reach.
+    bool changeOuter(float twips, void (*change)(QRect&, int));
 
     PlayTableServices m_services;
     CommonVariables m_common;
@@ -127,4 +130,5 @@ private:
     frmOptions* m_optionsDialog = nullptr;
     bool m_ending = false;
     bool m_shownOnce = false;
+    std::optional<QRect> m_requestedOuter; // a stored place given before the first showing
 };

@@ -1,0 +1,190 @@
+// The settings file as the main window uses it: created at the first start, read into the
+// options and the window's place before it shows, written at exit by F3 and by the close
+// button alike.
+#include "PlayTable.h"
+
+#include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// The 23 lines as the game writes them, with the window's frame in twips.
+QByteArray fileFor(const QStringList& options, const WindowPlacement& frame) {
+    QStringList lines = options;
+    const auto number = [](float v) {
+        return QString::number(double(v), 'f', 0);
+    };
+    lines << QStringLiteral("Height = ") + number(frame.height)
+          << QStringLiteral("Width  = ") + number(frame.width)
+          << QStringLiteral("Top    = ") + number(frame.top)
+          << QStringLiteral("Left   = ") + number(frame.left);
+    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+}
+
+const QStringList kDefaultOptions{"[Pairlore]",
+                                  " ",
+                                  "Player 1 = Person",
+                                  "Player 1 Person Name = Player One",
+                                  "Player 1 Computer Skill = 5",
+                                  " ",
+                                  "Player 2 = Person",
+                                  "Player 2 Person Name = Player Two",
+                                  "Player 2 Computer Skill = 5",
+                                  " ",
+                                  "Match Flip Time = 2",
+                                  "No Match Flip Time = 3",
+                                  "Time Between Computer Selections = 3",
+                                  "Time Between Computer Matches = 15",
+                                  " ",
+                                  "Card Back = Island",
+                                  " ",
+                                  "Save Options on Exit = No",
+                                  " "};
+
+struct Game {
+    explicit Game(const QString& path) {
+        PlayTableServices services;
+        services.seeds = Random::fixedSeeds(3);
+        services.settingsPath = path;
+        services.endProcess = [this] {
+            ++ends;
+        };
+        window = std::make_unique<PlayTable>(std::move(services));
+    }
+    void exitBy(const QString& how) {
+        if (how == QLatin1String("close"))
+            window->close();
+        else
+            window->findChild<QAction*>(QStringLiteral("MenuGameExit"))->trigger();
+    }
+    int ends = 0;
+    std::unique_ptr<PlayTable> window;
+};
+
+} // namespace
+
+class SettingsWiringTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theFirstStartWritesTheDefaultsAtOnce() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Pairlore.ini"));
+        Game game(path);
+        QCOMPARE(readAll(path), fileFor(kDefaultOptions, game.window->outerPlacement()));
+        // The design size: a client area of 621 x 405 below the menu bar.
+        QCOMPARE(game.window->width(), 621);
+    }
+
+    void theWindowTakesItsStoredPlaceBeforeItShows() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Pairlore.ini"));
+        writeAll(path, fileFor(kDefaultOptions, {7500, 9000, 1500, 3000}));
+        Game game(path);
+        QVERIFY(!game.window->isVisible());
+        QCOMPARE(game.window->geometry(), QRect(200, 100, 600, 500));
+    }
+
+    void aPlaceOutOfReachComesBackOnScreen() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Pairlore.ini"));
+        writeAll(path, fileFor(kDefaultOptions, {6000, 6000, -60000, 150000}));
+        Game game(path);
+        game.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(game.window.get()));
+        const QRect screen = game.window->screen()->availableGeometry();
+        QVERIFY2(screen.intersects(game.window->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2")
+                                .arg(game.window->frameGeometry().x())
+                                .arg(game.window->frameGeometry().y())));
+        QCOMPARE(game.window->frameGeometry().size(), QSize(400, 400));
+    }
+
+    void aMaximisedWindowStoresItsNormalPlace() {
+        QTemporaryDir folder;
+        Game game(folder.filePath(QStringLiteral("Pairlore.ini")));
+        game.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(game.window.get()));
+        const WindowPlacement normal = game.window->outerPlacement();
+        game.window->showMaximized();
+        QTRY_VERIFY(game.window->isMaximized());
+        QTRY_VERIFY(game.window->width() > 621);
+        const WindowPlacement stored = game.window->outerPlacement();
+        QCOMPARE(stored.width, normal.width);
+        QCOMPARE(stored.height, normal.height);
+        QCOMPARE(stored.left, normal.left);
+        QCOMPARE(stored.top, normal.top);
+    }
+
+    void theExitWritesWhatItShould_data() {
+        QTest::addColumn<bool>("remember");
+        QTest::addColumn<QString>("how");
+        QTest::newRow("F3") << false << "f3";
+        QTest::newRow("close button") << false << "close";
+        QTest::newRow("F3, remembering") << true << "f3";
+        QTest::newRow("close button, remembering") << true << "close";
+    }
+    void theExitWritesWhatItShould() {
+        QFETCH(bool, remember);
+        QFETCH(QString, how);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Pairlore.ini"));
+        Game game(path);
+        OptionValues& options = game.window->options();
+        options.SaveOptionsOnExitCheck = remember;
+        options.player[2].kind = PlayerKind::Computer;
+        options.player[1].typedName = QStringLiteral("Ann");
+        options.delayText(TimeBetweenComputerMatches) = QStringLiteral("40");
+        options.backName = QStringLiteral("Castle");
+        game.window->move(30, 40);
+        game.exitBy(how);
+        QCOMPARE(game.ends, 1);
+
+        QStringList expected = kDefaultOptions;
+        if (remember) {
+            expected[3] = QStringLiteral("Player 1 Person Name = Ann");
+            expected[6] = QStringLiteral("Player 2 = Computer");
+            expected[13] = QStringLiteral("Time Between Computer Matches = 40");
+            expected[15] = QStringLiteral("Card Back = Castle");
+            expected[17] = QStringLiteral("Save Options on Exit = Yes");
+        } else {
+            // Only the place changes; the spacer lines come back empty.
+            for (QString& line : expected)
+                if (line == QLatin1String(" "))
+                    line.clear();
+        }
+        QCOMPARE(readAll(path), fileFor(expected, game.window->outerPlacement()));
+        QCOMPARE(game.window->outerPlacement().left, 30.f * 15);
+    }
+
+    void anExitWhileADealIsPendingWritesTheRealDelays() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Pairlore.ini"));
+        Game game(path);
+        game.window->options().SaveOptionsOnExitCheck = true;
+        game.window->engine().Busy = true;
+        game.window->engine().NewGame();
+        QVERIFY(game.window->engine().NewGamePending);
+        game.exitBy(QStringLiteral("f3"));
+        const QByteArray written = readAll(path);
+        QVERIFY(written.contains("Match Flip Time = 2\r\nNo Match Flip Time = 3\r\n"
+                                 "Time Between Computer Selections = 3\r\n"
+                                 "Time Between Computer Matches = 15\r\n"));
+    }
+};
+
+QTEST_MAIN(SettingsWiringTest)
+#include "test_settings_wiring.moc"
