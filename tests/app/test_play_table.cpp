@@ -3,9 +3,13 @@
 #include "PlayTable.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QMenuBar>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -160,6 +164,28 @@ private slots:
         QCOMPARE(cards.onTableCount(), 52);
         QVERIFY(!f.window->winnerVisible());
         QCOMPARE(f.window->panelText(2), QStringLiteral("Player One's Turn"));
+    }
+
+    // The options made the player to move a computer: it starts its turn once the dialog
+    // has closed, at the next Timer1 tick.
+    void aComputerMadeByTheOptionsStartsItsTurn() {
+        WindowFixture f;
+        QTimer::singleShot(0, f.window, [&f] {
+            QDialog* dialog = f.window->findChild<QDialog*>(QStringLiteral("frmOptions"));
+            QVERIFY(dialog && dialog->isVisible());
+            dialog->findChild<QRadioButton*>(QStringLiteral("PlayerComputer(1)"))->click();
+            dialog->findChild<QPushButton*>(QStringLiteral("CmdOK"))->click();
+        });
+        f.window->findChild<QAction*>(QStringLiteral("MenuGameOptions"))->trigger();
+        QVERIFY(f.window->options().isComputer(1));
+        QCOMPARE(f.window->panelText(2), QStringLiteral("Chip's Turn"));
+        QVERIFY(f.window->timer1Enabled());
+        // The turn runs inside the pause of its own tick: look from inside it, 1.5 s later,
+        // between the computer's two cards.
+        int upDuringTheTurn = -1;
+        QTimer::singleShot(1500, f.window,
+                           [&] { upDuringTheTurn = f.window->cards().faceUpCount(); });
+        QTRY_COMPARE_WITH_TIMEOUT(upDuringTheTurn, 1, 10000);
     }
 
     void theExitWritesTheSettingsOnce_data() {
