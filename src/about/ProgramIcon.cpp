@@ -7,15 +7,15 @@ static void initAboutResources() {
 }
 
 QIcon programIcon() {
-    static const bool registered = [] {
+    // Built once: every window shares the same icon, and its pictures are decoded only
+    // when a size is first asked for. It is never destroyed, because pixmaps must not be
+    // released after the application object is gone.
+    static const QIcon* const icon = [] {
         initAboutResources();
-        return true;
+        auto* sizes = new QIcon;
+        for (const int size : {16, 24, 32, 48, 64, 128, 256})
+            sizes->addFile(QStringLiteral(":/icons/pairlore-%1.png").arg(size), QSize(size, size));
+        return sizes;
     }();
-    (void)registered;
-
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/pairlore-%1.png").arg(size), QSize(size, size));
-    }
-    return icon;
+    return *icon;
 }
