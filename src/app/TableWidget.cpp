@@ -46,16 +46,18 @@ void TableWidget::paintFocusFrame(QPainter& painter) const {
     const QRectF r = cardRect(m_focus);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
-    // From the card's edge inwards: a dark line, the yellow band, a dark line.
+    // Around the card, so that none of its face is hidden: a dark line on the card's own
+    // edge, the yellow band just outside it, and a dark line outside the band.
     painter.setPen(QPen(kFrameLine, 1));
     painter.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), kFrameRadius, kFrameRadius);
-    const qreal band = 1 + kFrameBandWidth / 2;
+    const qreal band = kFrameBandWidth / 2;
     painter.setPen(QPen(kFrameBand, kFrameBandWidth));
-    painter.drawRoundedRect(r.adjusted(band, band, -band, -band), kFrameRadius, kFrameRadius);
-    const qreal inner = 1 + kFrameBandWidth + 0.5;
+    painter.drawRoundedRect(r.adjusted(-band, -band, band, band), kFrameRadius + 1,
+                            kFrameRadius + 1);
+    const qreal outer = kFrameBandWidth + 0.5;
     painter.setPen(QPen(kFrameLine, 1));
-    painter.drawRoundedRect(r.adjusted(inner, inner, -inner, -inner), kFrameRadius - 2,
-                            kFrameRadius - 2);
+    painter.drawRoundedRect(r.adjusted(-outer, -outer, outer, outer), kFrameRadius + 2,
+                            kFrameRadius + 2);
 }
 
 void TableWidget::resizeEvent(QResizeEvent*) {
@@ -66,7 +68,7 @@ void TableWidget::mousePressEvent(QMouseEvent* event) {
     // The mouse takes over from the keyboard: the frame goes.
     if (m_frameShown) {
         m_frameShown = false;
-        update(cardRect(m_focus));
+        update(frameArea(m_focus));
     }
     // Any button turns a card; the card turns as the button goes down.
     m_window.tablePressed(event->position());
@@ -115,8 +117,8 @@ void TableWidget::moveFocusTo(int position) {
     if (wasShown && before == position)
         return;
     if (wasShown)
-        update(cardRect(before));
-    update(cardRect(position));
+        update(frameArea(before));
+    update(frameArea(position));
     if (hasFocus())
         notifyItemFocused(this, position - 1);
 }
@@ -144,6 +146,11 @@ int TableWidget::stateOf(int position) const {
     if (!cards.isOnTable(position))
         return 3;
     return cards(position, CardFaceDown) != 0 ? 1 : 2;
+}
+
+QRect TableWidget::frameArea(int position) const {
+    const int reach = static_cast<int>(kFrameBandWidth) + 1;
+    return cardRect(position).adjusted(-reach, -reach, reach, reach);
 }
 
 QRect TableWidget::cardRect(int position) const {

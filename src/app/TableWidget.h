@@ -47,6 +47,8 @@ protected:
 
 private:
     QRect cardRect(int position) const;
+    // The card's rectangle with the frame drawn around it.
+    QRect frameArea(int position) const;
     void moveFocusTo(int position);
     void paintFocusFrame(QPainter& painter) const;
     int stateOf(int position) const;

@@ -57,11 +57,11 @@ struct KeyWindow {
                      QPoint(cards(position, CardRight), cards(position, CardBottom)));
     }
 
-    // The frame's yellow band runs down the middle of the card's left edge.
+    // The frame's yellow band runs down the middle of the card's left edge, just outside it.
     bool bandShownOn(int position) const {
         const QImage shot = table->grab().toImage();
         const QRect r = rectOf(position);
-        return shot.pixel(r.left() + 2, r.center().y()) == kBand;
+        return shot.pixel(r.left() - 2, r.center().y()) == kBand;
     }
 
     QAccessibleInterface* place(int position) const {
