@@ -7,13 +7,14 @@ static void initAboutResources() {
 }
 
 QIcon programIcon() {
-    // Built once: every window shares the same icon, and its pictures are decoded only
-    // when a size is first asked for. It is never destroyed, because pixmaps must not be
-    // released after the application object is gone.
+    // Built once: every window shares the same icon. Adding a size decodes its picture, so
+    // the program carries only the sizes a title bar or task switcher asks for; the large
+    // ones live in the installed icon theme. It is never destroyed, because pixmaps must not
+    // be released after the application object is gone.
     static const QIcon* const icon = [] {
         initAboutResources();
         auto* sizes = new QIcon;
-        for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        for (const int size : {16, 24, 32, 48, 64})
             sizes->addFile(QStringLiteral(":/icons/pairlore-%1.png").arg(size), QSize(size, size));
         return sizes;
     }();

@@ -308,7 +308,7 @@ void TestAbout::helpFileContentsLinksAllLandAndNothingIsFetched() {
 void TestAbout::programIconHasEveryDrawnSize() {
     const QIcon icon = programIcon();
     const QList<QSize> sizes = icon.availableSizes();
-    for (const int s : {16, 24, 32, 48, 64, 128, 256}) {
+    for (const int s : {16, 24, 32, 48, 64}) {
         QVERIFY2(sizes.contains(QSize(s, s)), qPrintable(QString::number(s)));
         QCOMPARE(icon.pixmap(s, s).size(), QSize(s, s));
     }
