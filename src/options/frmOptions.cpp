@@ -86,7 +86,6 @@ frmOptions::frmOptions(OptionValues& values, CommonVariables& common, MainWindow
     setAutoFillBackground(true);
 
     buildControls();
-    fitTextsToFont();
     connectControls();
     setTabOrderChain();
     setAccessibleNames();
@@ -328,6 +327,12 @@ void frmOptions::load(const std::function<void()>& readSettings) {
 
 void frmOptions::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    if (!m_fittedToFont) {
+        // Measuring every text is left to the first showing, so a game that never opens the
+        // options does not pay for it at start.
+        fitTextsToFont();
+        m_fittedToFont = true;
+    }
     if (!event->spontaneous())
         activate();
 }

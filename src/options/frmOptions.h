@@ -80,6 +80,7 @@ private:
     SavedOptions m_saved;
     CardBackCells m_cells;
     bool m_thumbnailsShown = false;
+    bool m_fittedToFont = false;
     bool m_refreshing = false;
 
     QTabBar* TabStrip1 = nullptr;
