@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 class TurnEngineTest : public QObject {
     Q_OBJECT
 
@@ -272,15 +274,25 @@ private slots:
         GameFixture game;
         game.setKinds(PlayerKind::Computer, PlayerKind::Computer);
         game.start();
+        // Inside the pause between the computer's two cards, as when the window is activated.
         game.host.at(1.0, [&] { game.host.setTimer1Enabled(true); });
-        game.host.runUntil(0.5 + 3 + 1); // inside the evaluation's delay
-        QVERIFY(game.cards.faceUpCount() <= 2);
         QVERIFY(game.host.runUntil(
             [&] {
                 return game.engine.Score[1] + game.engine.Score[2] > 0 ||
                        game.engine.CurrentPlayer == 2;
             },
             60));
+        // One judgement, after exactly the two cards of that one turn.
+        const QStringList& said = game.host.announcements;
+        const auto judged = std::count_if(said.begin(), said.end(), [](const QString& s) {
+            return s.startsWith(QLatin1String("No match")) || s.startsWith(QLatin1String("Pair"));
+        });
+        const auto turned = std::count_if(said.begin(), said.end(), [](const QString& s) {
+            return s.contains(QLatin1String(" turns the "));
+        });
+        QCOMPARE(judged, 1);
+        QCOMPARE(turned, 2);
+        QVERIFY(!game.engine.Busy);
         QVERIFY(game.host.timer1Enabled());
     }
 
