@@ -73,6 +73,17 @@ public:
         t = std::max(t, time);
     }
 
+    // Runs until `done` holds, or gives up after `limit` seconds of virtual time.
+    bool runUntil(const std::function<bool()>& done, double limit) {
+        const double end = t + limit;
+        while (!done()) {
+            if (nextDue() > end)
+                return false;
+            runNext();
+        }
+        return true;
+    }
+
 private:
     static double interval(int timer) { return timer == 1 ? 0.5 : 0.1; }
 

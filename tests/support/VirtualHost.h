@@ -1,18 +1,18 @@
 // A GameHost on a virtual clock: scripted events and the two timers run when the clock
 // reaches them, inside a pause or between turns, so a test drives whole games in
-// microseconds and places a command exactly inside any wait.
+// microseconds and places a command exactly inside any wait. The scheduling is
+// VirtualClock's, the same the window tests use; this adds what the engine shows.
 #pragma once
 
 #include "GameHost.h"
 #include "TurnEngine.h"
+#include "VirtualClock.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <functional>
-#include <limits>
-#include <map>
 #include <stdexcept>
 
 // Thrown by a scripted exit: unwinds out of every pause, so nothing of the turn runs after.
@@ -23,15 +23,21 @@ struct ProcessEnded : std::runtime_error {
 
 class VirtualHost : public GameHost {
 public:
-    static constexpr double kTimer1Interval = 0.5;
-    static constexpr double kTimer2Interval = 0.1;
-    static constexpr double kOff = std::numeric_limits<double>::infinity();
+    VirtualHost() {
+        clock.onTick = [this](int timer) {
+            if (timer == 1)
+                engine->Timer1Tick();
+            else
+                engine->Timer2Tick();
+        };
+    }
+    VirtualHost(const VirtualHost&) = delete;
+    VirtualHost& operator=(const VirtualHost&) = delete;
 
+    VirtualClock clock;
+    double& now = clock.t;
+    std::multimap<double, std::function<void()>>& script = clock.script;
     TurnEngine* engine = nullptr;
-    double now = 0;
-    std::multimap<double, std::function<void()>> script;
-    double timer1Due = kOff;
-    double timer2Due = kOff;
     std::array<QString, 4> panels;
     QString winner;
     bool winnerShown = false;
@@ -40,45 +46,22 @@ public:
     double lastDealAt = 0;
     QStringList announcements; // every sentence the engine announced, in order
 
-    void at(double time, std::function<void()> action) { script.emplace(time, std::move(action)); }
-
-    double monotonicSeconds() const override { return now; }
-
-    void serveEvents(double deadline) override {
-        if (nextDue() > deadline) {
-            now = std::max(now, deadline);
-            return;
-        }
-        ++servedEvents;
-        runNext();
-    }
-
-    // Runs everything due up to `time` outside any pause, then sets the clock to it.
-    void runUntil(double time) {
-        while (nextDue() <= time)
-            runNext();
-        now = std::max(now, time);
-    }
-
-    // Runs until `done` holds, or gives up after `limit` seconds of virtual time.
+    void at(double time, std::function<void()> action) { clock.at(time, std::move(action)); }
+    void runUntil(double time) { clock.runUntil(time); }
     bool runUntil(const std::function<bool()>& done, double limit) {
-        const double end = now + limit;
-        while (!done()) {
-            if (nextDue() > end)
-                return false;
-            runNext();
-        }
-        return true;
+        return clock.runUntil(done, limit);
     }
 
-    void setTimer1Enabled(bool enabled) override {
-        timer1Due = enabled ? now + kTimer1Interval : kOff;
+    double monotonicSeconds() const override { return clock.now(); }
+    void serveEvents(double deadline) override {
+        if (clock.nextDue() <= deadline)
+            ++servedEvents;
+        clock.waitAndServe(deadline);
     }
-    void setTimer2Enabled(bool enabled) override {
-        timer2Due = enabled ? now + kTimer2Interval : kOff;
-    }
-    bool timer2Enabled() const override { return timer2Due != kOff; }
-    bool timer1Enabled() const { return timer1Due != kOff; }
+    void setTimer1Enabled(bool enabled) override { clock.setTimerActive(1, enabled); }
+    void setTimer2Enabled(bool enabled) override { clock.setTimerActive(2, enabled); }
+    bool timer2Enabled() const override { return clock.timerActive(2); }
+    bool timer1Enabled() const { return clock.timerActive(1); }
     void setPanelText(int panel, const QString& text) override {
         panels[static_cast<size_t>(panel)] = text;
     }
@@ -92,28 +75,4 @@ public:
         lastDealAt = now;
     }
     void announce(const QString& text) override { announcements << text; }
-
-private:
-    double nextDue() const {
-        double due = std::min(timer1Due, timer2Due);
-        if (!script.empty())
-            due = std::min(due, script.begin()->first);
-        return due;
-    }
-
-    void runNext() {
-        const double due = nextDue();
-        now = std::max(now, due);
-        if (!script.empty() && script.begin()->first == due) {
-            auto action = std::move(script.begin()->second);
-            script.erase(script.begin());
-            action();
-        } else if (timer1Due == due) {
-            timer1Due = now + kTimer1Interval; // a repeating timer, as in Qt
-            engine->Timer1Tick();
-        } else {
-            timer2Due = now + kTimer2Interval;
-            engine->Timer2Tick();
-        }
-    }
 };
