@@ -375,12 +375,9 @@ void PlayTable::AllDone() {
     if (m_ending)
         return;
     m_ending = true;
-    if (m_engine.NewGamePending) {
-        // The settings file must get the real delays, not the zeros of a pending deal.
-        for (int slot = FlipTimeOnMatch; slot <= TimeBetweenComputerMatches; ++slot)
-            m_options.delayText(slot) =
-                QString::number(m_engine.SavedDelays[static_cast<size_t>(slot)]);
-    }
+    // The settings file must get the real delays, not the zeros of a pending deal.
+    if (m_engine.NewGamePending)
+        m_engine.writeBackSavedDelays();
     processSettings(m_options.SaveOptionsOnExitCheck ? QStringLiteral("Write Everything")
                                                      : QStringLiteral("Write Position Only"));
     cardsTerm();

@@ -54,6 +54,10 @@ public:
     // Plays one whole turn for the computer whose turn it is.
     void ComputerPlay();
 
+    // Puts the delays saved for a pending deal back into the options (the deal itself and
+    // the exit both need them back).
+    void writeBackSavedDelays();
+
     // The player i is a computer / the player to move is one.
     bool isComputer(int i) const;
     bool computerToMove() const { return isComputer(CurrentPlayer); }
@@ -61,7 +65,6 @@ public:
 private:
     double delayOf(int slot) const;
     void turnUpFaceUpCards(bool matched);
-    void writeBackSavedDelays();
     void showCard(int position);
     QString currentName() const;
     QString scoreText(int player) const;
