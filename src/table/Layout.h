@@ -15,6 +15,8 @@ struct TableLayout {
     int32_t cardHeight = 0;
     int32_t left = 0; // left margin of the grid, may be negative
     int32_t top = 0;  // top margin of the grid, may be negative
+
+    friend bool operator==(const TableLayout&, const TableLayout&) = default;
 };
 
 // The nearest whole number, a half going to the even neighbour.

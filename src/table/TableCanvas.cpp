@@ -21,7 +21,7 @@ void TableCanvas::setGeometry(int clientWidth, int clientHeight, int statusBarHe
         m_image = QImage(physical, QImage::Format_RGB32);
         m_image.setDevicePixelRatio(pixelRatio);
         m_image.fill(kTableGreen);
-        m_clearedForLayout = false;
+        m_clearedLayout.reset();
     }
 }
 
@@ -38,14 +38,10 @@ void TableCanvas::clearTable() {
     if (!m_painter)
         return;
     const TableLayout now = currentLayout();
-    const bool sameLayout = m_clearedForLayout && now.cardWidth == m_clearedLayout.cardWidth &&
-                            now.cardHeight == m_clearedLayout.cardHeight &&
-                            now.left == m_clearedLayout.left && now.top == m_clearedLayout.top;
-    if (!sameLayout) {
+    if (m_clearedLayout != now) {
         m_painter->fillRect(QRect(QPoint(0, 0), m_image.deviceIndependentSize().toSize()),
                             kTableGreen);
         m_clearedLayout = now;
-        m_clearedForLayout = true;
         return;
     }
     // Cards still on the table are about to be drawn over their whole cells.

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 class QPainter;
@@ -59,6 +60,5 @@ private:
     std::unique_ptr<QPainter> m_painter;         // open from beginDrawing to drawingDone
     std::unordered_map<int64_t, QImage> m_tiles; // card pictures on green, for one card size
     QSize m_tileSize;
-    bool m_clearedForLayout = false; // the image is green outside the cells of m_clearedLayout
-    TableLayout m_clearedLayout;
+    std::optional<TableLayout> m_clearedLayout; // the image is green outside its cells
 };
