@@ -1,6 +1,7 @@
 // The settings file as the main window uses it: created at the first start, read into the
 // options and the window's place before it shows, written at exit by F3 and by the close
 // button alike.
+#include "DefaultSettingsLines.h"
 #include "PlayTable.h"
 
 #include <QAction>
@@ -34,26 +35,6 @@ QByteArray fileFor(const QStringList& options, const WindowPlacement& frame) {
     return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
 }
 
-const QStringList kDefaultOptions{"[Pairlore]",
-                                  " ",
-                                  "Player 1 = Person",
-                                  "Player 1 Person Name = Player One",
-                                  "Player 1 Computer Skill = 5",
-                                  " ",
-                                  "Player 2 = Person",
-                                  "Player 2 Person Name = Player Two",
-                                  "Player 2 Computer Skill = 5",
-                                  " ",
-                                  "Match Flip Time = 2",
-                                  "No Match Flip Time = 3",
-                                  "Time Between Computer Selections = 3",
-                                  "Time Between Computer Matches = 15",
-                                  " ",
-                                  "Card Back = Island",
-                                  " ",
-                                  "Save Options on Exit = No",
-                                  " "};
-
 struct Game {
     explicit Game(const QString& path) {
         PlayTableServices services;
@@ -84,7 +65,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("Pairlore.ini"));
         Game game(path);
-        QCOMPARE(readAll(path), fileFor(kDefaultOptions, game.window->outerPlacement()));
+        QCOMPARE(readAll(path), fileFor(kDefaultOptionLines, game.window->outerPlacement()));
         // The design size: a client area of 621 x 405 below the menu bar.
         QCOMPARE(game.window->width(), 621);
     }
@@ -92,7 +73,7 @@ private slots:
     void theWindowTakesItsStoredPlaceBeforeItShows() {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("Pairlore.ini"));
-        writeAll(path, fileFor(kDefaultOptions, {7500, 9000, 1500, 3000}));
+        writeAll(path, fileFor(kDefaultOptionLines, {7500, 9000, 1500, 3000}));
         Game game(path);
         QVERIFY(!game.window->isVisible());
         QCOMPARE(game.window->geometry(), QRect(200, 100, 600, 500));
@@ -101,7 +82,7 @@ private slots:
     void aPlaceOutOfReachComesBackOnScreen() {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("Pairlore.ini"));
-        writeAll(path, fileFor(kDefaultOptions, {6000, 6000, -60000, 150000}));
+        writeAll(path, fileFor(kDefaultOptionLines, {6000, 6000, -60000, 150000}));
         Game game(path);
         game.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(game.window.get()));
@@ -153,7 +134,7 @@ private slots:
         game.exitBy(how);
         QCOMPARE(game.ends, 1);
 
-        QStringList expected = kDefaultOptions;
+        QStringList expected = kDefaultOptionLines;
         if (remember) {
             expected[3] = QStringLiteral("Player 1 Person Name = Ann");
             expected[6] = QStringLiteral("Player 2 = Computer");

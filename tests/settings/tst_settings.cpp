@@ -1,5 +1,6 @@
 // The settings file Pairlore.ini: reading each kind of line, the failure rewrite, both write
 // modes byte for byte, where the file lives, and that a failed write leaves the old file.
+#include "DefaultSettingsLines.h"
 #include "ManageINIFile.h"
 #include "OptionValues.h"
 #include "SettingsCodec.h"
@@ -41,31 +42,12 @@ private:
 // The frame of the window before anything is read: differs from the example file's.
 constexpr WindowPlacement kStartFrame{1500, 3000, 150, 300};
 
-const QStringList kExample = {
-    "[Pairlore]",
-    " ",
-    "Player 1 = Person",
-    "Player 1 Person Name = Player One",
-    "Player 1 Computer Skill = 5",
-    " ",
-    "Player 2 = Person",
-    "Player 2 Person Name = Player Two",
-    "Player 2 Computer Skill = 5",
-    " ",
-    "Match Flip Time = 2",
-    "No Match Flip Time = 3",
-    "Time Between Computer Selections = 3",
-    "Time Between Computer Matches = 15",
-    " ",
-    "Card Back = Island",
-    " ",
-    "Save Options on Exit = No",
-    " ",
-    "Height = 6075",
-    "Width  = 9315",
-    "Top    = 600",
-    "Left   = 900",
-};
+const QStringList kExample = kDefaultOptionLines + QStringList{
+                                                       "Height = 6075",
+                                                       "Width  = 9315",
+                                                       "Top    = 600",
+                                                       "Left   = 900",
+                                                   };
 
 using Changes = QList<std::pair<int, QString>>;
 
