@@ -10,7 +10,6 @@
 class QPainter;
 
 // Face ids 0..51 (rank = id / 4, suit = id % 4); back ids 53..65 and 68.
-inline constexpr int kFirstBackId = 53;
 inline constexpr int kModeFace = 0;
 inline constexpr int kModeBack = 1;
 inline constexpr int32_t kCardColour = 0xFFFF; // passed at every call; the renderer ignores it

@@ -88,7 +88,6 @@ private:
 
     // One random event; returns what it was.
     QString act() {
-        TurnEngine& engine = m_game.window->engine();
         const int roll = pick(0, 999);
         if (roll < 450) {
             const int position = pick(1, kPositions);
@@ -143,7 +142,6 @@ private:
             QCoreApplication::sendEvent(m_game.window->tableWidget(), &focus);
             return QStringLiteral("focus");
         }
-        Q_UNUSED(engine);
         return QStringLiteral("idle");
     }
 
