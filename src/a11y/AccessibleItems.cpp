@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeySequence>
 #include <QPointer>
 #include <QWidget>
 
@@ -79,7 +80,7 @@ public:
     }
     QStringList keyBindingsForAction(const QString& name) const override {
         if (name == pressAction())
-            return {QStringLiteral("Space")};
+            return {QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText)};
         return {};
     }
 

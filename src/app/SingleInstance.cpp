@@ -1,5 +1,6 @@
 #include "SingleInstance.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QLockFile>
@@ -40,10 +41,11 @@ QString SingleInstance::defaultLockFolder() {
 }
 
 QString SingleInstance::warningTitle() {
-    return QStringLiteral("Warning");
+    return QCoreApplication::translate("SingleInstance", "Warning");
 }
 
 QString SingleInstance::warningText() {
-    return QStringLiteral("Pairlore is already running in the system;\r\n"
-                          "a second copy can not be run simultaneously.");
+    return QCoreApplication::translate("SingleInstance",
+                                       "Pairlore is already running in the system;\r\n"
+                                       "a second copy can not be run simultaneously.");
 }

@@ -95,7 +95,7 @@ void TurnEngine::NewGame() {
     m_table.cards().ResetCardStates();
     m_table.DrawPlayTable(QStringLiteral("Clear"));
     UpdateStatusBar();
-    m_host.announce(QStringLiteral("New deal. ") + currentName() + QStringLiteral("'s Turn"));
+    m_host.announce(tr("New deal. %1's Turn").arg(currentName()));
     if (isComputer(1))
         m_host.setTimer1Enabled(true);
 }
@@ -131,8 +131,8 @@ void TurnEngine::showCard(int position) {
     const bool wasFaceDown = m_table.cards()(position, CardFaceDown) != 0;
     m_table.ShowCard(position);
     if (wasFaceDown)
-        m_host.announce(currentName() + QStringLiteral(" turns the ") +
-                        faceName(m_table.cards()(position, CardValue)));
+        m_host.announce(tr("%1 turns the %2")
+                            .arg(currentName(), faceName(m_table.cards()(position, CardValue))));
 }
 
 QString TurnEngine::currentName() const {
@@ -140,8 +140,9 @@ QString TurnEngine::currentName() const {
 }
 
 QString TurnEngine::scoreText(int player) const {
-    return m_common.PlayerNames[static_cast<size_t>(player)] + QStringLiteral(" : ") +
-           QString::number(Score[static_cast<size_t>(player)]);
+    //: A player's score in the status bar: the player's name, then the score.
+    return tr("%1 : %2").arg(m_common.PlayerNames[static_cast<size_t>(player)],
+                             QString::number(Score[static_cast<size_t>(player)]));
 }
 
 void TurnEngine::turnUpFaceUpCards(bool matched) {
@@ -177,13 +178,17 @@ void TurnEngine::EvalutePlayTable() {
     const int scorer = CurrentPlayer;
     UpdateScore();
     if (matched) {
-        QString text = QStringLiteral("Pair of ") + rankPluralName(ranks[0]) +
-                       QStringLiteral(" taken. ") + scoreText(scorer);
-        if (m_table.cards().onTableCount() > 0)
-            text += QStringLiteral(". ") + currentName() + QStringLiteral(" plays again");
-        m_host.announce(text);
+        if (m_table.cards().onTableCount() == 0) {
+            //: %1 is a rank in the plural ("Kings"), %2 the score ("Anna : 4").
+            m_host.announce(
+                tr("Pair of %1 taken. %2").arg(rankPluralName(ranks[0]), scoreText(scorer)));
+        } else {
+            //: %1 is a rank in the plural ("Kings"), %2 the score ("Anna : 4"), %3 a name.
+            m_host.announce(tr("Pair of %1 taken. %2. %3 plays again")
+                                .arg(rankPluralName(ranks[0]), scoreText(scorer), currentName()));
+        }
     } else {
-        m_host.announce(QStringLiteral("No match. ") + currentName() + QStringLiteral("'s Turn"));
+        m_host.announce(tr("No match. %1's Turn").arg(currentName()));
     }
     if (m_table.cards().onTableCount() == 0)
         m_host.announce(resultText());
@@ -204,29 +209,33 @@ void TurnEngine::UpdateScore() {
 
 void TurnEngine::UpdateStatusBar() {
     const auto& names = m_common.PlayerNames;
-    m_host.setPanelText(1, names[1] + QStringLiteral(" : ") + QString::number(Score[1]));
-    m_host.setPanelText(2, names[static_cast<size_t>(CurrentPlayer == 1 ? 1 : 2)] +
-                               QStringLiteral("'s Turn"));
-    m_host.setPanelText(3, names[2] + QStringLiteral(" : ") + QString::number(Score[2]));
+    m_host.setPanelText(1, scoreText(1));
+    m_host.setPanelText(
+        2, tr("%1's Turn").arg(names[static_cast<size_t>(CurrentPlayer == 1 ? 1 : 2)]));
+    m_host.setPanelText(3, scoreText(2));
 }
 
 bool TurnEngine::TheGameIsOver() {
     if (m_table.cards().onTableCount() > 0)
         return false;
-    m_host.setPanelText(
-        2, QStringLiteral("Please press [F2] if you would like to play another game."));
+    m_host.setPanelText(2, tr("Please press [F2] if you would like to play another game."));
     m_host.showWinner(winnerCaption());
     m_host.setTimer2Enabled(true);
     return true;
 }
 
+QString TurnEngine::winsText(const QString& name) {
+    //: The winner's message on the table, on two lines: %1 is the winner's name.
+    return tr("Congratulations\r%1 Wins!").arg(name);
+}
+
 QString TurnEngine::winnerCaption() const {
     const auto& names = m_common.PlayerNames;
     if (Score[1] > Score[2])
-        return QStringLiteral("Congratulations\r") + names[1] + QStringLiteral(" Wins!");
+        return winsText(names[1]);
     if (Score[2] > Score[1])
-        return QStringLiteral("Congratulations\r") + names[2] + QStringLiteral(" Wins!");
-    return QStringLiteral("A Tie!");
+        return winsText(names[2]);
+    return tr("A Tie!");
 }
 
 QString TurnEngine::resultText() const {
