@@ -400,7 +400,7 @@ eine zweite Kopie kann nicht gleichzeitig gestartet werden.</translation>
     </message>
     <message>
         <source>Congratulations<byte value="xd"/>%1 Wins!</source>
-        <extracomment>The winner&apos;s message on the table, on two lines (<byte value="xd"/>): %1 is the winner&apos;s name.</extracomment>
+        <extracomment>The winner&apos;s message on the table, on two lines: %1 is the winner&apos;s name.</extracomment>
         <translation>Herzlichen Glückwunsch<byte value="xd"/>%1 gewinnt!</translation>
     </message>
     <message>

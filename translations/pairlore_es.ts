@@ -400,7 +400,7 @@ no se puede ejecutar una segunda copia a la vez.</translation>
     </message>
     <message>
         <source>Congratulations<byte value="xd"/>%1 Wins!</source>
-        <extracomment>The winner&apos;s message on the table, on two lines (<byte value="xd"/>): %1 is the winner&apos;s name.</extracomment>
+        <extracomment>The winner&apos;s message on the table, on two lines: %1 is the winner&apos;s name.</extracomment>
         <translation>¡Enhorabuena!<byte value="xd"/>¡Gana %1!</translation>
     </message>
     <message>

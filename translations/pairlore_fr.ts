@@ -400,7 +400,7 @@ une deuxième copie ne peut pas être lancée en même temps.</translation>
     </message>
     <message>
         <source>Congratulations<byte value="xd"/>%1 Wins!</source>
-        <extracomment>The winner&apos;s message on the table, on two lines (<byte value="xd"/>): %1 is the winner&apos;s name.</extracomment>
+        <extracomment>The winner&apos;s message on the table, on two lines: %1 is the winner&apos;s name.</extracomment>
         <translation>Félicitations<byte value="xd"/>%1 a gagné !</translation>
     </message>
     <message>

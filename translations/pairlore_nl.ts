@@ -400,7 +400,7 @@ een tweede exemplaar kan niet tegelijk worden gestart.</translation>
     </message>
     <message>
         <source>Congratulations<byte value="xd"/>%1 Wins!</source>
-        <extracomment>The winner&apos;s message on the table, on two lines (<byte value="xd"/>): %1 is the winner&apos;s name.</extracomment>
+        <extracomment>The winner&apos;s message on the table, on two lines: %1 is the winner&apos;s name.</extracomment>
         <translation>Gefeliciteerd<byte value="xd"/>%1 wint!</translation>
     </message>
     <message>

@@ -400,7 +400,7 @@ nie można jednocześnie uruchomić drugiej kopii.</translation>
     </message>
     <message>
         <source>Congratulations<byte value="xd"/>%1 Wins!</source>
-        <extracomment>The winner&apos;s message on the table, on two lines (<byte value="xd"/>): %1 is the winner&apos;s name.</extracomment>
+        <extracomment>The winner&apos;s message on the table, on two lines: %1 is the winner&apos;s name.</extracomment>
         <translation>Gratulacje<byte value="xd"/>Wygrywa %1!</translation>
     </message>
     <message>

@@ -400,7 +400,7 @@ não é possível executar uma segunda cópia ao mesmo tempo.</translation>
     </message>
     <message>
         <source>Congratulations<byte value="xd"/>%1 Wins!</source>
-        <extracomment>The winner&apos;s message on the table, on two lines (<byte value="xd"/>): %1 is the winner&apos;s name.</extracomment>
+        <extracomment>The winner&apos;s message on the table, on two lines: %1 is the winner&apos;s name.</extracomment>
         <translation>Parabéns<byte value="xd"/>%1 venceu!</translation>
     </message>
     <message>

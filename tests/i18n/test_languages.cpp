@@ -105,13 +105,15 @@ QByteArray fileAfterEditingTheDialog(const QString& language, QString* shownBack
 
 // A file written by an earlier run: its names, kinds and back come back through the dialog
 // (opened and closed with Ok) and are written again at exit.
-QByteArray fileAfterReadingOne(const QString& language, const QByteArray& stored) {
+// `shownBack` receives the back's name as the Deck tab's label shows it.
+QByteArray fileAfterReadingOne(const QString& language, const QByteArray& stored,
+                               QString* shownBack) {
     const Translations translations(language);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Pairlore.ini"));
     writeAll(path, stored);
     Game game(path);
-    game.editOptions([] {});
+    game.editOptions([&] { *shownBack = game.control<QLabel>("lblBackOfCardName")->text(); });
     game.exit();
     return readAll(path);
 }
@@ -292,7 +294,10 @@ private slots:
               << QStringLiteral("Top    = 900") << QStringLiteral("Left   = 1200");
         const QByteArray stored =
             (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
-        QCOMPARE(fileAfterReadingOne(language, stored), fileAfterReadingOne(QString(), stored));
+        QString unknownBack;
+        const QByteArray inEnglish = fileAfterReadingOne(QString(), stored, &unknownBack);
+        QCOMPARE(fileAfterReadingOne(language, stored, &unknownBack), inEnglish);
+        QCOMPARE(unknownBack, QStringLiteral("castle")); // shown as it is, in every language
     }
 
     void theOptionsDialogsTextsFit_data() { addLanguageRows(); }
