@@ -5,6 +5,7 @@
 #include "CommonVariables.h"
 #include "GameHost.h"
 #include "OptionValues.h"
+#include "PlayerNames.h"
 #include "Random.h"
 #include "TableSurface.h"
 
@@ -56,35 +57,22 @@ bool TurnEngine::isComputer(int i) const {
 }
 
 double TurnEngine::delayOf(int slot) const {
+    // While a deal is put off, the rest of the turn runs without waiting. The options keep
+    // the real delays meanwhile, so the options dialog shows and edits them, and whatever
+    // the player sets then is simply in force when the deal comes.
+    if (NewGamePending)
+        return 0;
     return delaySeconds(m_options.delayText(slot));
-}
-
-void TurnEngine::writeBackSavedDelays() {
-    for (int slot = FlipTimeOnMatch; slot <= TimeBetweenComputerMatches; ++slot)
-        m_options.delayText(slot) = QString::number(SavedDelays[static_cast<size_t>(slot)]);
-    if (m_options.delaysChanged)
-        m_options.delaysChanged();
 }
 
 void TurnEngine::NewGame() {
     if (Busy) {
-        if (NewGamePending)
-            return;
         // The running turn finishes without waiting; its last step deals.
-        for (int slot = FlipTimeOnMatch; slot <= TimeBetweenComputerMatches; ++slot) {
-            SavedDelays[static_cast<size_t>(slot)] = static_cast<int16_t>(delayOf(slot));
-            m_options.delayText(slot) = QStringLiteral("0");
-        }
-        if (m_options.delaysChanged)
-            m_options.delaysChanged();
         NewGamePending = true;
         return;
     }
 
-    if (NewGamePending) {
-        NewGamePending = false;
-        writeBackSavedDelays();
-    }
+    NewGamePending = false;
     CurrentPlayer = 1;
     Score[1] = 0;
     Score[2] = 0;
@@ -135,14 +123,17 @@ void TurnEngine::showCard(int position) {
                             .arg(currentName(), faceName(m_table.cards()(position, CardValue))));
 }
 
+QString TurnEngine::nameOf(int player) const {
+    return isolatedName(m_common.PlayerNames[static_cast<size_t>(player)]);
+}
+
 QString TurnEngine::currentName() const {
-    return m_common.PlayerNames[static_cast<size_t>(CurrentPlayer == 1 ? 1 : 2)];
+    return nameOf(CurrentPlayer == 1 ? 1 : 2);
 }
 
 QString TurnEngine::scoreText(int player) const {
     //: A player's score in the status bar: the player's name, then the score.
-    return tr("%1 : %2").arg(m_common.PlayerNames[static_cast<size_t>(player)],
-                             QString::number(Score[static_cast<size_t>(player)]));
+    return tr("%1 : %2").arg(nameOf(player), QString::number(Score[static_cast<size_t>(player)]));
 }
 
 void TurnEngine::turnUpFaceUpCards(bool matched) {
@@ -208,10 +199,8 @@ void TurnEngine::UpdateScore() {
 }
 
 void TurnEngine::UpdateStatusBar() {
-    const auto& names = m_common.PlayerNames;
     m_host.setPanelText(1, scoreText(1));
-    m_host.setPanelText(
-        2, tr("%1's Turn").arg(names[static_cast<size_t>(CurrentPlayer == 1 ? 1 : 2)]));
+    m_host.setPanelText(2, tr("%1's Turn").arg(currentName()));
     m_host.setPanelText(3, scoreText(2));
 }
 
@@ -230,11 +219,10 @@ QString TurnEngine::winsText(const QString& name) {
 }
 
 QString TurnEngine::winnerCaption() const {
-    const auto& names = m_common.PlayerNames;
     if (Score[1] > Score[2])
-        return winsText(names[1]);
+        return winsText(nameOf(1));
     if (Score[2] > Score[1])
-        return winsText(names[2]);
+        return winsText(nameOf(2));
     return tr("A Tie!");
 }
 
