@@ -35,6 +35,8 @@
 #   dt_frame_extents WID             print "left right top bottom" of the window manager's frame
 #   dt_frame_geometry WID            print "x y width height" of the outer frame on the screen
 #   dt_screen_size                   print "width height" of the screen
+#   dt_grab FILE [WID]               save the screen (or the window WID) as FILE (PNG)
+#   dt_pixel FILE X Y                print the colour of pixel X,Y of a grabbed FILE as RRGGBB
 #   dt_keys WID KEY...               activate WID (waiting for it) and type the keys (XTEST)
 #   dt_ini_line N                    print line N (1-based) of the settings file, without CR
 #   dt_write_ini LINE...             write the settings file from lines (CR LF ends)
@@ -67,22 +69,27 @@ chmod 700 "$XDG_RUNTIME_DIR"
 
 dt_log() { printf '[desktop] %s\n' "$*" >&2; }
 
-dt_cleanup() {
+dt_kill_all() {
     local pid
-    # The program and the window manager go at once; Xvfb is asked to end so that it
-    # removes its display lock, and is killed should it not within a few seconds.
-    for pid in "${DT_PIDS[@]}" $DT_WM_PID; do
-        [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
+    # The program goes at once, the window manager is asked to end, and Xvfb too, so that
+    # it removes its display lock; whatever has not ended within a few seconds is killed.
+    for pid in "${DT_PIDS[@]}"; do
+        kill -KILL "$pid"
     done
-    if [ -n "$DT_XVFB_PID" ]; then
-        kill -TERM "$DT_XVFB_PID" 2>/dev/null
+    for pid in $DT_WM_PID $DT_XVFB_PID; do
+        kill -TERM "$pid"
         local deadline=$((SECONDS + 5))
-        until dt_process_gone "$DT_XVFB_PID" || [ "$SECONDS" -ge "$deadline" ]; do sleep 0.05; done
-        kill -KILL "$DT_XVFB_PID" 2>/dev/null
-    fi
-    for pid in "${DT_PIDS[@]}" $DT_WM_PID $DT_XVFB_PID; do
-        [ -n "$pid" ] && { wait "$pid"; } 2>/dev/null
+        until dt_process_gone "$pid" || [ "$SECONDS" -ge "$deadline" ]; do sleep 0.05; done
+        kill -KILL "$pid"
     done
+    for pid in "${DT_PIDS[@]}" $DT_WM_PID $DT_XVFB_PID; do
+        wait "$pid"
+    done
+}
+
+dt_cleanup() {
+    # Quietly: the shell would report each killed child.
+    dt_kill_all >/dev/null 2>&1
     DT_PIDS=() DT_WM_PID= DT_XVFB_PID=
     if [ "$DT_KEEP_SHOTS" = 1 ] && [ -d "$DT_SHOTS" ] && [[ $DT_SHOTS == "$DT_WORK"/* ]]; then
         local keep=${TMPDIR:-/tmp}/pairlore-desktop-shots
@@ -182,8 +189,12 @@ dt_make_copy() {
 }
 
 dt_start_program() {
+    # Job control keeps the child from inheriting the ignored SIGINT that a script's
+    # background commands get, so it sees Ctrl+C as a program started in a terminal does.
+    set -m
     (cd "$DT_DIR" && exec "$DT_PROGRAM") >>"$DT_DIR/program.log" 2>&1 &
     DT_PID=$!
+    set +m
     DT_PIDS+=("$DT_PID")
 }
 
@@ -231,6 +242,15 @@ dt_frame_geometry() {
 
 dt_screen_size() {
     xdpyinfo -display "$DISPLAY" | awk '/dimensions:/ { split($2, s, "x"); print s[1], s[2]; exit }'
+}
+
+dt_grab() {
+    import -display "$DISPLAY" -window "${2:-root}" "$1" 2>/dev/null
+}
+
+dt_pixel() {
+    convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- 2>/dev/null |
+        sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr 'a-f' 'A-F'
 }
 
 dt_keys() {
