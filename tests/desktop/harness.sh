@@ -26,16 +26,23 @@
 #   dt_stop_desktop                  stop openbox and Xvfb (dt_cleanup does it too)
 #   dt_make_copy PROGRAM [FILE...]   copy PROGRAM and its data (Pairlore.html beside it, and
 #                                    any FILE given) into a fresh folder; sets DT_DIR etc.
-#   dt_start_program                 start the copy in the background (log in $DT_DIR/program.log)
+#   dt_start_program                 start the copy in the background (log in $DT_DIR/program.log);
+#                                    call it directly, not in $(...), so the program is this
+#                                    shell's child and DT_PID is set here
 #   dt_wait_for DESC TIMEOUT CMD...  poll CMD until it succeeds; fail with DESC at the deadline
+#                                    (every DT_POLL seconds, default 0.1; set it higher for a
+#                                    costly CMD such as a screen grab)
 #   dt_find_window [NAME]            print the program's visible window id (or none: status 1);
 #                                    with NAME, only a window whose title matches NAME
 #   dt_wait_window [NAME] [TIMEOUT]  wait for dt_find_window and print the id
+#   dt_window_count                  print how many visible windows the program has (menus
+#                                    and other popups included)
 #   dt_client_geometry WID           print "x y width height" of the client area on the screen
 #   dt_frame_extents WID             print "left right top bottom" of the window manager's frame
 #   dt_frame_geometry WID            print "x y width height" of the outer frame on the screen
 #   dt_screen_size                   print "width height" of the screen
-#   dt_grab FILE [WID]               save the screen (or the window WID) as FILE (PNG)
+#   dt_grab FILE [WID] [GEOMETRY]    save the screen (or the window WID; or the part of it
+#                                    GEOMETRY, as WxH+X+Y) as FILE (PNG)
 #   dt_pixel FILE X Y                print the colour of pixel X,Y of a grabbed FILE as RRGGBB
 #   dt_keys WID KEY...               activate WID (waiting for it) and type the keys (XTEST)
 #   dt_ini_line N                    print line N (1-based) of the settings file, without CR
@@ -110,7 +117,7 @@ dt_wait_for() {
         if [ "$SECONDS" -ge "$deadline" ]; then
             dt_fail "timed out after ${timeout}s waiting for: $desc"
         fi
-        sleep 0.1
+        sleep "${DT_POLL:-0.1}"
     done
 }
 
@@ -216,6 +223,10 @@ dt_wait_window() {
     dt_find_window "$name"
 }
 
+dt_window_count() {
+    xdotool search --all --pid "$DT_PID" --onlyvisible 2>/dev/null | wc -l
+}
+
 dt_client_geometry() {
     xwininfo -display "$DISPLAY" -id "$1" 2>/dev/null | awk '
         /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
@@ -245,7 +256,7 @@ dt_screen_size() {
 }
 
 dt_grab() {
-    import -display "$DISPLAY" -window "${2:-root}" "$1" 2>/dev/null
+    import -display "$DISPLAY" -window "${2:-root}" ${3:+-crop "$3" +repage} "$1" 2>/dev/null
 }
 
 dt_pixel() {

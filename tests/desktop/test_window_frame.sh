@@ -9,10 +9,11 @@ program=$1 theme=${2:-default}
 dt_start_themed_desktop "$theme"
 read -r screen_w screen_h < <(dt_screen_size)
 
-# Starts the copy, waits for its window, and prints the window id.
+# Starts the copy and waits for its window; its id lands in $win. (Not in a command
+# substitution: the program must be this shell's child.)
 start() {
     dt_start_program
-    dt_wait_window
+    win=$(dt_wait_window)
 }
 
 # Ends the running copy with F3 and waits until it is gone.
@@ -40,7 +41,7 @@ case_first_start_and_three_exits() {
     dt_log "case: first start at 7,67; F3 three times stores the same frame"
     dt_make_copy "$program"
     local win stored first
-    win=$(start)
+    start
     dt_wait_for "the area below the menu bar at 7,67, 621 x 405" "$DT_TIMEOUT" first_place_is_right
     first=$(dt_main_frame)
     exit_by_f3 "$win"
@@ -48,7 +49,7 @@ case_first_start_and_three_exits() {
     dt_expect "frame stored at the first exit" "$stored" "$first"
     local round
     for round in 2 3; do
-        win=$(start)
+        start
         dt_wait_for "the frame where it was stored ($stored)" "$DT_TIMEOUT" dt_frame_is "$stored"
         exit_by_f3 "$win"
         dt_expect "frame stored at exit $round" "$(dt_stored_frame)" "$stored"
@@ -60,7 +61,7 @@ case_stored_frame_opens_there() {
     dt_make_copy "$program"
     dt_write_settings 6000 9000 1500 3000
     local win
-    win=$(start)
+    start
     dt_wait_for "the frame at 200,100, 600 x 400" "$DT_TIMEOUT" dt_frame_is 200 100 600 400
     exit_by_f3 "$win"
     dt_expect "frame stored back" "$(dt_stored_frame)" "200 100 600 400"
@@ -81,7 +82,7 @@ case_unshowable_size() {
     dt_make_copy "$program"
     dt_write_settings "$height" "$width" 600 900
     local win x y w h
-    win=$(start)
+    start
     dt_wait_for "a usable frame within the screen" "$DT_TIMEOUT" frame_is_usable
     exit_by_f3 "$win"
     read -r x y w h < <(dt_stored_frame)
