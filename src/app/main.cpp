@@ -1,4 +1,5 @@
 // Starts the game: one copy at a time, then the main window.
+#include "ExitRequests.h"
 #include "ManageINIFile.h"
 #include "PlayTable.h"
 #include "SingleInstance.h"
@@ -7,6 +8,7 @@
 #include <QMessageBox>
 
 #include <cstdlib>
+#include <optional>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -14,8 +16,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(PAIRLORE_VERSION));
 
     const QString settingsPath = settingsFilePath();
-    SingleInstance instance(settingsPath, SingleInstance::defaultLockFolder());
-    if (!instance.acquire()) {
+    std::optional<SingleInstance> instance;
+    instance.emplace(settingsPath, SingleInstance::defaultLockFolder());
+    if (!instance->acquire()) {
         QString text = SingleInstance::warningText();
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         QMessageBox::warning(nullptr, SingleInstance::warningTitle(), text);
@@ -25,12 +28,16 @@ int main(int argc, char* argv[]) {
     PlayTableServices services;
     services.settingsPath = settingsPath;
     // The orderly exit ends the process at once, also from inside a pause of a turn, so no
-    // code of that turn runs afterwards. The lock file is released by the OS with us.
-    services.endProcess = [] {
+    // code of that turn runs afterwards. The lock goes first, so the next start finds none.
+    services.endProcess = [&instance] {
+        instance.reset();
         std::_Exit(EXIT_SUCCESS);
     };
 
     PlayTable window(std::move(services));
+    // Logging off, a shutdown, a closed terminal or Ctrl+C end the game as its Exit does.
+    ExitRequests exitRequests;
+    QObject::connect(&exitRequests, &ExitRequests::exitRequested, &window, &PlayTable::AllDone);
     window.show();
     return QApplication::exec();
 }
