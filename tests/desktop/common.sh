@@ -70,6 +70,18 @@ dt_stored_frame() {
         'BEGIN { printf "%d %d %d %d\n", l / 15, t / 15, w / 15, h / 15 }'
 }
 
+# Where the table of window $win lies on the screen ("WxH+X+Y"): below the menu bar, whose
+# height is found as the first green row of the window's inside; above the status bar of 20
+# rows.
+table_region() {
+    local x y w h shot=$DT_WORK/inside.png row
+    read -r x y w h < <(dt_client_geometry "$win") || return 1
+    dt_grab "$shot" root "${w}x${h}+${x}+${y}"
+    row=$(convert "$shot" -crop "1x${h}+2+0" -depth 8 txt:- | grep -m1 '#008000' | sed 's/^0,\([0-9]*\):.*/\1/')
+    [ -n "$row" ] || return 1
+    echo "${w}x$((h - row - 20))+${x}+$((y + row))"
+}
+
 dt_expect() {
     local what=$1 got=$2 want=$3
     [ "$got" = "$want" ] || dt_fail "$what: got '$got', expected '$want'"

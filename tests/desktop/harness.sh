@@ -48,7 +48,8 @@
 #   dt_ini_line N                    print line N (1-based) of the settings file, without CR
 #   dt_write_ini LINE...             write the settings file from lines (CR LF ends)
 #   dt_process_gone PID              succeed when PID has ended (gone or a zombie)
-#   dt_wait_gone [PID] [TIMEOUT]     wait until it has ended, then reap it; prints exit status
+#   dt_wait_gone [PID] [TIMEOUT]     wait until it has ended, then reap it; its exit status
+#                                    lands in DT_STATUS (call it directly, not in $(...))
 #   dt_screenshot NAME               save the whole screen as $DT_SHOTS/NAME.png
 #   dt_fail MESSAGE                  screenshot, print MESSAGE and the program log, exit 1
 #   dt_cleanup                       kill everything the harness started, remove DT_WORK
@@ -287,11 +288,11 @@ dt_process_gone() {
 }
 
 dt_wait_gone() {
-    local pid=${1:-$DT_PID} timeout=${2:-$DT_TIMEOUT} status=0
+    local pid=${1:-$DT_PID} timeout=${2:-$DT_TIMEOUT} p
     dt_wait_for "process $pid to end" "$timeout" dt_process_gone "$pid"
-    { wait "$pid"; } 2>/dev/null || status=$?
+    DT_STATUS=0
+    { wait "$pid"; } 2>/dev/null || DT_STATUS=$?
     local kept=()
     for p in "${DT_PIDS[@]}"; do [ "$p" = "$pid" ] || kept+=("$p"); done
     DT_PIDS=("${kept[@]}")
-    echo "$status"
 }

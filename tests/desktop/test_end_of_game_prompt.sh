@@ -16,17 +16,6 @@ mapfile -t lines < <(dt_settings_lines "3=Player 1 = Computer" "5=Player 1 Compu
     "14=Time Between Computer Matches = 60")
 dt_write_ini "${lines[@]}" "Height" "Width  = 0" "Top    = 0" "Left   = 0"
 
-# Where the table lies on the screen ("WxH+X+Y"): below the menu bar, whose height is found
-# as the first green row of the window's inside; above the status bar of 20 rows.
-table_region() {
-    local x y w h shot=$DT_WORK/inside.png row
-    read -r x y w h < <(dt_client_geometry "$win") || return 1
-    dt_grab "$shot" root "${w}x${h}+${x}+${y}"
-    row=$(convert "$shot" -crop "1x${h}+2+0" -depth 8 txt:- | grep -m1 '#008000' | sed 's/^0,\([0-9]*\):.*/\1/')
-    [ -n "$row" ] || return 1
-    echo "${w}x$((h - row - 20))+${x}+$((y + row))"
-}
-
 # The game is over when the table is bare green but for the winner's text at its top left.
 game_is_over() {
     local shot=$DT_WORK/table.png colours
@@ -91,5 +80,5 @@ same_window() {
 case_menu_changes_nothing keyboard Escape Escape
 case_menu_changes_nothing mouse Escape
 dt_keys "$win" F3
-dt_wait_gone >/dev/null
+dt_wait_gone
 dt_log "PASS: the end-of-game prompt"

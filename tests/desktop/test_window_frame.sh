@@ -19,7 +19,7 @@ start() {
 # Ends the running copy with F3 and waits until it is gone.
 exit_by_f3() {
     dt_keys "$1" F3
-    dt_wait_gone >/dev/null
+    dt_wait_gone
 }
 
 table_green=008000
