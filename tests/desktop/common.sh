@@ -53,7 +53,7 @@ dt_start_themed_desktop() {
 # The frame's "x y width height" of the program's main window, or status 1.
 dt_main_frame() {
     local wid
-    wid=$(dt_find_window) || return 1
+    wid=$(dt_find_window '^Pairlore$') || return 1
     dt_frame_geometry "$wid"
 }
 

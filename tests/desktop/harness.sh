@@ -32,8 +32,9 @@
 #   dt_wait_for DESC TIMEOUT CMD...  poll CMD until it succeeds; fail with DESC at the deadline
 #                                    (every DT_POLL seconds, default 0.1; set it higher for a
 #                                    costly CMD such as a screen grab)
-#   dt_find_window [NAME]            print the program's visible window id (or none: status 1);
-#                                    with NAME, only a window whose title matches NAME
+#   dt_find_window [NAME]            print the id of the program's largest visible window (none:
+#                                    status 1); with NAME (a regular expression), only of the
+#                                    windows whose title matches it
 #   dt_wait_window [NAME] [TIMEOUT]  wait for dt_find_window and print the id
 #   dt_window_count                  print how many visible windows the program has (menus
 #                                    and other popups included)

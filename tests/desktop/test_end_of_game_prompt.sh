@@ -37,7 +37,7 @@ same_picture() {
 }
 
 dt_start_program
-win=$(dt_wait_window)
+win=$(dt_wait_window '^Pairlore$')
 dt_wait_for "the table" "$DT_TIMEOUT" table_region
 table=$(table_region)
 # A grab now and then: the computers need the machine more than the test does.

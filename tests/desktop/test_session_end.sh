@@ -60,7 +60,7 @@ case_signal() {
     # Two people; a long wait after a pair is turned, so a turn stays in its pause.
     dt_write_settings 6735 9345 1500 1500 "11=Match Flip Time = 10" "12=No Match Flip Time = 10"
     dt_start_program
-    win=$(dt_wait_window)
+    win=$(dt_wait_window '^Pairlore$')
     dt_wait_for "the stored place" "$DT_TIMEOUT" frame_is_at 100 100
     # The place the file must get is where the window really is: moved away from the stored one.
     xdotool windowmove "$win" 240 160
@@ -90,7 +90,7 @@ case_signal() {
     dt_expect "lock files left" "$locks" 0
 
     dt_start_program
-    win=$(dt_wait_window)
+    win=$(dt_wait_window '^Pairlore$')
     dt_expect "the next start's window" "$(xdotool getwindowname "$win")" Pairlore
     dt_wait_for "the frame where it was stored" "$DT_TIMEOUT" dt_frame_is "$frame"
     dt_expect "windows of the next start" "$(dt_window_count)" 1

@@ -13,7 +13,7 @@ read -r screen_w screen_h < <(dt_screen_size)
 # substitution: the program must be this shell's child.)
 start() {
     dt_start_program
-    win=$(dt_wait_window)
+    win=$(dt_wait_window '^Pairlore$')
 }
 
 # Ends the running copy with F3 and waits until it is gone.
