@@ -85,9 +85,10 @@ case_signal() {
     # Only the place was written: the spacer lines come back empty, the options as they were.
     dt_expect "line 2" "$(dt_ini_line 2)" ""
     dt_expect "line 11" "$(dt_ini_line 11)" "Match Flip Time = 10"
-    local locks
-    locks=$(find "$XDG_RUNTIME_DIR" -name 'pairlore-*.lock' | wc -l)
-    dt_expect "lock files left" "$locks" 0
+    # The single-copy lock beside the settings file is free again.
+    local lock=$DT_DIR/Pairlore.ini.lock
+    [ ! -e "$lock" ] || flock -n "$lock" true || dt_fail "the lock is still held"
+    dt_log "ok: the lock is free"
 
     dt_start_program
     win=$(dt_wait_window '^Pairlore$')
