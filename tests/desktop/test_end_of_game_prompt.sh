@@ -65,6 +65,8 @@ case_menu_changes_nothing() {
     dt_wait_for "the Game menu to open" "$DT_TIMEOUT" windows_are -ge 2
     dt_keys "$win" "$@"
     dt_wait_for "the Game menu to close" "$DT_TIMEOUT" windows_are -eq 1
+    # The pointer leaves the menu bar, so no hover shows there.
+    [ "$how" = mouse ] && xdotool mousemove 1270 1010
     dt_wait_for "the window as before the menu" "$DT_TIMEOUT" same_window
     # Once more after a moment, should anything come late.
     sleep 0.5

@@ -23,7 +23,12 @@ start_watching_writes() {
 watching() {
     : >"$DT_DIR/probe" && grep -q ' probe$' "$DT_WORK/writes.log"
 }
+# Counts the writes of the settings file. The watcher reports in order, so once a file written
+# after the program ended shows in its log, every write of the program is there too.
 settings_writes() {
+    : >"$DT_DIR/ended"
+    dt_wait_for "the watcher to report every write" "$DT_TIMEOUT" grep -q ' ended$' "$DT_WORK/writes.log"
+    kill "$watcher" 2>/dev/null
     grep -c ' Pairlore.ini$' "$DT_WORK/writes.log"
 }
 
@@ -79,8 +84,9 @@ case_signal() {
     kill -s "$signal" "$DT_PID"
     dt_wait_gone
     dt_expect "exit status after SIG$signal" "$DT_STATUS" 0
-    kill "$watcher" 2>/dev/null
-    dt_expect "settings files written" "$(settings_writes)" 1
+    local writes
+    writes=$(settings_writes)
+    dt_expect "settings files written" "$writes" 1
     dt_expect "stored frame" "$(dt_stored_frame)" "$frame"
     # Only the place was written: the spacer lines come back empty, the options as they were.
     dt_expect "line 2" "$(dt_ini_line 2)" ""
