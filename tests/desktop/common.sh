@@ -70,12 +70,12 @@ dt_stored_frame() {
         'BEGIN { printf "%d %d %d %d\n", l / 15, t / 15, w / 15, h / 15 }'
 }
 
-# Where the table of window $win lies on the screen ("WxH+X+Y"): below the menu bar, whose
-# height is found as the first green row of the window's inside; above the status bar of 20
-# rows.
+# Where the table of the main window WID lies on the screen ("WxH+X+Y"): below the menu
+# bar, whose height is found as the first green row of the window's inside; above the status
+# bar of 20 rows.
 table_region() {
     local x y w h shot=$DT_WORK/inside.png row
-    read -r x y w h < <(dt_client_geometry "$win") || return 1
+    read -r x y w h < <(dt_client_geometry "$1") || return 1
     dt_grab "$shot" root "${w}x${h}+${x}+${y}"
     row=$(convert "$shot" -crop "1x${h}+2+0" -depth 8 txt:- | grep -m1 '#008000' | sed 's/^0,\([0-9]*\):.*/\1/')
     [ -n "$row" ] || return 1

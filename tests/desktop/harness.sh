@@ -63,6 +63,8 @@ DT_XVFB_PID=
 DT_WM_PID=
 DT_PID=
 DT_PIDS=()
+# shellcheck disable=SC2034 # read by the tests after dt_wait_gone
+DT_STATUS=
 
 # The program reads no environment of its own; these only keep Qt and openbox away from the
 # user's real files and sessions.
@@ -99,7 +101,7 @@ dt_kill_all() {
 dt_cleanup() {
     # Quietly: the shell would report each killed child.
     dt_kill_all >/dev/null 2>&1
-    DT_PIDS=() DT_WM_PID= DT_XVFB_PID=
+    DT_PIDS=() DT_WM_PID='' DT_XVFB_PID=''
     if [ "$DT_KEEP_SHOTS" = 1 ] && [ -d "$DT_SHOTS" ] && [[ $DT_SHOTS == "$DT_WORK"/* ]]; then
         local keep=${TMPDIR:-/tmp}/pairlore-desktop-shots
         mkdir -p "$keep" && cp -f "$DT_SHOTS"/*.png "$keep"/ 2>/dev/null
@@ -182,7 +184,7 @@ dt_stop_desktop() {
         dt_wait_for "process $pid to end" "$DT_TIMEOUT" dt_process_gone "$pid"
         { wait "$pid"; } 2>/dev/null
     done
-    DT_WM_PID= DT_XVFB_PID=
+    DT_WM_PID='' DT_XVFB_PID=''
 }
 
 dt_make_copy() {
@@ -211,7 +213,7 @@ dt_find_window() {
     local ids id
     ids=$(xdotool search --all --pid "$DT_PID" --onlyvisible ${1:+--name "$1"} 2>/dev/null) || return 1
     # The largest visible window of the process is its main window (a dialog names itself).
-    local best= best_area=0 w h
+    local best='' best_area=0 w h
     for id in $ids; do
         read -r _ _ w h < <(dt_client_geometry "$id") || continue
         if [ $((w * h)) -gt "$best_area" ]; then best=$id best_area=$((w * h)); fi
@@ -288,6 +290,7 @@ dt_process_gone() {
     [ -z "$state" ] || [ "$state" = Z ] || [ "$state" = X ]
 }
 
+# shellcheck disable=SC2034 # DT_STATUS is read by the tests
 dt_wait_gone() {
     local pid=${1:-$DT_PID} timeout=${2:-$DT_TIMEOUT} p
     dt_wait_for "process $pid to end" "$timeout" dt_process_gone "$pid"

@@ -38,14 +38,20 @@ same_picture() {
 
 dt_start_program
 win=$(dt_wait_window '^Pairlore$')
-dt_wait_for "the table" "$DT_TIMEOUT" table_region
-table=$(table_region)
+dt_wait_for "the table" "$DT_TIMEOUT" table_region "$win"
+table=$(table_region "$win")
 # A grab now and then: the computers need the machine more than the test does.
 DT_POLL=1 dt_wait_for "two computers to finish a game" 120 game_is_over
 grab_window "$DT_WORK/before.png"
 
+# Succeeds when the program shows at least (-ge) or exactly (-eq) that many windows.
 windows_are() {
-    [ "$(dt_window_count)" "$1" "$2" ]
+    local count
+    count=$(dt_window_count)
+    case $1 in
+    -ge) [ "$count" -ge "$2" ] ;;
+    -eq) [ "$count" -eq "$2" ] ;;
+    esac
 }
 
 # Opens a menu by the given means, closes it with the keys given, and checks that the

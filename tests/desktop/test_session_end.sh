@@ -73,8 +73,8 @@ case_signal() {
     local frame
     frame=$(dt_main_frame)
     if [ "$state" = pause ]; then
-        dt_wait_for "the table" "$DT_TIMEOUT" table_region
-        table=$(table_region)
+        dt_wait_for "the table" "$DT_TIMEOUT" table_region "$win"
+        table=$(table_region "$win")
         [ "${table%%+*}" = 621x385 ] || dt_fail "the table is $table, not at its design size"
         dt_grab "$DT_WORK/card-before.png" root "$(second_card)"
         turn_two_cards
