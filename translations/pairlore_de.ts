@@ -278,6 +278,10 @@
         <source>The help file %1 could not be read.</source>
         <translation>Die Hilfedatei %1 konnte nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
 </context>
 <context>
     <name>PlayTable</name>

@@ -278,6 +278,10 @@
         <source>The help file %1 could not be read.</source>
         <translation>No se pudo leer el archivo de ayuda %1.</translation>
     </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Atrás</translation>
+    </message>
 </context>
 <context>
     <name>PlayTable</name>

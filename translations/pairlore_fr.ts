@@ -278,6 +278,10 @@
         <source>The help file %1 could not be read.</source>
         <translation>Le fichier d’aide %1 n’a pas pu être lu.</translation>
     </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Retour</translation>
+    </message>
 </context>
 <context>
     <name>PlayTable</name>

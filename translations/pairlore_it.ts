@@ -278,6 +278,10 @@
         <source>The help file %1 could not be read.</source>
         <translation>Impossibile leggere il file della guida %1.</translation>
     </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Indietro</translation>
+    </message>
 </context>
 <context>
     <name>PlayTable</name>

@@ -278,6 +278,10 @@
         <source>The help file %1 could not be read.</source>
         <translation>Het hulpbestand %1 kon niet worden gelezen.</translation>
     </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Terug</translation>
+    </message>
 </context>
 <context>
     <name>PlayTable</name>

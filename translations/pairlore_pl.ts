@@ -278,6 +278,10 @@
         <source>The help file %1 could not be read.</source>
         <translation>Nie można odczytać pliku pomocy %1.</translation>
     </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Wstecz</translation>
+    </message>
 </context>
 <context>
     <name>PlayTable</name>

@@ -278,6 +278,10 @@
         <source>The help file %1 could not be read.</source>
         <translation>Não foi possível ler o arquivo de ajuda %1.</translation>
     </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Voltar</translation>
+    </message>
 </context>
 <context>
     <name>PlayTable</name>

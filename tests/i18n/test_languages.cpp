@@ -22,7 +22,9 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace {
@@ -341,7 +343,8 @@ private slots:
         HelpViewer viewer;
         viewer.load(helpFolders());
         QCOMPARE(viewer.browser()->source().fileName(), helpFileName(language));
-        QCOMPARE(viewer.browser()->source().fragment(), QStringLiteral("contents"));
+        // The file's title is the window's, in the same language.
+        QCOMPARE(viewer.browser()->document()->begin().text(), viewer.windowTitle());
     }
 };
 
