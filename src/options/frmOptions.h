@@ -61,6 +61,7 @@ private:
     void connectControls();
     void setTabOrderChain();
     void fitTextsToFont();
+    void alignDelayRows();
     void load(const std::function<void()>& readSettings);
     void activate();
     void switchTab();
