@@ -5,13 +5,15 @@
 #include "CardLib.h"
 #include "CourtCards.h"
 
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPathStroker>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace cardart {
 
@@ -143,6 +145,16 @@ QPainterPath patternPath(Pattern pattern) {
     return path;
 }
 
+// The pattern cut to the robe's outline. Cutting paths is slow and the result depends on
+// neither size nor colour, so each robe and pattern is cut once and kept.
+const QPainterPath& robePattern(Robe robe, Pattern pattern) {
+    static std::array<std::array<std::optional<QPainterPath>, 5>, 3> cut;
+    auto& slot = cut[static_cast<size_t>(robe)][static_cast<size_t>(pattern)];
+    if (!slot)
+        slot = robePath(robe).intersected(patternPath(pattern));
+    return *slot;
+}
+
 void drawRobe(QPainter& p, const CourtDesign& d, const Pen& k) {
     const QPainterPath robe = robePath(d.robe);
     QLinearGradient shade(0.0, 0.0, kGridWidth, 0.0);
@@ -154,7 +166,7 @@ void drawRobe(QPainter& p, const CourtDesign& d, const Pen& k) {
     p.setBrush(shade);
     p.drawPath(robe);
     p.setBrush(d.patternColour);
-    p.drawPath(robe.intersected(patternPath(d.pattern)));
+    p.drawPath(robePattern(d.robe, d.pattern));
 
     switch (d.robe) {
     case Robe::Mantle: {
@@ -885,19 +897,15 @@ QPointF gripOf(const Arm& arm) {
 void drawSleeve(QPainter& p, const CourtDesign& d, const Arm& arm, bool right, const Pen& k) {
     const QPointF shoulder = shoulderOf(d.robe, right);
     const double width = d.robe == Robe::Tunic ? 10.0 : 11.5;
-    // Round at the shoulder; the round end at the wrist stays under the cuff.
-    QPainterPath bone;
-    bone.moveTo(shoulder);
-    bone.lineTo(arm.elbow);
-    bone.lineTo(arm.wrist - unit(arm.wrist - arm.elbow) * (width / 2.0));
-    QPainterPathStroker stroker;
-    stroker.setWidth(width);
-    stroker.setCapStyle(Qt::RoundCap);
-    stroker.setJoinStyle(Qt::RoundJoin);
-    const QPainterPath sleeve = stroker.createStroke(bone).simplified();
-    p.setPen(line(outlineOf(d.sleeveColour), k.lw));
-    p.setBrush(d.sleeveColour);
-    p.drawPath(sleeve);
+    // The sleeve is the arm's bone drawn with a wide round pen, over a slightly wider one in
+    // the outline colour; round at the shoulder, its round end at the wrist under the cuff.
+    const QPolygonF bone{shoulder, arm.elbow,
+                         arm.wrist - unit(arm.wrist - arm.elbow) * (width / 2.0)};
+    p.setBrush(Qt::NoBrush);
+    p.setPen(line(outlineOf(d.sleeveColour), width + 2.0 * k.lw));
+    p.drawPolyline(bone);
+    p.setPen(line(d.sleeveColour, width));
+    p.drawPolyline(bone);
     // The cuff, across the forearm at the wrist.
     const QPointF along = unit(arm.wrist - arm.elbow);
     const QPointF across(-along.y(), along.x());
@@ -1051,18 +1059,37 @@ void drawCourt(QPainter& p, int rank, int suit, const QRectF& bounds, double px,
                 d.facing == Facing::Front  ? 0.0
                 : d.facing == Facing::Left ? -1.0
                                            : 1.0};
-    for (int half = 0; half < 2; ++half) {
-        p.save();
-        if (half == 1) {
-            p.translate(kCanvasWidth, kCanvasHeight);
-            p.rotate(180.0);
-        }
-        p.setClipRect(QRectF(frame.left(), frame.top(), frame.width(), halfHeight));
-        p.translate(frame.center().x() - kGridWidth / 2.0 * scale, middle - kGridHeight * scale);
-        p.scale(scale, scale);
-        drawFigure(p, d, k);
-        p.restore();
+    // The upper half is drawn once, on its own device pixels, and the lower half is the same
+    // pixels turned about the card's centre: exactly the figure mirrored, at half the cost.
+    const QTransform toDevice = p.worldTransform();
+    const QRectF card = toDevice.mapRect(QRectF(0.0, 0.0, kCanvasWidth, kCanvasHeight));
+    const QRectF upper(frame.left(), frame.top(), frame.width(), halfHeight);
+    const QRectF upperOnDevice = toDevice.mapRect(upper);
+    const QRect pixels(QPoint(static_cast<int>(std::floor(upperOnDevice.left())),
+                              static_cast<int>(std::floor(upperOnDevice.top()))),
+                       QPoint(static_cast<int>(std::ceil(upperOnDevice.right())) - 1,
+                              static_cast<int>(std::ceil(upperOnDevice.bottom())) - 1));
+    if (pixels.isEmpty())
+        return;
+    QImage half(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    half.fill(Qt::transparent);
+    {
+        QPainter hp(&half);
+        hp.setRenderHints(p.renderHints());
+        hp.setWorldTransform(toDevice * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+        hp.setClipRect(upper);
+        hp.translate(frame.center().x() - kGridWidth / 2.0 * scale, middle - kGridHeight * scale);
+        hp.scale(scale, scale);
+        drawFigure(hp, d, k);
     }
+    p.save();
+    p.resetTransform();
+    p.drawImage(pixels.topLeft(), half);
+    const int width = static_cast<int>(std::lround(card.width()));
+    const int height = static_cast<int>(std::lround(card.height()));
+    p.drawImage(QPoint(width - pixels.right() - 1, height - pixels.bottom() - 1),
+                half.mirrored(true, true));
+    p.restore();
 
     drawFrame(p, suit, frame, px, compact);
     if (!compact) {
