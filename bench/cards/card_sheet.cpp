@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     ok &= sheet(200, 300, {{0, 0}, {17, 0}, {38, 0}, {40, 0}, {45, 0}, {51, 0}}, 6, 1.0)
               .save(prefix + QStringLiteral("faces_200.png"));
     ok &= sheet(200, 300, backs, 7, 1.0).save(prefix + QStringLiteral("backs_200.png"));
-    ok &= sheet(400, 600, {{50, 0}, {47, 0}, {41, 0}, {65, 1}, {54, 1}, {64, 1}}, 3, 1.0)
+    ok &= sheet(400, 600, {{3, 0}, {0, 0}, {38, 0}, {65, 1}, {54, 1}, {64, 1}}, 3, 1.0)
               .save(prefix + QStringLiteral("big_400.png"));
     ok &= sheet(117, 176, all, 13, 1.0).save(prefix + QStringLiteral("hd.png"));
     std::printf("%s\n", ok ? "written" : "failed");

@@ -51,7 +51,7 @@ FaceLayout layoutFor(double px) {
     // Clear of the border (one pixel at table size) by more than a pixel of white.
     const double edge = std::max(7.0, 2.2 * px);
     // About 10 pixels tall at table size, a tenth of the card's height when large.
-    l.indexHeight = std::clamp(10.0 * px, 30.0, 52.0);
+    l.indexHeight = std::clamp(10.0 * px, 34.0, 52.0);
     l.indexStroke = l.indexHeight * (l.compact ? 0.16 : 0.15);
     l.indexTop = edge + l.indexStroke / 2.0;
 
@@ -177,28 +177,40 @@ void drawAceOfSpades(QPainter& p, const FaceLayout& l, double px) {
     const QPointF centre(100.0, 150.0);
     const double room = l.courtFrame.width();
     const bool ring = !l.compact && room > 100.0;
-    const double size = ring ? std::min(96.0, room * 0.74) : std::min(104.0, room * 0.96);
+    const double size = ring ? std::min(96.0, room * 0.74) : std::min(104.0, room * 1.02);
     if (ring) {
         const double r = std::min(room / 2.0 - 2.0 * px, size * 0.66);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(ink, std::max(1.1, 1.1 * px)));
+        p.setPen(QPen(ink, std::max(1.6, 1.1 * px)));
         p.drawEllipse(centre, r, r);
         p.setPen(QPen(ink, std::max(0.5, 0.6 * px)));
         p.drawEllipse(centre, r - 4.0, r - 4.0);
-        // Laurel: pairs of leaves climbing both sides from the foot of the ring.
+        // Laurel: two sprigs climbing the ring from its foot, leaves on either side of a
+        // stem that follows the ring.
+        const double stemRadius = r + 5.0;
+        p.setPen(QPen(ink, std::max(0.6, 0.8 * px), Qt::SolidLine, Qt::RoundCap));
+        const QRectF stemBox(centre.x() - stemRadius, centre.y() - stemRadius, 2.0 * stemRadius,
+                             2.0 * stemRadius);
+        p.drawArc(stemBox, -70 * 16, -130 * 16);
+        p.drawArc(stemBox, -110 * 16, 130 * 16);
         QPainterPath leaf;
         leaf.moveTo(0.0, 0.0);
-        leaf.quadTo(2.6, -3.2, 0.0, -7.0);
-        leaf.quadTo(-2.6, -3.2, 0.0, 0.0);
+        leaf.quadTo(3.2, -5.0, 0.0, -11.0);
+        leaf.quadTo(-3.2, -5.0, 0.0, 0.0);
         p.setPen(Qt::NoPen);
         p.setBrush(ink);
         for (const double side : {-1.0, 1.0}) {
-            for (int i = 0; i < 7; ++i) {
-                const double a = (200.0 + side * (18.0 + i * 20.0)) * std::numbers::pi / 180.0;
-                const QPointF at = centre + QPointF(std::sin(a), -std::cos(a)) * (r + 5.0);
+            for (int i = 0; i < 10; ++i) {
+                // Angles from the top of the ring, clockwise; the sprig climbs from the foot.
+                const double degrees = 180.0 - side * (22.0 + i * 13.0);
+                const double a = degrees * std::numbers::pi / 180.0;
+                const double out = i % 2 == 0 ? 1.0 : -1.0;
+                const QPointF at =
+                    centre + QPointF(std::sin(a), -std::cos(a)) * (stemRadius + out * 0.8);
                 p.save();
                 p.translate(at);
-                p.rotate(-a * 180.0 / std::numbers::pi + (side > 0 ? 40.0 : -40.0) + 180.0);
+                // Along the ring towards its top, leaning off the stem on alternate sides.
+                p.rotate(degrees - side * 90.0 + out * side * 24.0);
                 p.drawPath(leaf);
                 p.restore();
             }
@@ -213,11 +225,12 @@ void drawAceOfSpades(QPainter& p, const FaceLayout& l, double px) {
     const double line = std::max(0.012, 0.9 * px / size);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Qt::white, line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    QTransform inset;
-    inset.translate(0.0, 0.03);
-    inset.scale(0.8, 0.8);
-    p.drawPath(inset.map(suitPath(kSuitSpades)));
     if (!l.compact) {
+        // Only where they show: at table size they would grey the spade.
+        QTransform inset;
+        inset.translate(0.0, 0.03);
+        inset.scale(0.8, 0.8);
+        p.drawPath(inset.map(suitPath(kSuitSpades)));
         QPainterPath flourish;
         flourish.moveTo(0.0, -0.22);
         flourish.cubicTo(0.16, -0.10, 0.20, 0.08, 0.06, 0.14);

@@ -126,7 +126,7 @@ CourtDesign queen(int suit) {
         d.left = {{14.0, 112.0}, {32.0, 106.0}, Holds::Nothing, 0.0};
         d.right = {{88.0, 108.0}, {72.0, 90.0}, Holds::Flower, 14.0};
         break;
-    case kSuitHearts: // veiled, a pale rose held at her breast
+    case kSuitHearts: // veiled, a pale rose held at her side
         d.headwear = Headwear::VeiledCrown;
         d.hair = Hair::Curls;
         d.pattern = Pattern::Chevrons;
@@ -137,7 +137,7 @@ CourtDesign queen(int suit) {
         d.hairColour = kAuburnHair;
         d.accent = QColor(246, 170, 190);
         d.left = {{14.0, 110.0}, {32.0, 102.0}, Holds::Nothing, 0.0};
-        d.right = {{86.0, 106.0}, {62.0, 88.0}, Holds::Flower, -24.0};
+        d.right = {{90.0, 110.0}, {70.0, 98.0}, Holds::Flower, 18.0};
         break;
     default: // spades: the one queen with a sceptre
         d.headwear = Headwear::QueenCrown;
