@@ -67,7 +67,9 @@ FaceLayout layoutFor(double px) {
     l.indexCx = edge + columnWidth / 2.0;
     const double margin = std::max(6.0, 2.0 * px);
 
-    const double pipLeft = edge + columnWidth + margin;
+    // Everything but the index starts at the first whole pixel clear of the margin, so not
+    // even a soft edge shares a pixel with it.
+    const double pipLeft = (std::ceil((edge + columnWidth + margin) / px) + 0.02) * px;
     const double room = kCanvasWidth - 2.0 * pipLeft;
     l.pipSize = std::min(36.0, room / 2.6);
     l.indexSuit = std::min(l.indexHeight * 0.62, l.pipSize * 0.8);
@@ -77,15 +79,13 @@ FaceLayout layoutFor(double px) {
     const double stripBottom = l.indexSuitCy + l.indexSuit * 0.52;
     l.strip = {QRectF(edge, edge, columnWidth, stripBottom - edge), margin};
 
-    // Pips stay a hair inside their bound so their soft edge keeps out of the margin too.
-    const double left = std::max(pipLeft + l.pipSize / 2.0 + 0.6 * px, 62.0);
+    const double left = std::max(pipLeft + l.pipSize / 2.0, 62.0);
     l.columns = {left, kCanvasWidth / 2.0, kCanvasWidth - left};
     l.rowTop = std::max(52.0, edge + l.pipSize / 2.0 + 2.0 * px);
     l.rowBottom = kCanvasHeight - l.rowTop;
     l.aceSize = std::min(88.0, room * 0.9);
     const double frameTop = std::max(edge, 16.0);
-    l.courtFrame =
-        QRectF(pipLeft + 0.6 * px, frameTop, room - 1.2 * px, kCanvasHeight - 2.0 * frameTop);
+    l.courtFrame = QRectF(pipLeft, frameTop, room, kCanvasHeight - 2.0 * frameTop);
     return l;
 }
 

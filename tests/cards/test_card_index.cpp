@@ -50,7 +50,8 @@ private slots:
     void nothingComesWithinTheIndexMargin_data() {
         QTest::addColumn<int>("id");
         QTest::addColumn<QSize>("size");
-        for (const QSize size : {QSize(43, 64), QSize(117, 176), QSize(400, 600)}) {
+        for (const QSize size : {QSize(30, 45), QSize(43, 64), QSize(64, 96), QSize(117, 176),
+                                 QSize(237, 356), QSize(400, 600)}) {
             for (int id = 0; id < 52; ++id)
                 QTest::addRow("face %d at %dx%d", id, size.width(), size.height()) << id << size;
         }
