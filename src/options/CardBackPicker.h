@@ -26,8 +26,6 @@ public:
     void setCells(const CardBackCells& cells);
     // The row 1..14 the focus frame is on.
     int focusRow() const { return m_row; }
-    // The row the chosen mark is on, 0 for none.
-    int markedRow() const { return m_marked; }
     // Moves the chosen mark to the chosen row, telling screen readers of the change.
     void followChoice();
 
