@@ -19,8 +19,8 @@ inline constexpr double kCanvasWidth = 200.0;
 inline constexpr double kCanvasHeight = 300.0;
 inline constexpr double kCornerRadius = 14.0;
 
-// Below this physical width the court portraits drop their finest details (faint lines,
-// small jewels) that would only blur at table size.
+// Below this physical width the details that would only blur at table size drop out (the
+// courts' ornament and small jewels, the ace of spades' wreath) and the index is bolder.
 inline constexpr double kCompactWidth = 96.0;
 
 // The corner index (rank above a smaller suit sign) owns a strip in the top-left corner and
