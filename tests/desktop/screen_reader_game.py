@@ -60,6 +60,7 @@ class Ear:
         self.timeout = timeout
         self.heard = []  # every utterance so far, without Orca's closing full stop
         self.read = 0    # how many of them the player has taken in
+        self.start = 0   # where what this run checks begins
 
     def _poll(self):
         with open(self.path, encoding="utf-8", errors="replace") as log:
@@ -333,54 +334,98 @@ def check_face_down_never_named(heard):
                 raise Failure("%r names %s, which is face down" % (line, face))
 
 
-def check_announcements(heard):
-    """Every announcement once, in order: a deal, then turns of two cards each closed by a
-    verdict that follows from them."""
+RESULT_RE = re.compile(r"^(?:Congratulations, (.+) Wins!|A Tie!) (.+) : (\d+), (.+) : (\d+)$")
+
+
+def check_announcements(heard, first=PERSON, second=COMPUTER, dealt=False):
+    """Every announcement once, in order: a deal (unless the game was dealt before anyone
+    listened), then turns of two cards each closed by a verdict that follows from them, and
+    after the last pair the result. Returns how many results were heard."""
     sentences = [note(line) for line in heard if note(line) is not None]
-    if not sentences or not DEAL_RE.match(sentences[0]):
-        raise Failure("the first announcement is not a deal: %r" % sentences[:1])
-    k = 1
-    player = PERSON
-    scores = {PERSON: 0, COMPUTER: 0}
+    if not dealt:
+        if not sentences or not DEAL_RE.match(sentences[0]):
+            raise Failure("the first announcement is not a deal: %r" % sentences[:1])
+        sentences = sentences[1:]
+    player = first
+    scores = {first: 0, second: 0}
+    results = 0
+    k = 0
     while k < len(sentences):
-        if DEAL_RE.match(sentences[k]):
-            player = PERSON
-            scores = {PERSON: 0, COMPUTER: 0}
+        deal = DEAL_RE.match(sentences[k])
+        if deal:
+            if deal.group(1) != first:
+                raise Failure("a deal gives the first turn to %s" % deal.group(1))
+            player = first
+            scores = {first: 0, second: 0}
+            k += 1
+            continue
+        result = RESULT_RE.match(sentences[k])
+        if result:
+            best = max(scores.values())
+            winners = [name for name, score in scores.items() if score == best]
+            said = (result.group(2), int(result.group(3)), result.group(4), int(result.group(5)))
+            if said != (first, scores[first], second, scores[second]) or \
+                    scores[first] + scores[second] != 52 or \
+                    (result.group(1) or None) != (winners[0] if len(winners) == 1 else None):
+                raise Failure("the result %r after scores %r" % (sentences[k], scores))
+            results += 1
             k += 1
             continue
         turn = sentences[k:k + 3]
         if len(turn) < 3:
             raise Failure("an unfinished turn at the end: %r" % turn)
-        first, second = TURN_RE.match(turn[0]), TURN_RE.match(turn[1])
-        if not first or not second or first.group(1) != player or second.group(1) != player:
+        card1, card2 = TURN_RE.match(turn[0]), TURN_RE.match(turn[1])
+        if not card1 or not card2 or card1.group(1) != player or card2.group(1) != player:
             raise Failure("not two cards of %s: %r" % (player, turn))
-        if first.group(2) == second.group(2):
+        if card1.group(2) == card2.group(2):
             raise Failure("the same card announced twice: %r" % turn)
-        if rank_of(first.group(2)) == rank_of(second.group(2)):
+        if rank_of(card1.group(2)) == rank_of(card2.group(2)):
             scores[player] += 2
             pair = PAIR_RE.match(turn[2])
-            if not pair or pair.group(2) != player or int(pair.group(3)) != scores[player]:
+            again = None if scores[first] + scores[second] == 52 else player
+            if not pair or pair.group(2) != player or int(pair.group(3)) != scores[player] or \
+                    pair.group(1) != plural(rank_of(card1.group(2))) or pair.group(4) != again:
                 raise Failure("a pair announced as %r" % turn[2])
         else:
             miss = MISS_RE.match(turn[2])
-            player = COMPUTER if player == PERSON else PERSON
+            player = second if player == first else first
             if not miss or miss.group(1) != player:
                 raise Failure("a miss announced as %r" % turn[2])
         k += 3
-    return sentences
+    return results
+
+
+def watch_computers(ear):
+    """Two computers play a whole game with no delays, and the next deal follows on its
+    own: listens until that deal, then checks everything said since the start."""
+    first, second = "Chip", "Meg"
+    ear.until("the result", lambda l: l if note(l) and RESULT_RE.match(note(l)) else None)
+    ear.until("the next deal", lambda l: l if note(l) and DEAL_RE.match(note(l)) else None)
+    heard = ear.heard[ear.start:ear.read]
+    check_face_down_never_named(heard)
+    if check_announcements(heard, first, second, dealt=True) != 1:
+        raise Failure("not exactly one result")
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--log", required=True)
     parser.add_argument("--timeout", type=float, default=40)
+    parser.add_argument("--computers", action="store_true",
+                        help="only listen to two computers playing")
+    parser.add_argument("--from-line", type=int, default=0,
+                        help="what was said before this line of the log is not checked")
     args = parser.parse_args()
 
     ear = Ear(args.log, args.timeout)
-    player = Player(ear)
+    ear.read = ear.start = args.from_line
     try:
+        if args.computers:
+            watch_computers(ear)
+            return 0
+        player = Player(ear)
         ear.quiet_for(1.0)
-        ear.read = len(ear.heard)
+        ear.read = ear.start = max(len(ear.heard), args.from_line)
         player.deal()
         status_read = False
         for _ in range(30):
@@ -397,8 +442,9 @@ def main():
         player.delay_spin_button()
         ear.quiet_for(1.0)
         ear._poll()
-        check_face_down_never_named(ear.heard)
-        check_announcements(ear.heard)
+        heard = ear.heard[ear.start:]
+        check_face_down_never_named(heard)
+        check_announcements(heard)
     except Failure as failure:
         print("FAIL: %s" % failure, file=sys.stderr)
         return 1

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game heard through a real screen reader: Orca on the accessibility bus, speaking through
 # speech-dispatcher into a log instead of a voice. A person plays the computer from the
-# keyboard; screen_reader_game.py plays, reads the log and checks what was said.
+# keyboard; screen_reader_game.py plays, reads the log and checks what was said. Then two
+# computers play a whole game on their own.
 # Usage: test_screen_reader.sh PROGRAM
 set -uo pipefail
 
@@ -132,6 +133,23 @@ dt_wait_for "Orca to read the table" "$((DT_TIMEOUT * 2))" said "Card table"
 
 python3 "$here/screen_reader_game.py" --log "$speech" --timeout "$((DT_TIMEOUT * 2))" ||
     sr_fail "the game was not heard as it should be"
+
+# Then two computers with no delays, so that a whole game and the next deal are heard: the
+# result, and sentences said in the same instant (the last card, the pair and the result).
+dt_keys "$win" F3
+dt_wait_gone >/dev/null
+dt_write_settings 6900 9555 525 75 \
+    "3=Player 1 = Computer" "5=Player 1 Computer Skill = 10" \
+    "7=Player 2 = Computer" "9=Player 2 Computer Skill = 10" \
+    "11=Match Flip Time = 0" "12=No Match Flip Time = 0" "13=Time Between Computer Selections = 0" \
+    "14=Time Between Computer Matches = 1"
+from_line=$(($(wc -l <"$speech") + 1))
+dt_start_program
+win=$(dt_wait_window)
+xdotool windowactivate --sync "$win" >/dev/null 2>&1
+python3 "$here/screen_reader_game.py" --log "$speech" --timeout "$((DT_TIMEOUT * 3))" \
+    --computers --from-line "$from_line" ||
+    sr_fail "the computers' game was not heard as it should be"
 
 dt_log "what was said:"
 sed 's/^/    /' "$speech" >&2
