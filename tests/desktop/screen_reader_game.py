@@ -2,12 +2,13 @@
 """Plays Pairlore from the keyboard as a blind player would, by ear: every decision is taken
 from what the screen reader said (the speech log, one utterance a line), never from the
 screen. Player One (a person, this script) plays the computer, Chip, with a perfect memory,
-until it has heard a card turned, a miss, a pair with the frame moving on, a computer's turn
-and a new deal; then it asks for the status bar and changes a delay in the options dialog.
+until it has heard a card turned, a miss, a pair with the frame moving on and a computer's
+turn, reading the status bar on the way; then it deals again and steps a delay in the options
+dialog. With --computers it only listens to two computers playing a whole game.
 
-It checks what was said as it goes, and the whole log at the end:
-  - each announcement exactly once and in order: a deal, then turns of two cards and a
-    verdict, the verdict naming the right player and score;
+What was said is checked as it comes, and the whole log at the end:
+  - each announcement exactly once and in order: a deal, then turns of two cards, each
+    closed by a verdict that names the right player and score, and the result;
   - no utterance names a card that is face down at that moment;
   - after a pair taken from under the frame, both the frame's new place and the pair;
   - the status bar read as the scores and the turn;
@@ -118,7 +119,6 @@ class Player:
         self.frame = None    # the place the frame is on, as last heard
         self.scores = {PERSON: 0, COMPUTER: 0}
         self.heard_miss = self.heard_pair = self.heard_computer = False
-        self.heard_move_with_pair = False
 
     def keys(self, *keys):
         # To the active window: the table, or the options dialog while it is open.
@@ -240,7 +240,7 @@ class Player:
             self.frame = moved[-1][0]
             if moved[-1][1] == "taken":
                 raise Failure("the frame was left on a taken place")
-            self.heard_pair = self.heard_move_with_pair = True
+            self.heard_pair = True
             return PERSON
         match = MISS_RE.match(verdict)
         if not match or match.group(1) != COMPUTER:
@@ -278,8 +278,17 @@ class Player:
             return
 
     def status_bar(self):
-        self.keys("Insert+KP_Enter", "Insert+KP_Enter")
-        self.listen("the status bar", lambda line: line if line == "statusbar" else None)
+        # Two presses make the command only if Orca takes them for a double press; each single
+        # one reads the window's title instead. Heard twice, the title means: once more.
+        for _ in range(3):
+            self.keys("Insert+KP_Enter", "Insert+KP_Enter")
+            self.listen("the title", lambda line: line if line == "Pairlore" else None)
+            line, _ = self.listen("the status bar",
+                                  lambda l: l if l in ("statusbar", "Pairlore") else None)
+            if line == "statusbar":
+                break
+        else:
+            raise Failure("Orca never took the keys for its read-status-bar command")
         panels = [self.ear.next("panel %d" % n) for n in (1, 2, 3)]
         expected = ["%s : %d" % (PERSON, self.scores[PERSON]), "%s's Turn" % PERSON,
                     "%s : %d" % (COMPUTER, self.scores[COMPUTER])]
