@@ -173,11 +173,10 @@ private slots:
         value->setCurrentValue(0);
         QCOMPARE(shown->text(), QStringLiteral("0"));
 
-        // Delays written from outside (a deal put off zeroes them and writes them back).
-        for (int slot = 1; slot <= 4; ++slot)
-            o.values.delayText(slot) = QStringLiteral("4");
-        o.values.delaysChanged();
-        QCOMPARE(value->currentValue().toInt(), 4);
+        // Cancel writes the delay back from the snapshot; the spin button follows.
+        o.dialog->reject();
+        QCOMPARE(shown->text().toInt(), before);
+        QCOMPARE(value->currentValue().toInt(), before);
     }
 
     // Every control a person can reach or read has a name a screen reader can say.
