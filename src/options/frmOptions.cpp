@@ -325,7 +325,8 @@ void frmOptions::setAccessibleNames() {
         const QString title = delay.left(1).toUpper() + delay.mid(1);
         Label1[slot - 1]->setAccessibleName(Label1[slot - 1]->text());
         DelayLabel[slot]->setAccessibleName(title + QStringLiteral(" in seconds"));
-        DelayArrows[slot]->setAccessibleName(title);
+        DelayArrows[slot]->setAccessibleName(title + QStringLiteral(" in seconds"));
+        DelayArrows[slot]->setRange(0, maxDelayFor(static_cast<int>(slot)));
         DelayArrows[slot]->upButton()->setAccessibleName(QStringLiteral("Increase ") + delay);
         DelayArrows[slot]->downButton()->setAccessibleName(QStringLiteral("Decrease ") + delay);
     }
@@ -510,8 +511,7 @@ void frmOptions::refreshDelays() {
     // The arrows have the keyboard focus, so they also tell a screen reader the number.
     for (size_t slot = 1; slot <= 4; ++slot) {
         DelayLabel[slot]->setText(m_values.delay[slot]);
-        DelayArrows[slot]->setAccessibleDescription(m_values.delay[slot] +
-                                                    QStringLiteral(" seconds"));
+        DelayArrows[slot]->setShownValue(m_values.delay[slot]);
     }
 }
 
@@ -521,8 +521,7 @@ void frmOptions::stepDelay(int slot, int delta) {
     const QString text = steppedDelay(label->text(), delta, maxDelayFor(slot));
     m_values.delayText(slot) = text;
     label->setText(text);
-    DelayArrows[static_cast<size_t>(slot)]->setAccessibleDescription(text +
-                                                                     QStringLiteral(" seconds"));
+    DelayArrows[static_cast<size_t>(slot)]->setShownValue(text);
 }
 
 void frmOptions::setCardBack(int32_t id) {
