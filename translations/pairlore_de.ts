@@ -286,10 +286,6 @@
 <context>
     <name>PlayTable</name>
     <message>
-        <source>Announcement</source>
-        <translation>Ansage</translation>
-    </message>
-    <message>
         <source>&amp;Game</source>
         <translation>&amp;Spiel</translation>
     </message>
@@ -583,10 +579,6 @@ eine zweite Kopie kann nicht gleichzeitig gestartet werden.</translation>
     <message>
         <source>Chosen card back</source>
         <translation>Gewählter Kartenrücken</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 Sekunden</translation>
     </message>
 </context>
 </TS>

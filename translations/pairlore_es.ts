@@ -286,10 +286,6 @@
 <context>
     <name>PlayTable</name>
     <message>
-        <source>Announcement</source>
-        <translation>Aviso</translation>
-    </message>
-    <message>
         <source>&amp;Game</source>
         <translation>&amp;Juego</translation>
     </message>
@@ -583,10 +579,6 @@ no se puede ejecutar una segunda copia a la vez.</translation>
     <message>
         <source>Chosen card back</source>
         <translation>Reverso elegido</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 segundos</translation>
     </message>
 </context>
 </TS>

@@ -286,10 +286,6 @@
 <context>
     <name>PlayTable</name>
     <message>
-        <source>Announcement</source>
-        <translation>Annonce</translation>
-    </message>
-    <message>
         <source>&amp;Game</source>
         <translation>&amp;Partie</translation>
     </message>
@@ -583,10 +579,6 @@ une deuxième copie ne peut pas être lancée en même temps.</translation>
     <message>
         <source>Chosen card back</source>
         <translation>Dos de carte choisi</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 secondes</translation>
     </message>
 </context>
 </TS>

@@ -286,10 +286,6 @@
 <context>
     <name>PlayTable</name>
     <message>
-        <source>Announcement</source>
-        <translation>Annuncio</translation>
-    </message>
-    <message>
         <source>&amp;Game</source>
         <translation>&amp;Partita</translation>
     </message>
@@ -583,10 +579,6 @@ non è possibile avviarne una seconda copia contemporaneamente.</translation>
     <message>
         <source>Chosen card back</source>
         <translation>Dorso scelto</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 secondi</translation>
     </message>
 </context>
 </TS>

@@ -286,10 +286,6 @@
 <context>
     <name>PlayTable</name>
     <message>
-        <source>Announcement</source>
-        <translation>Melding</translation>
-    </message>
-    <message>
         <source>&amp;Game</source>
         <translation>&amp;Spel</translation>
     </message>
@@ -583,10 +579,6 @@ een tweede exemplaar kan niet tegelijk worden gestart.</translation>
     <message>
         <source>Chosen card back</source>
         <translation>Gekozen kaartrug</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 seconden</translation>
     </message>
 </context>
 </TS>

@@ -286,10 +286,6 @@
 <context>
     <name>PlayTable</name>
     <message>
-        <source>Announcement</source>
-        <translation>Komunikat</translation>
-    </message>
-    <message>
         <source>&amp;Game</source>
         <translation>&amp;Gra</translation>
     </message>
@@ -583,10 +579,6 @@ nie można jednocześnie uruchomić drugiej kopii.</translation>
     <message>
         <source>Chosen card back</source>
         <translation>Wybrany rewers</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>Liczba sekund: %1</translation>
     </message>
 </context>
 </TS>

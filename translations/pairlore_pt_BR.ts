@@ -286,10 +286,6 @@
 <context>
     <name>PlayTable</name>
     <message>
-        <source>Announcement</source>
-        <translation>Aviso</translation>
-    </message>
-    <message>
         <source>&amp;Game</source>
         <translation>&amp;Jogo</translation>
     </message>
@@ -583,10 +579,6 @@ não é possível executar uma segunda cópia ao mesmo tempo.</translation>
     <message>
         <source>Chosen card back</source>
         <translation>Verso escolhido</translation>
-    </message>
-    <message>
-        <source>%1 seconds</source>
-        <translation>%1 segundos</translation>
     </message>
 </context>
 </TS>
