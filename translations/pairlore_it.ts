@@ -46,6 +46,13 @@
     </message>
 </context>
 <context>
+    <name>AccessibleItems</name>
+    <message>
+        <source>selected</source>
+        <translation>selezionato</translation>
+    </message>
+</context>
+<context>
     <name>CardBackName</name>
     <message>
         <source>Cross Hatch</source>

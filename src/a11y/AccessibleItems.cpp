@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QPointer>
 #include <QWidget>
@@ -48,7 +49,7 @@ public:
         // only for lists with a selection interface, which Qt 6.4 does not offer. The chosen
         // item therefore says it in its description, which is read after the name.
         if (t == QAccessible::Description && source->itemSelected(m_index))
-            return QStringLiteral("selected");
+            return QCoreApplication::translate("AccessibleItems", "selected");
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
