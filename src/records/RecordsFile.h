@@ -1,5 +1,6 @@
 // The records file's text: JSON with a version number, to and from a RecordBook. Pure: no
-// file is touched here (RecordStore reads and writes the file).
+// file is touched here (RecordStore reads and writes the file). docs/records-format.md
+// describes the file for its readers.
 //
 // Version 1, UTF-8:
 //
