@@ -14,9 +14,13 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 RecordsWindow::RecordsWindow(RecordStore& store,
                              std::function<std::array<PlayerIdentity, 2>()> currentPlayers,
@@ -28,7 +32,6 @@ RecordsWindow::RecordsWindow(RecordStore& store,
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Pairlore Records"));
     setWindowIcon(programIcon());
-    resize(860, 360);
 
     m_current = new QLabel(this);
     m_current->setObjectName(QStringLiteral("currentPairing"));
@@ -104,6 +107,7 @@ RecordsWindow::RecordsWindow(RecordStore& store,
     layout->addWidget(buttons);
 
     refresh();
+    resize(600, 360);
     m_table->setFocus();
 }
 
@@ -178,6 +182,23 @@ void RecordsWindow::clearRecords() {
         return;
     m_store.clear();
     refresh();
+}
+
+void RecordsWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_fitted)
+        return;
+    m_fitted = true;
+    // Wide enough for every column, as far as the screen allows; the columns know their
+    // widths only once the window's style and font are in place.
+    m_table->resizeColumnsToContents();
+    const int tableWidth = m_table->horizontalHeader()->length() + 2 * m_table->frameWidth() +
+                           m_table->verticalScrollBar()->sizeHint().width();
+    const QMargins margins = layout()->contentsMargins();
+    int width = std::max(tableWidth + margins.left() + margins.right(), this->width());
+    if (const QScreen* where = screen())
+        width = std::min(width, where->availableGeometry().width() * 9 / 10);
+    resize(width, height());
 }
 
 void RecordsWindow::keyPressEvent(QKeyEvent* event) {

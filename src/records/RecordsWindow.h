@@ -35,6 +35,7 @@ public:
     QPushButton* clearButton() const { return m_clear; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -53,4 +54,5 @@ private:
     QLabel* m_storage = nullptr;
     QComboBox* m_sortBy = nullptr;
     QPushButton* m_clear = nullptr;
+    bool m_fitted = false;
 };
