@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -27,8 +28,9 @@
 namespace {
 
 struct Fixture {
-    Fixture() {
+    explicit Fixture(const QString& settingsPath = {}) {
         PlayTableServices services;
+        services.settingsPath = settingsPath;
         services.seeds = Random::fixedSeeds(42);
         services.endProcess = [] {
         };
@@ -289,6 +291,27 @@ private slots:
         // What the next start reads.
         QCOMPARE(RecordStore(f.folder.path()).book().pairings().size(), size_t(rowsAfter));
         QCOMPARE(records->clearButton()->isEnabled(), rowsAfter > 0);
+    }
+
+    // The records live apart: the settings file keeps its 23 lines, with nothing of them.
+    void theSettingsFileStaysAsItWas() {
+        QTemporaryDir settings;
+        const QString path = settings.filePath(QStringLiteral("Pairlore.ini"));
+        {
+            Fixture f(path);
+            f.playAGameToTheEnd();
+            f.openRecords();
+            f.window->options().SaveOptionsOnExitCheck = true;
+            f.window->AllDone();
+            QCOMPARE(f.window->records().book().pairings().size(), size_t(1));
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.size(), 24); // 23 lines, each ended by CR LF
+        QVERIFY(lines.last().isEmpty());
+        QCOMPARE(lines.front(), QByteArray("[Pairlore]\r"));
+        QCOMPARE(QDir(settings.path()).entryList(QDir::Files), QStringList{"Pairlore.ini"});
     }
 
     // Escape closes the window; the menu opens it again with the same records.
