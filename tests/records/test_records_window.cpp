@@ -266,6 +266,9 @@ private slots:
             first->tableCellInterface()->columnHeaderCells();
         QCOMPARE(headers.size(), 1);
         QCOMPARE(headers.front()->text(QAccessible::Name), QStringLiteral("Player"));
+        // Header cells come new on every call, outside Qt's cache: hand them to it to go.
+        for (QAccessibleInterface* header : headers)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(header));
         QCOMPARE(cells->cellAt(0, RecordsModel::WinsColumn)->text(QAccessible::Name),
                  QStringLiteral("0"));
     }
