@@ -33,7 +33,8 @@ void note(const char* text);
 // where the start goes.
 void mark(const char* name);
 
-// Where the single-instance lock of a performance run lives, and what it is named after.
+// Where the single-instance locks of performance runs live, and the folder (one per
+// process) whose lock a run takes.
 QString lockFolder();
 QString lockKey();
 

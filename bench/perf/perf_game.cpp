@@ -8,6 +8,7 @@
 #include "SingleInstance.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QLabel>
 
@@ -48,9 +49,11 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Pairlore"));
     QApplication::setApplicationVersion(QStringLiteral("perf"));
 
-    SingleInstance instance(perf::lockKey(), perf::lockFolder());
-    if (!instance.acquire()) {
-        std::fprintf(stderr, "perf_game: the lock in %s is held\n", qPrintable(perf::lockFolder()));
+    // The lock is taken as the game takes it, on a settings folder of this run's own.
+    QDir().mkpath(perf::lockKey());
+    SingleInstance instance(perf::lockKey() + QStringLiteral("/Pairlore.ini"));
+    if (instance.acquire() == SingleInstance::Claim::HeldByAnother) {
+        std::fprintf(stderr, "perf_game: the lock on %s is held\n", qPrintable(perf::lockKey()));
         return 1;
     }
 

@@ -408,9 +408,7 @@ void PlayTable::AllDone() {
     if (m_ending)
         return;
     m_ending = true;
-    // The settings file must get the real delays, not the zeros of a pending deal.
-    if (m_engine.NewGamePending)
-        m_engine.writeBackSavedDelays();
+    // A deal put off leaves the options' delays as they are, so they are the real ones here.
     processSettings(m_options.SaveOptionsOnExitCheck ? QStringLiteral("Write Everything")
                                                      : QStringLiteral("Write Position Only"));
     cardsTerm();

@@ -1,42 +1,87 @@
 #include "SingleInstance.h"
 
-#include <QCryptographicHash>
-#include <QDir>
+#include "NativePath.h"
+#include "SettingsFile.h"
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#else
 #include <QLockFile>
-#include <QStandardPaths>
+#endif
 
 namespace {
 
-// A lock file that holds no readable owner is treated as left over once it is this old;
-// younger, it may belong to a copy that is starting at this very moment.
-constexpr int kUnreadableLockAgeMs = 2000;
+// The folder that really holds the settings file: through a link that leads to a regular
+// file, the folder of that file, so two links to one file share one lock.
+QString folderHolding(const QString& settingsPath) {
+#ifdef Q_OS_UNIX
+    if (settingsFileKind(settingsPath) == SettingsFileKind::LinkToRegular) {
+        if (char* real = ::realpath(nativePath(settingsPath).constData(), nullptr)) {
+            const QString target = pathFromNative(real);
+            std::free(real);
+            return folderOfPath(target);
+        }
+    }
+#endif
+    return folderOfPath(settingsPath);
+}
 
 } // namespace
 
-SingleInstance::SingleInstance(const QString& settingsPath, const QString& lockFolder) {
-    const QByteArray key =
-        QCryptographicHash::hash(QDir::cleanPath(settingsPath).toUtf8(), QCryptographicHash::Sha1)
-            .toHex()
-            .left(16);
-    m_path = QDir(lockFolder).filePath(QStringLiteral("pairlore-%1.lock").arg(QLatin1String(key)));
-    m_lock = std::make_unique<QLockFile>(m_path);
-    m_lock->setStaleLockTime(kUnreadableLockAgeMs);
+SingleInstance::SingleInstance(const QString& settingsPath)
+    : m_folder(folderHolding(settingsPath)) {
 }
 
-SingleInstance::~SingleInstance() = default;
-
-bool SingleInstance::acquire() {
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    // QLockFile holds an OS lock on the file while we run; it removes a lock file only when
-    // it can take that OS lock itself, so a running copy's lock is never stolen.
-    return m_lock->tryLock(0);
+SingleInstance::~SingleInstance() {
+#ifdef Q_OS_UNIX
+    if (m_fd >= 0)
+        ::close(m_fd);
+#else
+    delete m_lock;
+#endif
 }
 
-QString SingleInstance::defaultLockFolder() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return folder;
+SingleInstance::Claim SingleInstance::acquire() {
+#ifdef Q_OS_UNIX
+    if (m_fd < 0) {
+        // Not inherited by any program we start, which would otherwise keep the lock alive
+        // after we end.
+        m_fd = ::open(nativePath(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (m_fd < 0) {
+            m_failure = QStringLiteral("cannot open %1 to lock it: %2")
+                            .arg(m_folder, QString::fromLocal8Bit(std::strerror(errno)));
+            return Claim::Unavailable;
+        }
+    }
+    int result = 0;
+    do {
+        result = ::flock(m_fd, LOCK_EX | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+    if (result == 0)
+        return Claim::Acquired;
+    if (errno == EWOULDBLOCK)
+        return Claim::HeldByAnother;
+    m_failure = QStringLiteral("cannot lock %1: %2")
+                    .arg(m_folder, QString::fromLocal8Bit(std::strerror(errno)));
+    return Claim::Unavailable;
+#else
+    // Elsewhere a lock file beside the settings file, which only a live copy holds.
+    if (!m_lock) {
+        m_lock = new QLockFile(m_folder + QStringLiteral("/Pairlore.ini.lock"));
+        m_lock->setStaleLockTime(0);
+    }
+    if (m_lock->tryLock(0))
+        return Claim::Acquired;
+    if (m_lock->error() == QLockFile::LockFailedError)
+        return Claim::HeldByAnother;
+    m_failure = QStringLiteral("cannot make a lock file in %1").arg(m_folder);
+    return Claim::Unavailable;
+#endif
 }
 
 QString SingleInstance::warningTitle() {

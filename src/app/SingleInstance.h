@@ -1,37 +1,46 @@
-// Keeps a second copy of the game from running beside the first. The lock is a file in the
-// user's runtime folder, named after the settings file it protects, held with an OS lock
-// for the life of the process: a crashed copy's lock dies with it, and an empty or
-// unreadable lock file that nobody holds is taken over.
+// Keeps a second copy of the game from running beside the first on the same settings file.
+//
+// The lock is an OS lock (flock) held on the folder that holds the settings file, for the
+// life of the process. Its place follows from the settings file alone, never from the
+// environment, so copies started with different environments still meet there; it needs no
+// file of its own, so a read-only or full folder, a temp-folder cleaner or another user's
+// file cannot fake or block it; and it dies with its process, so only a live copy counts.
+// Copies that keep their settings in different folders run side by side. Where no lock can
+// be taken at all, the game runs rather than claim a copy that does not exist.
 #pragma once
 
 #include <QString>
 
-#include <memory>
-
-class QLockFile;
-
 class SingleInstance {
 public:
-    // `settingsPath` names what the lock protects; copies that keep their settings in
-    // different places may run side by side. `lockFolder` is where lock files live.
-    SingleInstance(const QString& settingsPath, const QString& lockFolder);
+    // `settingsPath` names what the lock protects (see NativePath.h for its spelling).
+    explicit SingleInstance(const QString& settingsPath);
     ~SingleInstance();
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
-    // True when this process now holds the lock; false when another running copy does.
-    bool acquire();
+    enum class Claim {
+        Acquired,      // this process now holds the lock
+        HeldByAnother, // a running copy holds it
+        Unavailable,   // no lock could be taken here; failureReason() says why
+    };
+    Claim acquire();
 
-    QString lockFilePath() const { return m_path; }
+    // Why the lock could not be taken, for a line on stderr.
+    QString failureReason() const { return m_failure; }
 
-    // The user's runtime folder, or the temporary folder where there is none.
-    static QString defaultLockFolder();
+    // The folder whose lock guards the settings file.
+    QString lockedFolder() const { return m_folder; }
 
     // The warning a second copy shows before it ends.
     static QString warningTitle();
     static QString warningText();
 
 private:
-    QString m_path;
-    std::unique_ptr<QLockFile> m_lock;
+    QString m_folder;
+    QString m_failure;
+    int m_fd = -1;
+#ifndef Q_OS_UNIX
+    class QLockFile* m_lock = nullptr;
+#endif
 };

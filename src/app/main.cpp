@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
+#include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char* argv[]) {
@@ -15,19 +16,28 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(PAIRLORE_VERSION));
 
     const QString settingsPath = settingsFilePath();
-    SingleInstance instance(settingsPath, SingleInstance::defaultLockFolder());
-    if (!instance.acquire()) {
+    SingleInstance instance(settingsPath);
+    switch (instance.acquire()) {
+    case SingleInstance::Claim::Acquired:
+        break;
+    case SingleInstance::Claim::HeldByAnother: {
         QString text = SingleInstance::warningText();
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         QMessageBox::warning(nullptr, SingleInstance::warningTitle(), text);
         return 0;
+    }
+    case SingleInstance::Claim::Unavailable:
+        // No copy is known to run: better to play unguarded than to claim one that is not.
+        std::fprintf(stderr, "Pairlore: running without the single-copy lock (%s)\n",
+                     qPrintable(instance.failureReason()));
+        break;
     }
 
     PlayTableServices services;
     services.settingsPath = settingsPath;
     services.recordsFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     // The orderly exit ends the process at once, also from inside a pause of a turn, so no
-    // code of that turn runs afterwards. The lock file is released by the OS with us.
+    // code of that turn runs afterwards. The lock is released by the OS with us.
     services.endProcess = [] {
         std::_Exit(EXIT_SUCCESS);
     };

@@ -5,6 +5,7 @@
 #include "CommonVariables.h"
 #include "GameHost.h"
 #include "OptionValues.h"
+#include "PlayerNames.h"
 #include "Random.h"
 #include "TableSurface.h"
 #include "TurnObserver.h"
@@ -57,35 +58,22 @@ bool TurnEngine::isComputer(int i) const {
 }
 
 double TurnEngine::delayOf(int slot) const {
+    // While a deal is put off, the rest of the turn runs without waiting. The options keep
+    // the real delays meanwhile, so the options dialog shows and edits them, and whatever
+    // the player sets then is simply in force when the deal comes.
+    if (NewGamePending)
+        return 0;
     return delaySeconds(m_options.delayText(slot));
-}
-
-void TurnEngine::writeBackSavedDelays() {
-    for (int slot = FlipTimeOnMatch; slot <= TimeBetweenComputerMatches; ++slot)
-        m_options.delayText(slot) = QString::number(SavedDelays[static_cast<size_t>(slot)]);
-    if (m_options.delaysChanged)
-        m_options.delaysChanged();
 }
 
 void TurnEngine::NewGame() {
     if (Busy) {
-        if (NewGamePending)
-            return;
         // The running turn finishes without waiting; its last step deals.
-        for (int slot = FlipTimeOnMatch; slot <= TimeBetweenComputerMatches; ++slot) {
-            SavedDelays[static_cast<size_t>(slot)] = static_cast<int16_t>(delayOf(slot));
-            m_options.delayText(slot) = QStringLiteral("0");
-        }
-        if (m_options.delaysChanged)
-            m_options.delaysChanged();
         NewGamePending = true;
         return;
     }
 
-    if (NewGamePending) {
-        NewGamePending = false;
-        writeBackSavedDelays();
-    }
+    NewGamePending = false;
     CurrentPlayer = 1;
     Score[1] = 0;
     Score[2] = 0;
@@ -138,12 +126,16 @@ void TurnEngine::showCard(int position) {
                         faceName(m_table.cards()(position, CardValue)));
 }
 
+QString TurnEngine::nameOf(int player) const {
+    return isolatedName(m_common.PlayerNames[static_cast<size_t>(player)]);
+}
+
 QString TurnEngine::currentName() const {
-    return m_common.PlayerNames[static_cast<size_t>(CurrentPlayer == 1 ? 1 : 2)];
+    return nameOf(CurrentPlayer == 1 ? 1 : 2);
 }
 
 QString TurnEngine::scoreText(int player) const {
-    return m_common.PlayerNames[static_cast<size_t>(player)] + QStringLiteral(" : ") +
+    return nameOf(player) + QStringLiteral(" : ") +
            QString::number(Score[static_cast<size_t>(player)]);
 }
 
@@ -208,11 +200,9 @@ void TurnEngine::UpdateScore() {
 }
 
 void TurnEngine::UpdateStatusBar() {
-    const auto& names = m_common.PlayerNames;
-    m_host.setPanelText(1, names[1] + QStringLiteral(" : ") + QString::number(Score[1]));
-    m_host.setPanelText(2, names[static_cast<size_t>(CurrentPlayer == 1 ? 1 : 2)] +
-                               QStringLiteral("'s Turn"));
-    m_host.setPanelText(3, names[2] + QStringLiteral(" : ") + QString::number(Score[2]));
+    m_host.setPanelText(1, scoreText(1));
+    m_host.setPanelText(2, currentName() + QStringLiteral("'s Turn"));
+    m_host.setPanelText(3, scoreText(2));
 }
 
 bool TurnEngine::TheGameIsOver() {
@@ -228,11 +218,10 @@ bool TurnEngine::TheGameIsOver() {
 }
 
 QString TurnEngine::winnerCaption() const {
-    const auto& names = m_common.PlayerNames;
     if (Score[1] > Score[2])
-        return QStringLiteral("Congratulations\r") + names[1] + QStringLiteral(" Wins!");
+        return QStringLiteral("Congratulations\r") + nameOf(1) + QStringLiteral(" Wins!");
     if (Score[2] > Score[1])
-        return QStringLiteral("Congratulations\r") + names[2] + QStringLiteral(" Wins!");
+        return QStringLiteral("Congratulations\r") + nameOf(2) + QStringLiteral(" Wins!");
     return QStringLiteral("A Tie!");
 }
 

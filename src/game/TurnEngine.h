@@ -30,12 +30,12 @@ public:
     bool LastTurnMatched = false;
     bool Busy = false;
     bool NewGamePending = false;
-    std::array<int16_t, 5> SavedDelays{}; // delay slots 1..4 while a deal is pending
 
     // Clears the flags before the first deal.
     void resetTurnFlags();
 
-    // Starts a deal, or puts it off to the end of the running turn while Busy is set.
+    // Starts a deal, or puts it off to the end of the running turn while Busy is set; the
+    // rest of that turn then waits no time.
     void NewGame();
     // Waits `seconds` on the host's clock while serving events; 0 serves none.
     void Pause(double seconds);
@@ -55,10 +55,6 @@ public:
     // Plays one whole turn for the computer whose turn it is.
     void ComputerPlay();
 
-    // Puts the delays saved for a pending deal back into the options (the deal itself and
-    // the exit both need them back).
-    void writeBackSavedDelays();
-
     // Who is told of each deal, judgement and game's end; none when null.
     void setObserver(TurnObserver* observer) { m_observer = observer; }
 
@@ -67,9 +63,12 @@ public:
     bool computerToMove() const { return isComputer(CurrentPlayer); }
 
 private:
+    // The seconds to wait for a delay slot: none while a deal is put off.
     double delayOf(int slot) const;
     void turnUpFaceUpCards(bool matched);
     void showCard(int position);
+    // A player's display name as set into a sentence (isolated when it needs to be).
+    QString nameOf(int player) const;
     QString currentName() const;
     QString scoreText(int player) const;
     QString winnerCaption() const;

@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 
 enum class PlayerKind { Person, Computer };
 
@@ -37,10 +36,6 @@ struct OptionValues {
     std::array<QString, 5> delay;                // whole seconds as decimal text, slots 1..4
     QString backName = QStringLiteral("Island"); // the card back's name as shown and stored
     bool SaveOptionsOnExitCheck = false;
-
-    // Called after the game itself (not the dialog) rewrites the delay texts, so a dialog
-    // that shows them can follow.
-    std::function<void()> delaysChanged;
 
     bool isComputer(int i) const {
         return player[static_cast<size_t>(i)].kind == PlayerKind::Computer;

@@ -1,5 +1,8 @@
-// Deriving the players' display names from their kinds and typed names.
+// Deriving the players' display names from their kinds and typed names, and setting a name
+// into a sentence.
 #pragma once
+
+#include <QString>
 
 struct OptionValues;
 struct CommonVariables;
@@ -8,3 +11,10 @@ struct CommonVariables;
 // PlayerNames: a computer is "Chip" (or "Meg" beside another "Chip"), and equal names get
 // " (1)" and " (2)".
 void SetPlayerNames(OptionValues& options, CommonVariables& common);
+
+// A display name as it is set into the game's sentences (panels, winner, announcements).
+// A name that holds right-to-left letters or bidirectional controls could reorder the text
+// around it, so it is set off as a Unicode isolate (FSI ... PDI); stray controls that would
+// end the isolate early are left out and isolates it leaves open are closed. Any other name
+// is returned as it is. The stored names never change.
+QString isolatedName(const QString& name);

@@ -89,16 +89,10 @@ frmOptions::frmOptions(OptionValues& values, CommonVariables& common, MainWindow
     connectControls();
     setTabOrderChain();
     setAccessibleNames();
-
-    m_values.delaysChanged = [this] {
-        refreshDelays();
-    };
     load(readSettings);
 }
 
-frmOptions::~frmOptions() {
-    m_values.delaysChanged = nullptr;
-}
+frmOptions::~frmOptions() = default;
 
 void frmOptions::buildControls() {
     TabStrip1 = place(new QTabBar(this), QStringLiteral("TabStrip1"), 0, 0, 473, 21);

@@ -31,8 +31,7 @@ class frmOptions : public QDialog {
 public:
     // Builds the dialog hidden and loads it: the values at load, then `readSettings` (which
     // fills the values and may move the main window), then the players' names and a saved
-    // snapshot. The dialog keeps references to `values` and `common`, and owns
-    // values.delaysChanged while it lives.
+    // snapshot. The dialog keeps references to `values` and `common`.
     frmOptions(OptionValues& values, CommonVariables& common, MainWindowGeometry mainWindow,
                std::function<void()> readSettings, QWidget* parent = nullptr);
     ~frmOptions() override;

@@ -5,17 +5,52 @@
 #include "SettingsFile.h"
 #include "SettingsLocation.h"
 
+#include "NativePath.h"
+
 #include <QCoreApplication>
 #include <QStandardPaths>
+
+#ifdef Q_OS_LINUX
+#include <climits>
+#include <unistd.h>
+#endif
 
 SettingsWindow::~SettingsWindow() = default;
 
 namespace {
 
+// Writes the lines, through a symbolic link only when it leads to a whole settings file
+// (one of ours kept elsewhere); a link to anything else, and what it leads to, stay as they
+// are, and so does anything at the path that is not a regular file.
+bool writeLines(const QString& filePath, const QStringList& lines) {
+    const ThroughLink link =
+        linksToWholeSettingsFile(filePath) ? ThroughLink::Follow : ThroughLink::Refuse;
+    return writeSettingsFile(filePath, encodeSettingsLines(lines), link);
+}
+
 bool writeEverything(const OptionValues& options, const SettingsWindow& window,
                      const QString& filePath) {
-    return writeSettingsFile(filePath,
-                             encodeSettingsLines(settingsLines(options, window.outerPlacement())));
+    return writeLines(filePath, settingsLines(options, window.outerPlacement()));
+}
+
+// The folder of the program file, every byte of its name kept.
+QString programFolder() {
+#ifdef Q_OS_LINUX
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", target, sizeof target);
+    if (length > 0 && length < ssize_t(sizeof target))
+        return folderOfPath(pathFromNative(QByteArrayView(target, length)));
+#endif
+    return QCoreApplication::applicationDirPath();
+}
+
+// The user's configuration folder, or empty when there is none.
+QString configFolder() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    return userConfigFolder([](const char* name) { return qgetenv(name); });
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+#endif
 }
 
 // Carries out the mode; false when it stopped at an error.
@@ -32,8 +67,7 @@ bool carryOut(const QString& mode, OptionValues& options, SettingsWindow& window
         if (!readSettingsFile(filePath, kSettingsLineCount, lines) ||
             lines.size() < kSettingsLineCount)
             return false;
-        return writeSettingsFile(
-            filePath, encodeSettingsLines(withPlacement(lines, window.outerPlacement())));
+        return writeLines(filePath, withPlacement(lines, window.outerPlacement()));
     }
     return writeEverything(options, window, filePath);
 }
@@ -74,6 +108,5 @@ void ProcessINIFile(const QString& mode, OptionValues& options, SettingsWindow& 
 }
 
 QString settingsFilePath() {
-    return resolveSettingsFile(QCoreApplication::applicationDirPath(),
-                               QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    return resolveSettingsFile(programFolder(), configFolder());
 }

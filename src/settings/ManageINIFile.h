@@ -41,5 +41,5 @@ void ProcessINIFile(const QString& mode, OptionValues& options, SettingsWindow& 
 void ProcessINIFile(const QString& mode, OptionValues& options, SettingsWindow& window) noexcept;
 
 // Pairlore.ini in the program's folder, or in the user's configuration folder when the
-// program's folder cannot be written. Needs a QCoreApplication.
+// program's folder will not do (see SettingsLocation.h). Needs a QCoreApplication.
 QString settingsFilePath();

@@ -166,19 +166,19 @@ std::optional<int> skillValue(const QString& text) {
     return roundHalfToEven(std::clamp(*number, double(kMinSkill), double(kMaxSkill)));
 }
 
-// A delay: whole non-negative decimal digits only. A fraction, a sign or anything else is
-// refused rather than guessed at, so a delay text is always plain whole seconds; a number
-// above the slot's range is held at its top.
-std::optional<QString> delayValue(const QString& text, int slot) {
-    if (text.isEmpty())
-        return std::nullopt;
+// A delay: whole non-negative decimal digits, held at the top of the slot's range when
+// above it. Anything else (a fraction, a sign, letters, nothing) takes the slot's value at
+// load: a damaged delay costs only itself, and the lines after it are still read.
+QString delayValue(const QString& text, int slot) {
     const int top = maxDelayFor(slot);
     int value = 0;
     for (const QChar c : text) {
         if (!isDigit(c))
-            return std::nullopt;
+            return OptionValues().delayText(slot);
         value = std::min(top + 1, value * 10 + (c.unicode() - u'0'));
     }
+    if (text.isEmpty())
+        return OptionValues().delayText(slot);
     return QString::number(std::min(value, top));
 }
 
@@ -232,10 +232,9 @@ int applySettingsLines(const QStringList& lines, OptionValues& options, Settings
 
     for (int slot = FlipTimeOnMatch; slot <= TimeBetweenComputerMatches; ++slot) {
         const std::optional<QString> text = lineValue(line(kDelayLine[slot]), kDelayKey[slot]);
-        const std::optional<QString> delay = text ? delayValue(*text, slot) : std::nullopt;
-        if (!delay)
+        if (!text)
             return kDelayLine[slot];
-        options.delayText(slot) = *delay;
+        options.delayText(slot) = delayValue(*text, slot);
     }
 
     // Any name is kept as it is: the card backs decide later what an unknown one shows.
@@ -260,6 +259,21 @@ int applySettingsLines(const QStringList& lines, OptionValues& options, Settings
             return number;
     }
     return 0;
+}
+
+bool isWholeSettingsFile(const QStringList& lines) {
+    // Read into values of its own and a frame that takes any number: only the text counts.
+    class AnyFrame : public SettingsWindow {
+    public:
+        WindowPlacement outerPlacement() const override { return {}; }
+        bool setOuterHeight(float) override { return true; }
+        bool setOuterWidth(float) override { return true; }
+        bool setOuterTop(float) override { return true; }
+        bool setOuterLeft(float) override { return true; }
+    };
+    OptionValues scratch;
+    AnyFrame frame;
+    return applySettingsLines(lines, scratch, frame) == 0;
 }
 
 QStringList settingsLines(const OptionValues& options, const WindowPlacement& placement) {

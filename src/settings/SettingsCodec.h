@@ -20,6 +20,10 @@ inline constexpr int kFirstPlacementLine = 20;
 // stay applied. Fewer than 23 lines applies nothing.
 int applySettingsLines(const QStringList& lines, OptionValues& options, SettingsWindow& window);
 
+// Whether the lines read as a whole settings file: all 23 there and each one's value of the
+// right kind, so that applying them would stop nowhere. Touches no options or window.
+bool isWholeSettingsFile(const QStringList& lines);
+
 // The 23 lines that hold the options and the window's frame.
 QStringList settingsLines(const OptionValues& options, const WindowPlacement& placement);
 

@@ -1,14 +1,30 @@
 #include "SettingsFile.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "NativePath.h"
+
+#include <QRandomGenerator>
 #include <QStringDecoder>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#else
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
+#endif
 
 namespace {
 
 QString decodeLine(QByteArrayView bytes) {
-    // Stateless: each line on its own. A byte order mark is kept as a character so that the
-    // line is taken whole, as any other text.
+    // Stateless: each line on its own; a U+FEFF after the start of the file is an ordinary
+    // character of its line.
     QStringDecoder utf8(QStringDecoder::Utf8,
                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = utf8.decode(bytes);
@@ -19,9 +35,80 @@ QString decodeLine(QByteArrayView bytes) {
     return text;
 }
 
+// Drops the end of bytes that were cut at the cap: the part after the last line break is a
+// line that goes on beyond what was read.
+void dropCutLine(QByteArray& bytes) {
+    qsizetype end = bytes.size();
+    while (end > 0 && bytes[end - 1] != '\n' && bytes[end - 1] != '\r')
+        --end;
+    bytes.truncate(end);
+}
+
+#ifdef Q_OS_UNIX
+
+// A name for a file of our own beside `path`, unlikely to be taken.
+QByteArray scratchNameBeside(const QByteArray& path) {
+    return path + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+}
+
+// Creates a new file of our own beside `path` (never opening one that is there already,
+// nor following a link), for writing. Returns its descriptor, or -1.
+int createScratchBeside(const QByteArray& path, QByteArray& scratch) {
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        scratch = scratchNameBeside(path);
+        const int fd =
+            ::open(scratch.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+bool writeAll(int fd, const QByteArray& bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+#endif
+
 } // namespace
 
+SettingsFileKind settingsFileKind(const QString& path) {
+#ifdef Q_OS_UNIX
+    const QByteArray native = nativePath(path);
+    struct stat own {};
+    if (::lstat(native.constData(), &own) != 0)
+        return errno == ENOENT ? SettingsFileKind::Missing : SettingsFileKind::Other;
+    if (S_ISREG(own.st_mode))
+        return SettingsFileKind::Regular;
+    if (!S_ISLNK(own.st_mode))
+        return SettingsFileKind::Other;
+    struct stat target {};
+    if (::stat(native.constData(), &target) == 0 && S_ISREG(target.st_mode))
+        return SettingsFileKind::LinkToRegular;
+    return SettingsFileKind::Other;
+#else
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return SettingsFileKind::Missing;
+    if (!info.isFile())
+        return SettingsFileKind::Other;
+    return info.isSymLink() ? SettingsFileKind::LinkToRegular : SettingsFileKind::Regular;
+#endif
+}
+
 QStringList decodeSettingsLines(QByteArrayView bytes, qsizetype maxLines) {
+    // An editor's byte order mark is no character of the first line.
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
     QStringList lines;
     qsizetype at = 0;
     const qsizetype size = bytes.size();
@@ -50,34 +137,112 @@ QByteArray encodeSettingsLines(const QStringList& lines) {
     return bytes;
 }
 
-bool readSettingsFile(const QString& path, qsizetype maxLines, QStringList& lines) {
+bool readSettingsBytes(const QString& path, QByteArray& bytes) {
+    bytes.clear();
+#ifdef Q_OS_UNIX
+    const QByteArray native = nativePath(path);
+    // Looked at before it is opened: opening a device or a FIFO can itself wait or act.
+    struct stat info {};
+    if (::stat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    // Without blocking, in case something else was put there meanwhile; checked again on
+    // what was opened.
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    // One byte beyond the cap tells whether the file goes on.
+    QByteArray buffer(kSettingsFileCap + 1, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (ok && got < buffer.size()) {
+        const ssize_t n = ::read(fd, buffer.data() + got, size_t(buffer.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            ok = false;
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    if (!ok)
+        return false;
+    buffer.truncate(got);
+#else
+    if (!QFileInfo(path).isFile())
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    // Read only as far as the lines wanted: each line break has one or two break bytes, so
-    // twice as many break bytes as lines means they are all here.
-    QByteArray bytes;
-    qsizetype breaks = 0;
-    while (breaks < 2 * maxLines) {
-        const QByteArray chunk = file.read(16 * 1024);
-        if (chunk.isEmpty()) {
-            if (file.error() != QFileDevice::NoError)
-                return false;
-            break;
-        }
-        breaks += chunk.count('\r') + chunk.count('\n');
-        bytes += chunk;
+    QByteArray buffer = file.read(kSettingsFileCap + 1);
+    if (file.error() != QFileDevice::NoError)
+        return false;
+#endif
+    if (buffer.size() > kSettingsFileCap) {
+        buffer.truncate(kSettingsFileCap);
+        dropCutLine(buffer);
     }
-    file.close();
+    bytes = buffer;
+    return true;
+}
+
+bool readSettingsFile(const QString& path, qsizetype maxLines, QStringList& lines) {
+    QByteArray bytes;
+    if (!readSettingsBytes(path, bytes))
+        return false;
     lines = decodeSettingsLines(bytes, maxLines);
     return true;
 }
 
-bool writeSettingsFile(const QString& path, const QByteArray& bytes) {
+bool writeSettingsFile(const QString& path, const QByteArray& bytes, ThroughLink link) {
+    const SettingsFileKind kind = settingsFileKind(path);
+    if (kind == SettingsFileKind::Other)
+        return false;
+    if (kind == SettingsFileKind::LinkToRegular && link != ThroughLink::Follow)
+        return false;
+#ifdef Q_OS_UNIX
+    QByteArray target = nativePath(path);
+    struct stat old {};
+    const bool replacing = kind != SettingsFileKind::Missing;
+    if (replacing) {
+        // Through a link the file it leads to is replaced, in its own folder; the link stays.
+        if (kind == SettingsFileKind::LinkToRegular) {
+            char* real = ::realpath(target.constData(), nullptr);
+            if (!real)
+                return false;
+            target = real;
+            std::free(real);
+        }
+        if (::stat(target.constData(), &old) != 0 || !S_ISREG(old.st_mode))
+            return false;
+        // A file made read-only is left as it is.
+        if (::access(target.constData(), W_OK) != 0)
+            return false;
+    }
+    // Written beside the file and renamed over it only when whole and on the disk: a crash
+    // or a full disk leaves the old file as it was.
+    QByteArray scratch;
+    const int fd = createScratchBeside(target, scratch);
+    if (fd < 0)
+        return false;
+    bool ok = true;
+    if (replacing) {
+        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+        // Only root may give the file back to its owner; for anyone else it is theirs.
+        if (ok && ::geteuid() == 0)
+            ok = ::fchown(fd, old.st_uid, old.st_gid) == 0;
+    }
+    ok = ok && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(scratch.constData(), target.constData()) == 0;
+    if (!ok)
+        ::unlink(scratch.constData());
+    return ok;
+#else
     // QSaveFile writes beside the file and renames over it only in commit(). On a full
-    // disk this Qt's commit() can still report success and leave an empty file, unless each
-    // write and a flush were checked first: so they are, and the new file is dropped at the
-    // first one that fails, which leaves the old file as it was.
+    // disk commit() can still report success and leave an empty file unless each write and
+    // a flush were checked first: so they are, and the new file is dropped at the first
+    // one that fails, which leaves the old file as it was.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -86,4 +251,39 @@ bool writeSettingsFile(const QString& path, const QByteArray& bytes) {
         return false;
     }
     return file.commit();
+#endif
+}
+
+bool makeFolder(const QString& folder) {
+    if (folder.isEmpty())
+        return false;
+#ifdef Q_OS_UNIX
+    const QByteArray native = nativePath(folder);
+    struct stat info {};
+    if (::stat(native.constData(), &info) == 0)
+        return S_ISDIR(info.st_mode);
+    const QString parent = folderOfPath(folder);
+    if (parent != folder && !makeFolder(parent))
+        return false;
+    if (::mkdir(native.constData(), 0777) == 0 || errno == EEXIST)
+        return ::stat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode);
+    return false;
+#else
+    return QDir().mkpath(folder);
+#endif
+}
+
+bool canCreateFileIn(const QString& folder) {
+#ifdef Q_OS_UNIX
+    QByteArray probe;
+    const int fd = createScratchBeside(nativePath(folder) + "/Pairlore-probe", probe);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    ::unlink(probe.constData());
+    return true;
+#else
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("Pairlore-probe-XXXXXX")));
+    return probe.open(); // removed again when probe goes
+#endif
 }

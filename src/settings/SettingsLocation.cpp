@@ -1,55 +1,117 @@
 #include "SettingsLocation.h"
 
+#include "NativePath.h"
+#include "SettingsCodec.h"
 #include "SettingsFile.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
 QString fileIn(const QString& folder) {
-    return QDir(folder).filePath(QLatin1String(kSettingsFileName));
+    QString path = folder;
+    if (!path.endsWith(u'/'))
+        path += u'/';
+    return path + QLatin1String(kSettingsFileName);
+}
+
+bool isFolder(const QString& path) {
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    return ::stat(nativePath(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+#else
+    return !path.isEmpty();
+#endif
 }
 
 } // namespace
 
 SettingsLocation chooseSettingsLocation(const QString& programFolder, const QString& configFolder,
-                                        const std::function<bool(const QString&)>& canWrite,
-                                        const std::function<bool(const QString&)>& fileExists) {
+                                        const SettingsPlaceChecks& checks) {
     const QString programFile = fileIn(programFolder);
-    if (canWrite(programFolder) || configFolder.isEmpty() || !canWrite(configFolder))
+    if (checks.mayKeep(programFile) && checks.canWriteFolder(programFolder))
+        return {programFile, {}};
+    if (configFolder.isEmpty())
         return {programFile, {}};
     const QString configFile = fileIn(configFolder);
-    if (!fileExists(configFile) && fileExists(programFile))
-        return {configFile, programFile};
-    return {configFile, {}};
+    if (checks.mayKeep(configFile) && checks.canWriteFolder(configFolder)) {
+        const bool seed = !checks.holdsFile(configFile) && checks.holdsFile(programFile) &&
+                          checks.mayKeep(programFile);
+        return {configFile, seed ? programFile : QString()};
+    }
+    // Nowhere to write: the stored options are still read, from the file that took over.
+    if (checks.holdsFile(configFile) && checks.mayKeep(configFile))
+        return {configFile, {}};
+    return {programFile, {}};
+}
+
+bool linksToWholeSettingsFile(const QString& file) {
+    if (settingsFileKind(file) != SettingsFileKind::LinkToRegular)
+        return false;
+    QStringList lines;
+    return readSettingsFile(file, kSettingsLineCount, lines) && isWholeSettingsFile(lines);
+}
+
+bool mayKeepSettingsAt(const QString& file) {
+    switch (settingsFileKind(file)) {
+    case SettingsFileKind::Missing:
+    case SettingsFileKind::Regular:
+        return true;
+    case SettingsFileKind::LinkToRegular:
+        return linksToWholeSettingsFile(file);
+    case SettingsFileKind::Other:
+        break;
+    }
+    return false;
 }
 
 bool canWriteFolder(const QString& folder) {
-    if (folder.isEmpty() || !QDir().mkpath(folder))
-        return false;
-    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("Pairlore-probe-XXXXXX")));
-    return probe.open(); // removed again when probe goes
+    return makeFolder(folder) && canCreateFileIn(folder);
 }
 
 QString resolveSettingsFile(const QString& programFolder, const QString& configFolder,
                             const std::function<bool(const QString&)>& canWrite) {
-    const SettingsLocation location =
-        chooseSettingsLocation(programFolder, configFolder, canWrite,
-                               [](const QString& path) { return QFileInfo(path).isFile(); });
+    SettingsPlaceChecks checks;
+    checks.canWriteFolder = canWrite;
+    checks.holdsFile = [](const QString& file) {
+        const SettingsFileKind kind = settingsFileKind(file);
+        return kind == SettingsFileKind::Regular || kind == SettingsFileKind::LinkToRegular;
+    };
+    checks.mayKeep = mayKeepSettingsAt;
+    const SettingsLocation location = chooseSettingsLocation(programFolder, configFolder, checks);
     // The configuration folder may not exist yet; the file can only be written once it does.
-    QDir().mkpath(QFileInfo(location.filePath).absolutePath());
+    makeFolder(folderOfPath(location.filePath));
     if (!location.seedFrom.isEmpty()) {
-        // Copied whole and atomically; should it fail, the next read finds no file and
-        // writes the defaults here, while the program folder's file stays as it was.
-        QFile seed(location.seedFrom);
-        if (seed.open(QIODevice::ReadOnly)) {
-            const QByteArray bytes = seed.readAll();
-            seed.close();
+        // Copied atomically, and no more than a read would take; should it fail, the next
+        // read finds no file and writes the defaults here, while the program folder's file
+        // stays as it was.
+        QByteArray bytes;
+        if (readSettingsBytes(location.seedFrom, bytes))
             writeSettingsFile(location.filePath, bytes);
-        }
     }
     return location.filePath;
+}
+
+QString userConfigFolder(const std::function<QByteArray(const char* name)>& env) {
+    const auto absolute = [](const QByteArray& path) {
+        return path.startsWith('/');
+    };
+    QString base;
+    const QByteArray xdg = env("XDG_CONFIG_HOME");
+    if (absolute(xdg)) {
+        base = pathFromNative(xdg);
+    } else {
+        const QByteArray home = env("HOME");
+        if (!absolute(home) || !isFolder(pathFromNative(home)))
+            return {};
+        base = pathFromNative(home);
+        if (!base.endsWith(u'/'))
+            base += u'/';
+        base += QStringLiteral(".config");
+    }
+    if (!base.endsWith(u'/'))
+        base += u'/';
+    return base + QStringLiteral("Pairlore");
 }

@@ -2,8 +2,11 @@
 //   app_probe exit-in-pause f3|close   starts a turn with a minute-long no-match delay and ends the
 //                                      program from inside that pause; exits 42 when the exit
 //                                      ran, 1 if any code of the turn ran after it.
-//   app_probe lock SETTINGS FOLDER     tries to become the single instance, prints
-//                                      "acquired" or "refused", holds the lock briefly.
+//   app_probe lock SETTINGS [MS]       tries to become the single instance for SETTINGS, prints
+//                                      "acquired", "refused" or "unavailable", holds it MS ms.
+//   app_probe start [MS]               the same for the settings file the program itself
+//                                      would use (beside this program, or the config folder).
+#include "ManageINIFile.h"
 #include "PlayTable.h"
 #include "SingleInstance.h"
 
@@ -51,6 +54,27 @@ int exitInPause(const QString& how) {
     return 1;
 }
 
+// Tries to become the single copy for the settings file, as the program's start does, and
+// prints "acquired", "refused" or "unavailable"; holds what it got for `holdMs`.
+int claim(const QString& settingsPath, int holdMs) {
+    SingleInstance instance(settingsPath);
+    const char* said = "acquired";
+    switch (instance.acquire()) {
+    case SingleInstance::Claim::Acquired:
+        break;
+    case SingleInstance::Claim::HeldByAnother:
+        said = "refused";
+        break;
+    case SingleInstance::Claim::Unavailable:
+        said = "unavailable";
+        break;
+    }
+    std::printf("%s\n", said);
+    std::fflush(stdout);
+    QThread::msleep(static_cast<unsigned long>(holdMs));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -58,13 +82,9 @@ int main(int argc, char* argv[]) {
     const QStringList args = QCoreApplication::arguments();
     if (args.size() >= 3 && args[1] == QLatin1String("exit-in-pause"))
         return exitInPause(args[2]);
-    if (args.size() >= 4 && args[1] == QLatin1String("lock")) {
-        SingleInstance instance(args[2], args[3]);
-        const bool acquired = instance.acquire();
-        std::printf("%s\n", acquired ? "acquired" : "refused");
-        std::fflush(stdout);
-        QThread::msleep(1500);
-        return 0;
-    }
+    if (args.size() >= 3 && args[1] == QLatin1String("lock"))
+        return claim(args[2], args.size() >= 4 ? args[3].toInt() : 1500);
+    if (args.size() >= 2 && args[1] == QLatin1String("start"))
+        return claim(settingsFilePath(), args.size() >= 3 ? args[2].toInt() : 1500);
     return 2;
 }

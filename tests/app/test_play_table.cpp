@@ -218,7 +218,7 @@ private slots:
         f.window->engine().Busy = true; // as inside a turn
         f.window->engine().NewGame();
         QVERIFY(f.window->engine().NewGamePending);
-        QCOMPARE(f.window->options().delayText(1), QStringLiteral("0"));
+        QCOMPARE(f.window->options().delayText(1), QStringLiteral("2")); // never hidden
         f.log.delaysAtWrite.clear();
         f.window->AllDone();
         QCOMPARE(f.log.delaysAtWrite, QStringList{QStringLiteral("2,3,3,15")});

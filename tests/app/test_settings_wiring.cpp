@@ -3,11 +3,15 @@
 // button alike.
 #include "DefaultSettingsLines.h"
 #include "PlayTable.h"
+#include "UpDownArrows.h"
+#include "frmOptions.h"
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -164,6 +168,44 @@ private slots:
         QVERIFY(written.contains("Match Flip Time = 2\r\nNo Match Flip Time = 3\r\n"
                                  "Time Between Computer Selections = 3\r\n"
                                  "Time Between Computer Matches = 15\r\n"));
+    }
+
+    // Deal (F2) inside a turn's pause, then the options dialog: it shows the real delays, a
+    // delay changed there is in force once the put-off deal has come, and the exit stores it.
+    void aDelayChangedWhileADealIsPutOffIsKept() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Pairlore.ini"));
+        Game game(path);
+        game.window->options().SaveOptionsOnExitCheck = true;
+        TurnEngine& engine = game.window->engine();
+        engine.Busy = true; // a turn is running
+        engine.NewGame();
+        QVERIFY(engine.NewGamePending);
+
+        auto* dialog = game.window->findChild<frmOptions*>();
+        QVERIFY(dialog);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        const auto shown = [dialog](const char* name) {
+            return dialog->findChild<QLabel*>(QLatin1String(name))->text();
+        };
+        QCOMPARE(shown("FlipTimeOnMatch"), QStringLiteral("2"));
+        QCOMPARE(shown("FlipTimeOnNoMatch"), QStringLiteral("3"));
+        QCOMPARE(shown("FlipTimeBetweenComputerSelections"), QStringLiteral("3"));
+        QCOMPARE(shown("TimeBetweenComputerMatches"), QStringLiteral("15"));
+        auto* arrows = dialog->findChild<UpDownArrows*>(QStringLiteral("SpinNoMatch(0)"));
+        QTest::mouseClick(arrows->upButton(), Qt::LeftButton);
+        QTest::mouseClick(arrows->upButton(), Qt::LeftButton);
+        QCOMPARE(shown("FlipTimeOnNoMatch"), QStringLiteral("5"));
+        dialog->accept();
+
+        // The turn ends and the deal that was put off comes.
+        engine.Busy = false;
+        engine.NewGame();
+        QVERIFY(!engine.NewGamePending);
+        QCOMPARE(game.window->options().delayText(FlipTimeOnNoMatch), QStringLiteral("5"));
+        game.exitBy(QStringLiteral("f3"));
+        QVERIFY(readAll(path).contains("No Match Flip Time = 5\r\n"));
     }
 };
 

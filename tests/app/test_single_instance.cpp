@@ -1,61 +1,190 @@
-// One copy at a time: a second copy is refused while the first runs, a lock left by a
-// crashed copy or an unreadable lock file is taken over, and two copies started together
-// leave exactly one running.
+// One copy at a time per settings file: a second copy is refused while the first runs,
+// whatever its environment; only a live copy counts; copies on different settings files
+// run side by side; and where no lock can be taken at all the game still runs.
 #include "SingleInstance.h"
 
+#include "NativePath.h"
+#include "SmallDisk.h"
+
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <utime.h>
+#include <csignal>
+#include <memory>
+
+#include <sys/stat.h>
+
+namespace {
+
+// A copy of the probe program in a folder of its own, so that its settings file (beside
+// it) is in that folder and nowhere else.
+struct ProbeCopy {
+    ProbeCopy() {
+        program = folder.filePath(QStringLiteral("app_probe"));
+        ok = QFile::copy(QStringLiteral(APP_PROBE), program) &&
+             QFile::setPermissions(program, QFileDevice::ExeOwner | QFileDevice::ReadOwner);
+    }
+    QTemporaryDir folder;
+    QString program;
+    bool ok = false;
+};
+
+QProcessEnvironment environment(const QMap<QString, QString>& set, const QStringList& unset) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (auto it = set.begin(); it != set.end(); ++it)
+        env.insert(it.key(), it.value());
+    for (const QString& name : unset)
+        env.remove(name);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return env;
+}
+
+QByteArray said(QProcess& process) {
+    return process.readAllStandardOutput().trimmed();
+}
+
+} // namespace
 
 class SingleInstanceTest : public QObject {
     Q_OBJECT
 
 private slots:
     void aSecondCopyIsRefusedWhileTheFirstRuns() {
-        QTemporaryDir folder;
-        SingleInstance first(QStringLiteral("/games/a/Pairlore.ini"), folder.path());
-        QVERIFY(first.acquire());
-        SingleInstance second(QStringLiteral("/games/a/Pairlore.ini"), folder.path());
-        QVERIFY(!second.acquire());
+        QTemporaryDir a;
+        QTemporaryDir b;
+        SingleInstance first(a.filePath(QStringLiteral("Pairlore.ini")));
+        QCOMPARE(first.acquire(), SingleInstance::Claim::Acquired);
+        SingleInstance second(a.filePath(QStringLiteral("Pairlore.ini")));
+        QCOMPARE(second.acquire(), SingleInstance::Claim::HeldByAnother);
         // A copy that keeps its settings elsewhere may run beside it.
-        SingleInstance elsewhere(QStringLiteral("/games/b/Pairlore.ini"), folder.path());
-        QVERIFY(elsewhere.acquire());
+        SingleInstance elsewhere(b.filePath(QStringLiteral("Pairlore.ini")));
+        QCOMPARE(elsewhere.acquire(), SingleInstance::Claim::Acquired);
     }
 
-    void aLeftOverLockIsTakenOver_data() {
-        QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<bool>("old");
-        QTest::newRow("crashed copy") << QByteArray("999999\npairlore\n") << false;
-        QTest::newRow("empty file") << QByteArray() << true;
-        QTest::newRow("garbage") << QByteArray("\x01\xff not a lock\n\n\n") << true;
-    }
-    void aLeftOverLockIsTakenOver() {
-        QFETCH(QByteArray, content);
-        QFETCH(bool, old);
-        QTemporaryDir folder;
-        SingleInstance instance(QStringLiteral("/games/Pairlore.ini"), folder.path());
-        QFile file(instance.lockFilePath());
+    // Two links to one settings file are one settings file: one lock.
+    void linksToOneFileShareOneLock() {
+        QTemporaryDir real;
+        QTemporaryDir one;
+        QTemporaryDir two;
+        QFile file(real.filePath(QStringLiteral("Pairlore.ini")));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
         file.close();
-        if (old) {
-            // Unreadable and a minute old: no copy is in the middle of starting.
-            const struct utimbuf times { time(nullptr) - 60, time(nullptr) - 60 };
-            QCOMPARE(utime(QFile::encodeName(file.fileName()).constData(), &times), 0);
+        QVERIFY(QFile::link(file.fileName(), one.filePath(QStringLiteral("Pairlore.ini"))));
+        QVERIFY(QFile::link(file.fileName(), two.filePath(QStringLiteral("Pairlore.ini"))));
+        SingleInstance first(one.filePath(QStringLiteral("Pairlore.ini")));
+        SingleInstance second(two.filePath(QStringLiteral("Pairlore.ini")));
+        QCOMPARE(first.acquire(), SingleInstance::Claim::Acquired);
+        QCOMPARE(second.acquire(), SingleInstance::Claim::HeldByAnother);
+    }
+
+    // Copies started with different environments (runtime folder set or not, another temp
+    // folder, no home) on one settings file: exactly one runs, the other gets the Warning.
+    void twoStartsWithDifferentEnvironmentsMeet_data() {
+        QTest::addColumn<QStringList>("firstUnset");
+        QTest::addColumn<QStringList>("secondUnset");
+        QTest::newRow("runtime folder, then none")
+            << QStringList() << QStringList{"XDG_RUNTIME_DIR"};
+        QTest::newRow("no home, then a home") << QStringList{"HOME"} << QStringList();
+    }
+    void twoStartsWithDifferentEnvironmentsMeet() {
+        QFETCH(QStringList, firstUnset);
+        QFETCH(QStringList, secondUnset);
+        ProbeCopy probe;
+        QVERIFY(probe.ok);
+        QTemporaryDir runtime;
+        QTemporaryDir otherTemp;
+        QTemporaryDir home;
+        QProcess first;
+        first.setProcessEnvironment(
+            environment({{"XDG_RUNTIME_DIR", runtime.path()}, {"HOME", home.path()}}, firstUnset));
+        first.start(probe.program, {QStringLiteral("start"), QStringLiteral("3000")});
+        QVERIFY(first.waitForReadyRead(10000));
+        QCOMPARE(said(first), QByteArray("acquired"));
+
+        QProcess second;
+        second.setProcessEnvironment(
+            environment({{"TMPDIR", otherTemp.path()}, {"HOME", home.path()}}, secondUnset));
+        second.start(probe.program, {QStringLiteral("start"), QStringLiteral("0")});
+        QVERIFY(second.waitForFinished(10000));
+        QCOMPARE(said(second), QByteArray("refused"));
+        QVERIFY(first.waitForFinished(10000));
+    }
+
+    // Only a live copy counts: the lock of a copy that was killed is free at once.
+    void aKilledCopysLockIsFree() {
+        QTemporaryDir folder;
+        const QString settings = folder.filePath(QStringLiteral("Pairlore.ini"));
+        QProcess holder;
+        holder.start(QStringLiteral(APP_PROBE),
+                     {QStringLiteral("lock"), settings, QStringLiteral("60000")});
+        QVERIFY(holder.waitForReadyRead(10000));
+        QCOMPARE(said(holder), QByteArray("acquired"));
+        SingleInstance meanwhile(settings);
+        QCOMPARE(meanwhile.acquire(), SingleInstance::Claim::HeldByAnother);
+        ::kill(static_cast<pid_t>(holder.processId()), SIGKILL);
+        QVERIFY(holder.waitForFinished(10000));
+        SingleInstance after(settings);
+        QCOMPARE(after.acquire(), SingleInstance::Claim::Acquired);
+    }
+
+    // What the settings folder holds or lacks never fakes a copy: a read-only or full folder,
+    // or leftovers named like lock files, still give the lock.
+    void theFolderNeverFakesACopy_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("read-only") << "read-only";
+        QTest::newRow("full") << "full";
+        QTest::newRow("a folder and a file named like locks") << "leftovers";
+    }
+    void theFolderNeverFakesACopy() {
+        QFETCH(QString, folder);
+        std::unique_ptr<SmallDisk> disk;
+        QTemporaryDir plain;
+        QString settings = plain.filePath(QStringLiteral("Pairlore.ini"));
+        if (folder == "read-only" || folder == "full") {
+            disk = std::make_unique<SmallDisk>(16, folder == "read-only");
+            if (!disk->mounted())
+                QSKIP(SmallDisk::kSkipReason);
+            if (folder == "full")
+                disk->fill();
+            settings = disk->filePath(QStringLiteral("Pairlore.ini"));
+        } else {
+            QVERIFY(QDir().mkpath(plain.filePath(QStringLiteral("Pairlore.ini.lock"))));
+            QFile stray(plain.filePath(QStringLiteral("pairlore.lock")));
+            QVERIFY(stray.open(QIODevice::WriteOnly));
         }
-        QVERIFY(instance.acquire());
+        SingleInstance instance(settings);
+        QCOMPARE(instance.acquire(), SingleInstance::Claim::Acquired);
+        SingleInstance second(settings);
+        QCOMPARE(second.acquire(), SingleInstance::Claim::HeldByAnother);
     }
 
-    void aFreshUnreadableLockMayBeACopyStarting() {
+    // Where no lock can be taken, acquire says so (and the start goes on with a line on
+    // stderr) instead of claiming another copy.
+    void noLockAtAllIsNotAnotherCopy() {
         QTemporaryDir folder;
-        SingleInstance instance(QStringLiteral("/games/Pairlore.ini"), folder.path());
-        QFile file(instance.lockFilePath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
-        QVERIFY(!instance.acquire());
+        QFile plain(folder.filePath(QStringLiteral("plain")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        SingleInstance instance(folder.filePath(QStringLiteral("plain/Pairlore.ini")));
+        QCOMPARE(instance.acquire(), SingleInstance::Claim::Unavailable);
+        QVERIFY(!instance.failureReason().isEmpty());
+    }
+
+    // A folder name that is not UTF-8 is locked under its real name.
+    void aFolderNameThatIsNotUtf8IsLocked() {
+        QTemporaryDir parent;
+        const QByteArray bytes = nativePath(parent.path()) + "/games\xFF";
+        QCOMPARE(::mkdir(bytes.constData(), 0755), 0);
+        const QString settings = pathFromNative(bytes + "/Pairlore.ini");
+        SingleInstance first(settings);
+        QCOMPARE(first.acquire(), SingleInstance::Claim::Acquired);
+        SingleInstance second(settings);
+        QCOMPARE(second.acquire(), SingleInstance::Claim::HeldByAnother);
+        QCOMPARE(nativePath(first.lockedFolder()), bytes);
+        QCOMPARE(::rmdir(bytes.constData()), 0); // Qt cannot name it to remove it
     }
 
     void twoCopiesStartedTogetherLeaveOne() {
@@ -63,14 +192,13 @@ private slots:
             QTemporaryDir folder;
             QProcess a;
             QProcess b;
-            const QStringList args{QStringLiteral("lock"), QStringLiteral("/games/Pairlore.ini"),
-                                   folder.path()};
+            const QStringList args{QStringLiteral("lock"),
+                                   folder.filePath(QStringLiteral("Pairlore.ini"))};
             a.start(QStringLiteral(APP_PROBE), args);
             b.start(QStringLiteral(APP_PROBE), args);
             QVERIFY(a.waitForFinished(10000));
             QVERIFY(b.waitForFinished(10000));
-            const QByteArray results =
-                a.readAllStandardOutput().trimmed() + " " + b.readAllStandardOutput().trimmed();
+            const QByteArray results = said(a) + " " + said(b);
             QVERIFY2(results == "acquired refused" || results == "refused acquired",
                      results.constData());
         }

@@ -146,7 +146,8 @@ private slots:
         game.host.at(1, [&] {
             game.engine.NewGame();
             QVERIFY(game.engine.NewGamePending);
-            QCOMPARE(game.delayTexts(), QStringList({"0", "0", "0", "0"}));
+            // The options keep the real delays while the rest of the turn waits no time.
+            QCOMPARE(game.delayTexts(), QStringList({"2", "3", "3", "15"}));
         });
         game.host.at(2, [&] { game.engine.NewGame(); }); // twice: still one deal
         game.press(a);
@@ -159,6 +160,27 @@ private slots:
         QCOMPARE(game.cards(a, CardUnseen), 1);
         QVERIFY(game.cards(a, CardValue) != valueAtA || game.cards(b, CardUnseen) == 1);
         QCOMPARE(game.delayTexts(), QStringList({"2", "3", "3", "15"}));
+    }
+
+    // A delay the player sets while a deal is put off (in the options dialog, during the
+    // pause) is the delay from then on: the deal that follows does not put an older one back.
+    void aDelaySetWhileADealIsPutOffStays() {
+        GameFixture game;
+        game.start();
+        const auto [a, b] = game.aMiss();
+        game.host.at(1, [&] { game.engine.NewGame(); });
+        game.host.at(2, [&] { game.options.delayText(FlipTimeOnNoMatch) = QStringLiteral("7"); });
+        game.press(a);
+        game.press(b);
+        QCOMPARE(game.host.deals, 2);
+        QVERIFY(!game.engine.NewGamePending);
+        QCOMPARE(game.delayTexts(), QStringList({"2", "7", "3", "15"}));
+        // And the new deal's first miss waits the delay that was set.
+        const auto [c, d] = game.aMiss();
+        const double before = game.host.now;
+        game.press(c);
+        game.press(d);
+        QCOMPARE(game.host.now - before, 7.0);
     }
 
     // Deal during the computer's pause between its cards: that pause runs to its end, the

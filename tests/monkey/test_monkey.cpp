@@ -114,6 +114,9 @@ private:
                 for (int n = 0; n < edits; ++n)
                     editOptions(dialog);
                 closeOptions(dialog, how);
+                // What the player leaves in the dialog is what a deal put off must keep.
+                if (m_delaysBeforePendingDeal)
+                    m_delaysBeforePendingDeal = m_game.delays();
             });
             return QStringLiteral("F4, %1").arg(how);
         }
@@ -145,7 +148,8 @@ private:
         return QStringLiteral("idle");
     }
 
-    // F2, watching that a deal put off gives the delays back as they were.
+    // F2, watching that a deal put off leaves the delays as they were, or as the player set
+    // them meanwhile.
     void deal() {
         TurnEngine& engine = m_game.window->engine();
         if (engine.Busy && !engine.NewGamePending)

@@ -179,7 +179,7 @@ private slots:
     void delayStepsStopAtTheEnds_data();
     void delayStepsStopAtTheEnds();
     void delayStepsFromTheShownNumber();
-    void delaysChangedRefreshesTheLabels();
+    void openingShowsTheDelaysAsTheyStand();
     void focusOrder();
 };
 
@@ -577,22 +577,19 @@ void TestFrmOptions::delayStepsFromTheShownNumber() {
     QCOMPARE(h.delayLabel(FlipTimeOnNoMatch)->text(), QStringLiteral("1"));
 }
 
-void TestFrmOptions::delaysChangedRefreshesTheLabels() {
+void TestFrmOptions::openingShowsTheDelaysAsTheyStand() {
+    // The game never hides the delays from the dialog (not even while a deal is put off):
+    // whatever the values hold when it opens is what it shows and steps from.
     Harness h;
+    h.values.delay = {QString(), "7", "8", "9", "42"};
     h.open();
     h.showTab(DelayTimes);
-    QVERIFY(h.values.delaysChanged);
-    h.values.delay = {QString(), "7", "8", "9", "42"};
-    h.values.delaysChanged();
     QCOMPARE(h.delayLabel(1)->text(), QStringLiteral("7"));
     QCOMPARE(h.delayLabel(2)->text(), QStringLiteral("8"));
     QCOMPARE(h.delayLabel(3)->text(), QStringLiteral("9"));
     QCOMPARE(h.delayLabel(4)->text(), QStringLiteral("42"));
     h.step(TimeBetweenComputerMatches, +1);
     QCOMPARE(h.values.delay[TimeBetweenComputerMatches], QStringLiteral("43"));
-
-    h.dialog.reset();
-    QVERIFY(!h.values.delaysChanged);
 }
 
 void TestFrmOptions::focusOrder() {

@@ -203,20 +203,32 @@ private slots:
                "6075 9315 600 900"
             << in;
 
+        // A delay that is not a whole number takes that delay's value at load, and the
+        // read goes on: the lines after it still apply and nothing is rewritten.
         const Changes slot1 = {{11, "Match Flip Time = 4"}};
+        const Changes after = {
+            {16, "Card Back = Ocean"}, {18, "Save Options on Exit = Yes"}, {20, "Height = 7000"}};
+        const QString kept = "| Ocean | Yes | 7000 9315 600 900";
+        in = exampleWith(slot1 + after + Changes{{12, "No Match Flip Time = abc"}});
         QTest::newRow("a delay that is not a number")
-            << exampleWith(slot1 +
-                           Changes{{12, "No Match Flip Time = abc"}, {16, "Card Back = Ocean"}})
-            << "Person 'Player One' 5 | Person 'Player Two' 5 | 4 3 3 15 | Island | No | "
-               "1500 3000 150 300"
-            << exampleWith(slot1 + kStartFrameLines);
+            << in << "Person 'Player One' 5 | Person 'Player Two' 5 | 4 3 3 15 " + kept << in;
+        in = exampleWith(slot1 + after + Changes{{13, "Time Between Computer Selections = 2.5"}});
         QTest::newRow("a fractional delay")
-            << exampleWith(slot1 + Changes{{13, "Time Between Computer Selections = 2.5"}})
-            << "Person 'Player One' 5 | Person 'Player Two' 5 | 4 3 3 15 | Island | No | "
-               "1500 3000 150 300"
-            << exampleWith(slot1 + kStartFrameLines);
+            << in << "Person 'Player One' 5 | Person 'Player Two' 5 | 4 3 3 15 " + kept << in;
+        in = exampleWith(after + Changes{{12, "No Match Flip Time = -1"}});
         QTest::newRow("a negative delay")
-            << exampleWith(slot1 + Changes{{14, "Time Between Computer Matches = -1"}})
+            << in << "Person 'Player One' 5 | Person 'Player Two' 5 | 2 3 3 15 " + kept << in;
+        in = exampleWith(
+            after + Changes{{11, "Match Flip Time = 9"}, {14, "Time Between Computer Matches = "}});
+        QTest::newRow("an empty delay")
+            << in << "Person 'Player One' 5 | Person 'Player Two' 5 | 9 3 3 15 " + kept << in;
+        in = exampleWith(after + Changes{{11, "Match Flip Time = 5"},
+                                         {12, "No Match Flip Time = 1e1"},
+                                         {13, "Time Between Computer Selections = +4"}});
+        QTest::newRow("an exponent and a sign")
+            << in << "Person 'Player One' 5 | Person 'Player Two' 5 | 5 3 3 15 " + kept << in;
+        QTest::newRow("a delay line cut inside its key")
+            << exampleWith(slot1 + Changes{{12, "No Match Flip"}, {16, "Card Back = Ocean"}})
             << "Person 'Player One' 5 | Person 'Player Two' 5 | 4 3 3 15 | Island | No | "
                "1500 3000 150 300"
             << exampleWith(slot1 + kStartFrameLines);
@@ -408,18 +420,28 @@ private slots:
         QTest::addColumn<bool>("configWritable");
         QTest::addColumn<bool>("programHasFile");
         QTest::addColumn<bool>("configHasFile");
+        QTest::addColumn<bool>("programOurs"); // nothing stands there that is not ours
         QTest::addColumn<QString>("filePath");
         QTest::addColumn<QString>("seedFrom");
         const QString program = "/opt/pairlore/Pairlore.ini";
         const QString config = "/home/u/.config/Pairlore/Pairlore.ini";
-        QTest::newRow("program folder writable") << true << true << true << true << program << "";
+        QTest::newRow("program folder writable")
+            << true << true << true << true << true << program << "";
         QTest::newRow("read-only program folder, file in config")
-            << false << true << true << true << config << "";
+            << false << true << true << true << true << config << "";
         QTest::newRow("read-only program folder, no file anywhere")
-            << false << true << false << false << config << "";
+            << false << true << false << false << true << config << "";
         QTest::newRow("read-only program folder holding the only file")
-            << false << true << true << false << config << program;
-        QTest::newRow("nothing writable") << false << false << true << false << program << "";
+            << false << true << true << false << true << config << program;
+        QTest::newRow("nothing writable, no file in config")
+            << false << false << true << false << true << program << "";
+        QTest::newRow("nothing writable, a file in config")
+            << false << false << true << true << true << config << "";
+        QTest::newRow("not ours in a writable program folder")
+            << true << true << false << false << false << config << "";
+        QTest::newRow("not ours, never copied")
+            << true << true << true << false << false << config << "";
+        QTest::newRow("no config folder") << false << true << true << true << true << program << "";
     }
 
     void chooseLocation() {
@@ -427,17 +449,25 @@ private slots:
         QFETCH(bool, configWritable);
         QFETCH(bool, programHasFile);
         QFETCH(bool, configHasFile);
+        QFETCH(bool, programOurs);
         QFETCH(QString, filePath);
         QFETCH(QString, seedFrom);
         const QString programFolder = "/opt/pairlore";
-        const SettingsLocation location = chooseSettingsLocation(
-            programFolder, "/home/u/.config/Pairlore",
-            [&](const QString& folder) {
-                return folder == programFolder ? programWritable : configWritable;
-            },
-            [&](const QString& file) {
-                return file.startsWith(programFolder) ? programHasFile : configHasFile;
-            });
+        const QString configFolder = QString(QTest::currentDataTag()) == "no config folder"
+                                         ? ""
+                                         : "/home/u/.config/Pairlore";
+        SettingsPlaceChecks checks;
+        checks.canWriteFolder = [&](const QString& folder) {
+            return folder == programFolder ? programWritable : configWritable;
+        };
+        checks.holdsFile = [&](const QString& file) {
+            return file.startsWith(programFolder) ? programHasFile : configHasFile;
+        };
+        checks.mayKeep = [&](const QString& file) {
+            return file.startsWith(programFolder) ? programOurs : true;
+        };
+        const SettingsLocation location =
+            chooseSettingsLocation(programFolder, configFolder, checks);
         QCOMPARE(location.filePath, filePath);
         QCOMPARE(location.seedFrom, seedFrom);
     }
