@@ -1,5 +1,7 @@
 #include "RecordsModel.h"
 
+#include "PlayerNames.h"
+
 #include <QFont>
 #include <QLocale>
 
@@ -23,9 +25,13 @@ void RecordsModel::setRecords(std::vector<PairingRecord> records,
 }
 
 QString RecordsModel::displayName(const PlayerIdentity& who) {
+    return who.computer ? nameInSentence(who) : who.name;
+}
+
+QString RecordsModel::nameInSentence(const PlayerIdentity& who) {
     if (!who.computer)
-        return who.name;
-    return tr("%1 (computer, skill %2)").arg(who.name).arg(who.skill);
+        return isolatedName(who.name);
+    return tr("%1 (computer, skill %2)").arg(isolatedName(who.name)).arg(who.skill);
 }
 
 Qt::SortOrder RecordsModel::naturalOrder(int column) {
@@ -80,7 +86,7 @@ QString RecordsModel::holder(const PairingRecord& r, const std::array<int, 2>& v
     if (values[0] == values[1])
         return tr("%1 (both)").arg(values[0]);
     const size_t side = values[0] > values[1] ? 0 : 1;
-    return tr("%1 (%2)").arg(values[side]).arg(r.players[side].name);
+    return tr("%1 (%2)").arg(values[side]).arg(isolatedName(r.players[side].name));
 }
 
 QVariant RecordsModel::text(const PairingRecord& r, int column) const {

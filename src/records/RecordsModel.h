@@ -47,6 +47,9 @@ public:
 
     // A player as the window names them: a person by name, a computer with its skill.
     static QString displayName(const PlayerIdentity& who);
+    // The same, set into a sentence: a name that could reorder the text around it is set
+    // off as an isolate, as in the game's own sentences.
+    static QString nameInSentence(const PlayerIdentity& who);
     // The order a column sorts in when chosen: names from A, numbers and dates from the top.
     static Qt::SortOrder naturalOrder(int column);
 

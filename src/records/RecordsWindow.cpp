@@ -153,12 +153,12 @@ void RecordsWindow::showCurrentPairing(const std::array<PlayerIdentity, 2>& play
         m_current->setText(tr("At the table: two computers. Their games are not recorded."));
         return;
     }
-    const QString names =
-        tr("%1 against %2")
-            .arg(RecordsModel::displayName(players[0]), RecordsModel::displayName(players[1]));
-    m_current->setText(m_model->currentRow() >= 0
-                           ? tr("At the table: %1. Their record is marked.").arg(names)
-                           : tr("At the table: %1. They have no record yet.").arg(names));
+    const QString one = RecordsModel::nameInSentence(players[0]);
+    const QString two = RecordsModel::nameInSentence(players[1]);
+    m_current->setText(
+        m_model->currentRow() >= 0
+            ? tr("At the table: %1 against %2. Their record is marked.").arg(one, two)
+            : tr("At the table: %1 against %2. They have no record yet.").arg(one, two));
 }
 
 void RecordsWindow::showStorage() {

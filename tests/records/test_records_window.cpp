@@ -199,6 +199,29 @@ private slots:
                     .contains(QStringLiteral("two computers")));
     }
 
+    // A name that could reorder the sentence around it is set off there, and only there.
+    void namesThatRunRightToLeftAreSetOffInSentences() {
+        Fixture f;
+        const QString name = QStringLiteral("\u0633\u0627\u0645\u064A"); // Arabic letters
+        f.window->options().player[1].typedName = name;
+        f.window->options().player[2].kind = PlayerKind::Computer;
+        SetPlayerNames(f.window->options(), f.window->common());
+        const GameResult game{{identityOf(f.window->options(), f.window->common(), 1),
+                               identityOf(f.window->options(), f.window->common(), 2)},
+                              {14, 12},
+                              {3, 2}};
+        QVERIFY(f.window->records().record(game, QDateTime::currentDateTimeUtc()));
+        RecordsWindow* records = f.openRecords();
+        const QString isolated = QChar(0x2068) + name + QChar(0x2069);
+        QCOMPARE(records->findChild<QLabel*>(QStringLiteral("currentPairing"))->text(),
+                 QStringLiteral("At the table: %1 against Chip (computer, skill 5). Their record "
+                                "is marked.")
+                     .arg(isolated));
+        QCOMPARE(columnOf(records, RecordsModel::PlayerColumn), QStringList{name});
+        QCOMPARE(columnOf(records, RecordsModel::BestGameColumn),
+                 QStringList{QStringLiteral("14 (%1)").arg(isolated)});
+    }
+
     // Most recent first at the start; any column sorts from its header or, for the keyboard,
     // from the list beside the table.
     void thePairingsSortByAnyColumn() {
