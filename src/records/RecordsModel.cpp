@@ -31,6 +31,7 @@ QString RecordsModel::displayName(const PlayerIdentity& who) {
 QString RecordsModel::nameInSentence(const PlayerIdentity& who) {
     if (!who.computer)
         return isolatedName(who.name);
+    //: %1 is the computer's name ("Chip"), %2 its skill from 0 to 10.
     return tr("%1 (computer, skill %2)").arg(isolatedName(who.name)).arg(who.skill);
 }
 
@@ -84,8 +85,10 @@ QVariant RecordsModel::headerData(int section, Qt::Orientation orientation, int 
 
 QString RecordsModel::holder(const PairingRecord& r, const std::array<int, 2>& values) const {
     if (values[0] == values[1])
+        //: A count both players reached ("13 (both)").
         return tr("%1 (both)").arg(values[0]);
     const size_t side = values[0] > values[1] ? 0 : 1;
+    //: A count and the player who reached it ("18 (Ann)").
     return tr("%1 (%2)").arg(values[side]).arg(isolatedName(r.players[side].name));
 }
 
@@ -112,8 +115,10 @@ QVariant RecordsModel::text(const PairingRecord& r, int column) const {
     case LongestRunColumn:
         return holder(r, r.longestRun);
     case StreakColumn:
+        //: Games won in a row up to now, and the most ever won in a row ("2 (longest 4)").
         return tr("%1 (longest %2)").arg(r.streak[0]).arg(r.longestStreak[0]);
     case OpponentStreakColumn:
+        //: Games won in a row up to now, and the most ever won in a row ("2 (longest 4)").
         return tr("%1 (longest %2)").arg(r.streak[1]).arg(r.longestStreak[1]);
     case LastPlayedColumn:
         return QLocale().toString(r.lastPlayed.toLocalTime(), QLocale::ShortFormat);

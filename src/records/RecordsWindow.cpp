@@ -155,15 +155,21 @@ void RecordsWindow::showCurrentPairing(const std::array<PlayerIdentity, 2>& play
     }
     const QString one = RecordsModel::nameInSentence(players[0]);
     const QString two = RecordsModel::nameInSentence(players[1]);
-    m_current->setText(
-        m_model->currentRow() >= 0
-            ? tr("At the table: %1 against %2. Their record is marked.").arg(one, two)
-            : tr("At the table: %1 against %2. They have no record yet.").arg(one, two));
+    if (m_model->currentRow() >= 0) {
+        //: %1 and %2 are the two players at the table (a computer with its skill).
+        m_current->setText(
+            tr("At the table: %1 against %2. Their record is marked.").arg(one, two));
+    } else {
+        //: %1 and %2 are the two players at the table (a computer with its skill).
+        m_current->setText(
+            tr("At the table: %1 against %2. They have no record yet.").arg(one, two));
+    }
 }
 
 void RecordsWindow::showStorage() {
     QStringList lines;
     if (!m_store.setAsidePath().isEmpty())
+        //: %1 is the full path of the file kept aside.
         lines << tr("The records file could not be read. It was kept as %1, and new records "
                     "have begun.")
                      .arg(QDir::toNativeSeparators(m_store.setAsidePath()));
