@@ -11,9 +11,15 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <initializer_list>
+#include <optional>
 
 #ifndef PAIRLORE_HELP_DIR
 #error "the build passes PAIRLORE_HELP_DIR, the installed data folder for the help"
@@ -55,6 +61,12 @@ HelpViewer::HelpViewer(QWidget* parent)
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
     buttons->button(QDialogButtonBox::Close)->setAccessibleName(QStringLiteral("Close help"));
+    // Back undoes a followed link, as Alt+Left and Backspace do.
+    QPushButton* back = buttons->addButton(tr("&Back"), QDialogButtonBox::ActionRole);
+    back->setObjectName(QStringLiteral("helpBack"));
+    back->setEnabled(false);
+    connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
+    connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(browser_);
@@ -76,9 +88,17 @@ void HelpViewer::load(const QStringList& folders) {
         return;
     }
     file.close();
-    QUrl url = QUrl::fromLocalFile(path);
-    url.setFragment(QStringLiteral("contents"));
-    browser_->setSource(url, QTextDocument::HtmlResource);
+    contents_ = QUrl::fromLocalFile(path);
+    browser_->setSource(contents_, QTextDocument::HtmlResource);
+}
+
+void HelpViewer::showContents() {
+    // The contents list stands right under the title: the top of the file shows both. A
+    // link followed before stays one Back away.
+    if (!contents_.isEmpty() && browser_->source() != contents_)
+        browser_->setSource(contents_, QTextDocument::HtmlResource);
+    browser_->verticalScrollBar()->setValue(0);
+    browser_->horizontalScrollBar()->setValue(0);
 }
 
 void HelpViewer::showMessage(const QString& message) {
@@ -91,7 +111,39 @@ void HelpViewer::keyPressEvent(QKeyEvent* event) {
         close();
         return;
     }
+    if ((event->key() == Qt::Key_Backspace && event->modifiers() == Qt::NoModifier) ||
+        event->key() == Qt::Key_Back) {
+        browser_->backward();
+        return;
+    }
     QWidget::keyPressEvent(event);
+}
+
+namespace {
+
+// The first of the places that lies wholly within `available`.
+std::optional<QRect> firstWhole(std::initializer_list<QRect> places, const QRect& available) {
+    for (const QRect& place : places) {
+        if (available.contains(place))
+            return place;
+    }
+    return std::nullopt;
+}
+
+int clampInto(int start, int length, int low, int high) {
+    return std::max(low, std::min(start, high - length + 1));
+}
+
+} // namespace
+
+QRect helpFramePlace(const QRect& mainFrame, const QSize& frameSize, const QRect& available) {
+    const QRect right(QPoint(mainFrame.right() + 1, mainFrame.top()), frameSize);
+    const QRect left(QPoint(mainFrame.left() - frameSize.width(), mainFrame.top()), frameSize);
+    QRect place =
+        firstWhole({right, left}, available).value_or(QRect(mainFrame.topLeft(), frameSize));
+    place.moveTo(clampInto(place.left(), place.width(), available.left(), available.right()),
+                 clampInto(place.top(), place.height(), available.top(), available.bottom()));
+    return place;
 }
 
 HelpViewer* showHelp(QWidget* mainWindow) {
@@ -99,7 +151,19 @@ HelpViewer* showHelp(QWidget* mainWindow) {
     if (viewer.isNull()) {
         viewer = new HelpViewer(mainWindow);
         viewer->load(helpFolders());
+        // Placed by us, not by the window manager: beside the game, where it is asked for.
+        // Its frame is taken to be as thick as the main window's.
+        const QRect mainFrame = mainWindow->frameGeometry();
+        const QMargins frame(mainWindow->geometry().left() - mainFrame.left(),
+                             mainWindow->geometry().top() - mainFrame.top(),
+                             mainFrame.right() - mainWindow->geometry().right(),
+                             mainFrame.bottom() - mainWindow->geometry().bottom());
+        const QRect available = mainWindow->screen()->availableGeometry();
+        const QSize inner = viewer->size().boundedTo(available.size().shrunkBy(frame));
+        const QRect place = helpFramePlace(mainFrame, inner.grownBy(frame), available);
+        viewer->setGeometry(place.marginsRemoved(frame));
     }
+    viewer->showContents();
     viewer->show();
     viewer->raise();
     viewer->activateWindow();

@@ -1,9 +1,11 @@
-// The help window: shows Pairlore.html at its contents section. Not modal; the main
-// window opens it through showHelp().
+// The help window: shows Pairlore.html from its top, where the title and the contents list
+// under it are. Not modal; the main window opens it beside itself through showHelp().
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QWidget>
 
 class QTextBrowser;
@@ -19,27 +21,37 @@ QString findHelpFile(const QStringList& folders);
 // installed data folder.
 QStringList helpFolders();
 
+// Where the help window's frame of `frameSize` goes: beside the main window's frame
+// `mainFrame` (right of it, else left of it) where it fits whole within `available`, else over
+// the main window from its top-left corner; always within `available` as far as it fits.
+QRect helpFramePlace(const QRect& mainFrame, const QSize& frameSize, const QRect& available);
+
 class HelpViewer : public QWidget {
     Q_OBJECT
 
 public:
     explicit HelpViewer(QWidget* parent = nullptr);
 
-    // Shows the help file found in folders at its contents section, or says in the
-    // window's own text that it could not be found or read.
+    // Shows the help file found in folders at its contents, or says in the window's own
+    // text that it could not be found or read.
     void load(const QStringList& folders);
+
+    // Goes back to the contents: the top of the help, title and contents list in view.
+    void showContents();
 
     QTextBrowser* browser() const { return browser_; }
 
 protected:
+    // Escape closes the window; Backspace, like Alt+Left, goes back over a followed link.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showMessage(const QString& message);
 
     QTextBrowser* browser_ = nullptr;
+    QUrl contents_;
 };
 
-// Opens the help over mainWindow, or brings the open window to the front. Returns the
-// window (owned by Qt: it deletes itself when closed).
+// Opens the help beside mainWindow at its contents, or brings the open window to the front
+// at its contents. Returns the window (owned by Qt: it deletes itself when closed).
 HelpViewer* showHelp(QWidget* mainWindow);

@@ -20,7 +20,9 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -30,6 +32,14 @@ constexpr QRect kWinnersBoxRect(32, 22, 631, 153);
 
 // How much of the frame's top must lie on a screen for the title bar to be in reach.
 constexpr int kTitleBarReach = 30;
+
+// The available areas of the screens: where a window may be placed.
+QList<QRect> availableScreens() {
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens << screen->availableGeometry();
+    return screens;
+}
 
 } // namespace
 
@@ -92,8 +102,11 @@ PlayTable::PlayTable(PlayTableServices services, QWidget* parent)
         m_common.CardAspect = static_cast<float>(static_cast<double>(m_common.CardHeight) /
                                                  static_cast<double>(m_common.CardWidth));
 
-    resize(kDesignClientWidth, menuBar()->sizeHint().height() + kDesignClientHeight);
-    move(7, 67 - menuBar()->sizeHint().height());
+    // The design place is that of the area below the menu bar, whatever frame the window
+    // manager puts around the window: a position given with the size is the inside's.
+    const int menuHeight = menuBar()->sizeHint().height();
+    setGeometry(kDesignClientLeft, kDesignClientTop - menuHeight, kDesignClientWidth,
+                menuHeight + kDesignClientHeight);
     // The options dialog loads hidden: the values at load, the settings file (which may
     // also place this window), the players' names and its first snapshot.
     MainWindowGeometry geometry;
@@ -322,6 +335,8 @@ QMargins PlayTable::frameMargins() const {
 }
 
 QRect PlayTable::outerRect() const {
+    if (m_pendingOuter)
+        return *m_pendingOuter;
     const bool normal = !(isMaximized() || isMinimized() || isFullScreen());
     return (normal ? geometry() : normalGeometry()).marginsAdded(frameMargins());
 }
@@ -333,13 +348,43 @@ WindowPlacement PlayTable::outerPlacement() const {
 }
 
 bool PlayTable::setOuterRect(const QRect& outer) {
-    const QMargins margins = frameMargins();
-    resize(std::max(outer.width() - margins.left() - margins.right(), 1),
-           std::max(outer.height() - margins.top() - margins.bottom(), 1));
-    move(outer.topLeft());
-    if (!m_shownOnce)
-        m_requestedOuter = outer;
+    m_pendingOuter = outer;
+    if (windowHandle() && windowHandle()->isExposed()) {
+        applyPendingOuter();
+        return true;
+    }
+    // Not on the screen yet, so its frame is not known: the window manager is asked to put
+    // the frame's corner at the stored place (a position given alone is the frame's), and
+    // the size is made right when the window first appears.
+    const QRect fitted =
+        fitStoredFrame(outer, availableScreens(), minimumInnerSize(), kTitleBarReach);
+    resize(fitted.size());
+    move(fitted.topLeft());
     return true;
+}
+
+QSize PlayTable::minimumInnerSize() const {
+    // The menu bar, a usable table and the status bar with its three panels side by side.
+    const int width = std::max({kMinimumTableWidth, menuBar()->sizeHint().width(),
+                                statusBar()->sizeHint().width(), minimumSizeHint().width()});
+    return {width, menuBar()->sizeHint().height() + kMinimumTableHeight + kStatusBarHeight};
+}
+
+void PlayTable::applyPendingOuter() {
+    // The frame is known once the window is on the screen; none (offscreen, or a window
+    // manager that draws none) leaves the inside as the frame.
+    const QMargins margins = frameMargins();
+    const QRect fitted = fitStoredFrame(*m_pendingOuter, availableScreens(),
+                                        minimumInnerSize().grownBy(margins), kTitleBarReach);
+    m_pendingOuter.reset();
+    setGeometry(fitted.marginsRemoved(margins));
+}
+
+bool PlayTable::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && m_pendingOuter &&
+        windowHandle()->isExposed())
+        applyPendingOuter();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 namespace {
@@ -385,15 +430,13 @@ void PlayTable::showEvent(QShowEvent* event) {
     if (m_shownOnce)
         return;
     m_shownOnce = true;
-    // The frame's size is known only now: give a stored place its outer size after all.
-    if (m_requestedOuter && !frameMargins().isNull())
-        setOuterRect(*m_requestedOuter);
+    // A stored frame waits for the window's first appearance, when its frame is known.
+    windowHandle()->installEventFilter(this);
+    if (m_pendingOuter)
+        return;
     // A stored place may lie on a screen that is gone: bring the title bar back in reach.
-    QList<QRect> screens;
-    for (const QScreen* screen : QGuiApplication::screens())
-        screens << screen->availableGeometry();
     const QRect outer = outerRect();
-    const QRect reachable = keepWithinReach(outer, screens, kTitleBarReach);
+    const QRect reachable = keepWithinReach(outer, availableScreens(), kTitleBarReach);
     if (reachable != outer)
         setOuterRect(reachable);
 }

@@ -55,6 +55,12 @@ public:
     static constexpr int kDesignClientWidth = 621;
     static constexpr int kDesignClientHeight = 405;
     static constexpr int kStatusBarHeight = 20;
+    // Where the area below the menu bar starts at the first start, on the screen.
+    static constexpr int kDesignClientLeft = 7;
+    static constexpr int kDesignClientTop = 67;
+    // The smallest table a stored size may leave: ten columns and six rows of cards 24 x 36.
+    static constexpr int kMinimumTableWidth = 240;
+    static constexpr int kMinimumTableHeight = 216;
 
     // The one orderly exit: writes the settings, releases the card renderer and ends the
     // process. Runs at most once.
@@ -101,6 +107,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -121,6 +128,10 @@ private:
     QMargins frameMargins() const;
     QRect outerRect() const;
     bool setOuterRect(const QRect& outer);
+    // Gives the window the stored frame it has not taken yet, fitted to the screens, with
+    // the frame the window manager puts around it as it is now known.
+    void applyPendingOuter();
+    QSize minimumInnerSize() const;
     // One stored size or place applied to the outer frame; false when it is out of reach.
     bool changeOuter(float twips, void (*change)(QRect&, int));
 
@@ -142,5 +153,7 @@ private:
     frmOptions* m_optionsDialog = nullptr;
     bool m_ending = false;
     bool m_shownOnce = false;
-    std::optional<QRect> m_requestedOuter; // a stored place given before the first showing
+    // A stored outer frame the window has not taken yet: given before the window first
+    // appeared, when the frame the window manager puts around it was not known.
+    std::optional<QRect> m_pendingOuter;
 };

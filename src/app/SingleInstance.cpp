@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #else
 #include <QLockFile>
@@ -49,12 +50,29 @@ SingleInstance::~SingleInstance() {
 SingleInstance::Claim SingleInstance::acquire() {
 #ifdef Q_OS_UNIX
     if (m_fd < 0) {
-        // Not inherited by any program we start, which would otherwise keep the lock alive
-        // after we end.
-        m_fd = ::open(nativePath(m_folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const QByteArray path = nativePath(m_folder + QStringLiteral("/Pairlore.ini.lock"));
+        // Never through a link (O_NOFOLLOW), never inherited by a program we start (which
+        // would keep the lock alive after we end). Made private (0600), so no other user
+        // can open it to hold its lock; in a folder we may only read, an existing one of
+        // ours is opened for reading, which is all flock needs.
+        const int flags = O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+        m_fd = ::open(path.constData(), O_RDWR | O_CREAT | flags, 0600);
+        if (m_fd < 0 && (errno == EROFS || errno == EACCES || errno == ENOSPC))
+            m_fd = ::open(path.constData(), O_RDONLY | flags);
         if (m_fd < 0) {
-            m_failure = QStringLiteral("cannot open %1 to lock it: %2")
-                            .arg(m_folder, QString::fromLocal8Bit(std::strerror(errno)));
+            m_failure =
+                QStringLiteral("cannot open %1: %2")
+                    .arg(pathFromNative(path), QString::fromLocal8Bit(std::strerror(errno)));
+            return Claim::Unavailable;
+        }
+        // Someone else's file, or no regular file at all, is nothing we may lock: another
+        // user could otherwise keep the game from starting by making it first.
+        struct stat info {};
+        if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+            ::close(m_fd);
+            m_fd = -1;
+            m_failure =
+                QStringLiteral("%1 is not a lock file of this user's").arg(pathFromNative(path));
             return Claim::Unavailable;
         }
     }

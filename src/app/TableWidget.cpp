@@ -186,5 +186,9 @@ void TableWidget::activateItem(int index) {
 
 void TableWidget::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
-    m_window.tableGotFocus();
+    // The window's GotFocus is the window receiving the keyboard focus. The focus that a
+    // closing menu or popup hands back never left the window, so it changes nothing.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason)
+        m_window.tableGotFocus();
 }

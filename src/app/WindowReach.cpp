@@ -12,17 +12,12 @@ qint64 distance(const QRect& a, const QRect& b) {
     return dx * dx + dy * dy;
 }
 
-} // namespace
+// The strip along the frame's top where its title bar is, at least one pixel each way.
+QRect titleStrip(const QRect& frame, int titleBarHeight) {
+    return {frame.left(), frame.top(), std::max(frame.width(), 1), std::max(titleBarHeight, 1)};
+}
 
-QRect keepWithinReach(const QRect& frame, const QList<QRect>& screens, int titleBarHeight) {
-    if (screens.isEmpty())
-        return frame;
-    const QRect titleBar(frame.left(), frame.top(), std::max(frame.width(), 1),
-                         std::max(titleBarHeight, 1));
-    for (const QRect& screen : screens) {
-        if (screen.intersects(titleBar))
-            return frame;
-    }
+const QRect& nearestScreen(const QRect& frame, const QList<QRect>& screens) {
     const QRect* nearest = &screens.front();
     qint64 best = std::numeric_limits<qint64>::max();
     for (const QRect& screen : screens) {
@@ -32,11 +27,66 @@ QRect keepWithinReach(const QRect& frame, const QList<QRect>& screens, int title
             nearest = &screen;
         }
     }
-    QRect placed(frame.topLeft(), QSize(std::min(frame.width(), nearest->width()),
-                                        std::min(frame.height(), nearest->height())));
+    return *nearest;
+}
+
+// The screen the frame lands on: the one its title bar overlaps most, else the nearest.
+const QRect& landingScreen(const QRect& frame, const QList<QRect>& screens, int titleBarHeight) {
+    const QRect strip = titleStrip(frame, titleBarHeight);
+    const QRect* landing = nullptr;
+    qint64 most = 0;
+    for (const QRect& screen : screens) {
+        const QRect overlap = screen.intersected(strip);
+        const qint64 area = qint64(overlap.width()) * overlap.height();
+        if (!overlap.isEmpty() && area > most) {
+            most = area;
+            landing = &screen;
+        }
+    }
+    if (landing)
+        return *landing;
+    const QRect sized(frame.topLeft(),
+                      QSize(std::max(frame.width(), 1), std::max(frame.height(), 1)));
+    return nearestScreen(sized, screens);
+}
+
+int clampedLength(int length, int minimum, int available) {
+    return std::clamp(length, std::min(minimum, available), available);
+}
+
+} // namespace
+
+QRect keepWithinReach(const QRect& frame, const QList<QRect>& screens, int titleBarHeight) {
+    if (screens.isEmpty())
+        return frame;
+    const QRect titleBar = titleStrip(frame, titleBarHeight);
+    for (const QRect& screen : screens) {
+        if (screen.intersects(titleBar))
+            return frame;
+    }
+    const QRect& nearest = nearestScreen(frame, screens);
+    QRect placed(frame.topLeft(), QSize(std::min(frame.width(), nearest.width()),
+                                        std::min(frame.height(), nearest.height())));
     placed.moveLeft(
-        std::clamp(placed.left(), nearest->left(), nearest->right() - placed.width() + 1));
-    placed.moveTop(
-        std::clamp(placed.top(), nearest->top(), nearest->bottom() - placed.height() + 1));
+        std::clamp(placed.left(), nearest.left(), nearest.right() - placed.width() + 1));
+    placed.moveTop(std::clamp(placed.top(), nearest.top(), nearest.bottom() - placed.height() + 1));
     return placed;
+}
+
+QRect fitStoredFrame(const QRect& frame, const QList<QRect>& screens, const QSize& minimum,
+                     int titleBarHeight) {
+    if (screens.isEmpty())
+        return frame;
+    const QRect& screen = landingScreen(frame, screens, titleBarHeight);
+    const QSize size(clampedLength(frame.width(), minimum.width(), screen.width()),
+                     clampedLength(frame.height(), minimum.height(), screen.height()));
+    QRect fitted(frame.topLeft(), size);
+    if (size != frame.size()) {
+        // A size that could not stay says nothing of where the window was meant to be seen
+        // whole; the whole of it goes on the screen.
+        fitted.moveLeft(
+            std::clamp(fitted.left(), screen.left(), screen.right() - size.width() + 1));
+        fitted.moveTop(std::clamp(fitted.top(), screen.top(), screen.bottom() - size.height() + 1));
+    }
+    return keepWithinReach(fitted, screens, titleBarHeight);
 }

@@ -1,4 +1,5 @@
 // Starts the game: one copy at a time, then the main window.
+#include "ExitRequests.h"
 #include "ManageINIFile.h"
 #include "PlayTable.h"
 #include "SingleInstance.h"
@@ -43,6 +44,9 @@ int main(int argc, char* argv[]) {
     };
 
     PlayTable window(std::move(services));
+    // Logging off, a shutdown, a closed terminal or Ctrl+C end the game as its Exit does.
+    ExitRequests exitRequests;
+    QObject::connect(&exitRequests, &ExitRequests::exitRequested, &window, &PlayTable::AllDone);
     window.show();
     return QApplication::exec();
 }

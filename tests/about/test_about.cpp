@@ -4,6 +4,7 @@
 #include "ProgramIcon.h"
 #include "frmAbout.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -81,7 +82,12 @@ private slots:
     void helpLookupTakesTheFirstFolderHoldingTheFile_data();
     void helpLookupTakesTheFirstFolderHoldingTheFile();
     void missingHelpFileIsSaidInTheViewer();
-    void presentHelpFileOpensAtItsContents();
+    void helpOpensAtItsTopWithTheContentsUnderTheTitle();
+    void aFollowedLinkIsUndone_data();
+    void aFollowedLinkIsUndone();
+    void theHelpCommandAgainReturnsToTheContents();
+    void theHelpGoesBesideTheGame_data();
+    void theHelpGoesBesideTheGame();
     void helpFileContentsLinksAllLandAndNothingIsFetched();
 
     void programIconHasEveryDrawnSize();
@@ -243,31 +249,113 @@ void TestAbout::missingHelpFileIsSaidInTheViewer() {
     QVERIFY(mainWindow.isVisible());
 }
 
-void TestAbout::presentHelpFileOpensAtItsContents() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    // Enough text above the contents that opening at the top would not show them.
-    QByteArray html = "<html><body><h1>Top</h1>";
-    for (int i = 0; i < 200; ++i) {
-        html += "<p>Filler line " + QByteArray::number(i) + "</p>";
-    }
-    html += "<h2><a name=\"contents\"></a>Contents heading</h2><p>After.</p>";
-    for (int i = 0; i < 200; ++i) {
-        html += "<p>More " + QByteArray::number(i) + "</p>";
-    }
-    html += "</body></html>";
-    writeFile(dir.filePath(QStringLiteral("Pairlore.html")), html);
+namespace {
 
+// The viewer showing the project's own help file, shown and laid out.
+struct ShownHelp {
+    ShownHelp() {
+        viewer.load({QStringLiteral(PAIRLORE_SOURCE_DIR "/data")});
+        viewer.show();
+    }
+    QTextBrowser* browser() const { return viewer.browser(); }
+    bool atTop() const {
+        return browser()->verticalScrollBar()->value() == 0 &&
+               browser()->source().fragment().isEmpty();
+    }
     HelpViewer viewer;
-    viewer.load({dir.path()});
-    viewer.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+};
 
-    QTextBrowser* browser = viewer.browser();
-    QVERIFY(browser->toPlainText().contains(QStringLiteral("Contents heading")));
-    QVERIFY(browser->verticalScrollBar()->value() > 0);
-    const QTextCursor top = browser->cursorForPosition(QPoint(4, 4));
-    QCOMPARE(top.block().text(), QStringLiteral("Contents heading"));
+} // namespace
+
+void TestAbout::helpOpensAtItsTopWithTheContentsUnderTheTitle() {
+    ShownHelp help;
+    QVERIFY(QTest::qWaitForWindowExposed(&help.viewer));
+    QVERIFY(help.atTop());
+
+    // Title, the contents heading and its list, in this order at the top of the file, and all
+    // of that list in view at once.
+    QTextDocument* doc = help.browser()->document();
+    QTextBlock block = doc->begin();
+    QCOMPARE(block.text(), QStringLiteral("Pairlore Help"));
+    block = block.next();
+    QCOMPARE(block.text(), QStringLiteral("Contents"));
+    block = block.next();
+    QCOMPARE(block.text(), QStringLiteral("The rules of the game"));
+    QTextBlock lastEntry = block;
+    while (lastEntry.next().isValid() &&
+           lastEntry.next().text() != QLatin1String("The rules of the game"))
+        lastEntry = lastEntry.next();
+    QCOMPARE(lastEntry.text().trimmed(), QStringLiteral("Only one copy at a time"));
+    const QRectF lastRect = doc->documentLayout()->blockBoundingRect(lastEntry);
+    QVERIFY2(lastRect.bottom() <= help.browser()->viewport()->height(),
+             qPrintable(QString::number(lastRect.bottom())));
+}
+
+void TestAbout::aFollowedLinkIsUndone_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Alt+Left") << "alt-left";
+    QTest::newRow("Backspace") << "backspace";
+    QTest::newRow("the Back button") << "button";
+}
+
+void TestAbout::aFollowedLinkIsUndone() {
+    QFETCH(QString, how);
+    ShownHelp help;
+    QVERIFY(QTest::qWaitForWindowExposed(&help.viewer));
+    auto* back = help.viewer.findChild<QPushButton*>(QStringLiteral("helpBack"));
+    QVERIFY(back && !back->isEnabled());
+
+    QUrl link = help.browser()->source();
+    link.setFragment(QStringLiteral("settings"));
+    help.browser()->setSource(link);
+    QVERIFY(help.browser()->verticalScrollBar()->value() > 0);
+    QVERIFY(back->isEnabled());
+
+    if (how == QLatin1String("alt-left"))
+        QTest::keyClick(help.browser(), Qt::Key_Left, Qt::AltModifier);
+    else if (how == QLatin1String("backspace"))
+        QTest::keyClick(help.browser(), Qt::Key_Backspace);
+    else
+        back->click();
+    QVERIFY(help.atTop());
+    QVERIFY(!back->isEnabled());
+}
+
+void TestAbout::theHelpCommandAgainReturnsToTheContents() {
+    QWidget mainWindow;
+    mainWindow.setGeometry(40, 40, 300, 200);
+    mainWindow.show();
+    HelpViewer* first = showHelp(&mainWindow);
+    QVERIFY(QTest::qWaitForWindowExposed(first));
+    QUrl link = first->browser()->source();
+    QVERIFY(!link.isEmpty());
+    link.setFragment(QStringLiteral("settings"));
+    first->browser()->setSource(link);
+    QVERIFY(first->browser()->verticalScrollBar()->value() > 0);
+
+    HelpViewer* second = showHelp(&mainWindow);
+    QCOMPARE(second, first);
+    QCOMPARE(second->browser()->verticalScrollBar()->value(), 0);
+    QVERIFY(second->browser()->source().fragment().isEmpty());
+}
+
+void TestAbout::theHelpGoesBesideTheGame_data() {
+    QTest::addColumn<QRect>("mainFrame");
+    QTest::addColumn<QRect>("place");
+    const QSize help(642, 545);
+    const QRect design(6, 28, 623, 449);
+    QTest::newRow("right of it") << design << QRect(QPoint(629, 28), help);
+    QTest::newRow("left of it, no room on the right")
+        << QRect(700, 100, 623, 449) << QRect(QPoint(58, 100), help);
+    QTest::newRow("over it, no room on either side")
+        << QRect(300, 100, 900, 600) << QRect(QPoint(300, 100), help);
+    QTest::newRow("over it, kept on the screen")
+        << QRect(400, 700, 1200, 600) << QRect(QPoint(400, 479), help);
+}
+
+void TestAbout::theHelpGoesBesideTheGame() {
+    QFETCH(QRect, mainFrame);
+    QTEST(helpFramePlace(mainFrame, QSize(642, 545), QRect(0, 0, 1280, 1024)), "place");
 }
 
 void TestAbout::helpFileContentsLinksAllLandAndNothingIsFetched() {

@@ -2,10 +2,19 @@
 //   app_probe exit-in-pause f3|close   starts a turn with a minute-long no-match delay and ends the
 //                                      program from inside that pause; exits 42 when the exit
 //                                      ran, 1 if any code of the turn ran after it.
+//   app_probe exit-in-pause SIGTERM|SIGHUP|SIGINT
+//                                      the same, ended by that signal sent twice to itself.
+//   app_probe exit-while-waiting SIGTERM|SIGHUP|SIGINT [ignored]
+//                                      waits for a player in the event loop and is sent the
+//                                      signal twice; exits 42 when the exit ran, 1 if the event
+//                                      loop returned. With "ignored" the signal is ignored from
+//                                      the start, as under nohup; exits 43 when the game is
+//                                      still running a moment later.
 //   app_probe lock SETTINGS [MS]       tries to become the single instance for SETTINGS, prints
 //                                      "acquired", "refused" or "unavailable", holds it MS ms.
 //   app_probe start [MS]               the same for the settings file the program itself
 //                                      would use (beside this program, or the config folder).
+#include "ExitRequests.h"
 #include "ManageINIFile.h"
 #include "PlayTable.h"
 #include "SingleInstance.h"
@@ -15,12 +24,35 @@
 #include <QThread>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <unistd.h>
 
 namespace {
 
-int exitInPause(const QString& how) {
+int signalNumber(const QString& name) {
+    if (name == QLatin1String("SIGTERM"))
+        return SIGTERM;
+    if (name == QLatin1String("SIGHUP"))
+        return SIGHUP;
+    if (name == QLatin1String("SIGINT"))
+        return SIGINT;
+    return 0;
+}
+
+// Ends the program as `how` says: the Exit command, the close button, or a signal sent twice.
+void exitBy(PlayTable& window, const QString& how) {
+    if (how == QLatin1String("close"))
+        window.close();
+    else if (how == QLatin1String("f3"))
+        window.findChild<QAction*>(QStringLiteral("MenuGameExit"))->trigger();
+    else {
+        ::raise(signalNumber(how));
+        ::raise(signalNumber(how));
+    }
+}
+
+PlayTableServices printingServices() {
     PlayTableServices services;
     services.seeds = Random::fixedSeeds(5);
     services.processSettings = [](const QString& mode) {
@@ -30,7 +62,29 @@ int exitInPause(const QString& how) {
     services.endProcess = [] {
         _exit(42);
     };
-    PlayTable window(std::move(services));
+    return services;
+}
+
+int exitWhileWaiting(const QString& how, bool ignored) {
+    // As started in a terminal, whatever the test runner ignores; or as under nohup.
+    std::signal(signalNumber(how), ignored ? SIG_IGN : SIG_DFL);
+    PlayTable window(printingServices());
+    ExitRequests exitRequests;
+    QObject::connect(&exitRequests, &ExitRequests::exitRequested, &window, &PlayTable::AllDone);
+    window.show();
+    QTimer::singleShot(300, &window, [&window, how] { exitBy(window, how); });
+    QTimer::singleShot(800, &window, [] { _exit(43); });
+    QApplication::exec();
+    std::printf("event loop returned\n");
+    return 1;
+}
+
+int exitInPause(const QString& how) {
+    if (const int signal = signalNumber(how))
+        std::signal(signal, SIG_DFL);
+    PlayTable window(printingServices());
+    ExitRequests exitRequests;
+    QObject::connect(&exitRequests, &ExitRequests::exitRequested, &window, &PlayTable::AllDone);
     window.options().delayText(FlipTimeOnNoMatch) = QStringLiteral("60");
     window.show();
 
@@ -38,12 +92,7 @@ int exitInPause(const QString& how) {
     int second = 2;
     while (cards(second, CardRank) == cards(1, CardRank))
         ++second;
-    QTimer::singleShot(300, &window, [&window, how] {
-        if (how == QLatin1String("close"))
-            window.close();
-        else
-            window.findChild<QAction*>(QStringLiteral("MenuGameExit"))->trigger();
-    });
+    QTimer::singleShot(300, &window, [&window, how] { exitBy(window, how); });
     const auto centre = [&](int p) {
         return QPointF(cards(p, CardLeft) + 2, cards(p, CardTop) + 2);
     };
@@ -82,6 +131,8 @@ int main(int argc, char* argv[]) {
     const QStringList args = QCoreApplication::arguments();
     if (args.size() >= 3 && args[1] == QLatin1String("exit-in-pause"))
         return exitInPause(args[2]);
+    if (args.size() >= 3 && args[1] == QLatin1String("exit-while-waiting"))
+        return exitWhileWaiting(args[2], args.value(3) == QLatin1String("ignored"));
     if (args.size() >= 3 && args[1] == QLatin1String("lock"))
         return claim(args[2], args.size() >= 4 ? args[3].toInt() : 1500);
     if (args.size() >= 2 && args[1] == QLatin1String("start"))

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
@@ -55,6 +56,23 @@ struct WindowFixture {
         CardTable& cards = window->cards();
         QTest::mousePress(window->tableWidget(), Qt::LeftButton, {},
                           QPoint(cards(position, CardLeft) + 5, cards(position, CardTop) + 5));
+    }
+
+    // Two people play the deal to its end with no delays, player two taking every pair.
+    void playToTheEnd() {
+        window->options().delayText(FlipTimeOnMatch) = QStringLiteral("0");
+        window->options().delayText(FlipTimeOnNoMatch) = QStringLiteral("0");
+        CardTable& cards = window->cards();
+        int other = 2;
+        while (cards(other, CardRank) == cards(1, CardRank))
+            ++other;
+        pressOn(1);
+        pressOn(other);
+        for (int rank = 0; rank <= 12; ++rank) {
+            for (int p = 1; p <= kPositions; ++p)
+                if (cards(p, CardRank) == rank)
+                    pressOn(p);
+        }
     }
 
     ExitLog log;
@@ -166,6 +184,34 @@ private slots:
         QCOMPARE(f.window->panelText(2), QStringLiteral("Player One's Turn"));
     }
 
+    // GotFocus is the window receiving the keyboard focus. A menu or popup that closes, or
+    // the menu bar that lets go of the keyboard, hands the focus back to the table without
+    // it ever leaving the window: the end-of-game prompt stays and Timer1 stays off.
+    void onlyTheWindowsFocusRunsGotFocus_data() {
+        QTest::addColumn<Qt::FocusReason>("reason");
+        QTest::addColumn<bool>("gotFocus");
+        QTest::newRow("a menu or popup closed") << Qt::PopupFocusReason << false;
+        QTest::newRow("the menu bar let go") << Qt::MenuBarFocusReason << false;
+        QTest::newRow("the window activated") << Qt::ActiveWindowFocusReason << true;
+        QTest::newRow("a click") << Qt::MouseFocusReason << true;
+    }
+    void onlyTheWindowsFocusRunsGotFocus() {
+        QFETCH(Qt::FocusReason, reason);
+        QFETCH(bool, gotFocus);
+        WindowFixture f;
+        f.playToTheEnd();
+        const QString prompt =
+            QStringLiteral("Please press [F2] if you would like to play another game.");
+        QCOMPARE(f.window->panelText(2), prompt);
+        f.window->setTimer1Enabled(false);
+
+        QFocusEvent focusIn(QEvent::FocusIn, reason);
+        QCoreApplication::sendEvent(f.window->tableWidget(), &focusIn);
+        QCOMPARE(f.window->panelText(2), gotFocus ? QStringLiteral("Player Two's Turn") : prompt);
+        QCOMPARE(f.window->timer1Enabled(), gotFocus);
+        QVERIFY(f.window->winnerVisible());
+    }
+
     // The options made the player to move a computer: it starts its turn once the dialog
     // has closed, at the next Timer1 tick.
     void aComputerMadeByTheOptionsStartsItsTurn() {
@@ -229,6 +275,10 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::newRow("F3") << "f3";
         QTest::newRow("close button") << "close";
+        // The session's end: logging off, a closed terminal, Ctrl+C.
+        QTest::newRow("SIGTERM") << "SIGTERM";
+        QTest::newRow("SIGHUP") << "SIGHUP";
+        QTest::newRow("SIGINT") << "SIGINT";
     }
     void anExitInsideAPauseEndsTheProgramAtOnce() {
         QFETCH(QString, how);
@@ -240,6 +290,28 @@ private slots:
         QCOMPARE(probe.exitCode(), 42);
         QVERIFY2(!out.contains("turn continued"), out.constData());
         QCOMPARE(out.count("settings Write Position Only"), 1);
+    }
+
+    // Between turns the signals of the session's end run the exit from the event loop, once;
+    // a signal ignored from the start (nohup) stays ignored and the game goes on.
+    void theSessionsEndRunsTheExitWhileWaiting_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<int>("writes");
+        QTest::newRow("SIGTERM") << QStringList{"SIGTERM"} << 42 << 1;
+        QTest::newRow("SIGHUP") << QStringList{"SIGHUP"} << 42 << 1;
+        QTest::newRow("SIGINT") << QStringList{"SIGINT"} << 42 << 1;
+        QTest::newRow("SIGHUP under nohup") << QStringList{"SIGHUP", "ignored"} << 43 << 0;
+    }
+    void theSessionsEndRunsTheExitWhileWaiting() {
+        QFETCH(QStringList, args);
+        QProcess probe;
+        probe.start(QStringLiteral(APP_PROBE), QStringList{"exit-while-waiting"} + args);
+        QVERIFY(probe.waitForFinished(30000));
+        const QByteArray out = probe.readAllStandardOutput();
+        QVERIFY2(!out.contains("event loop returned"), out.constData());
+        QTEST(probe.exitCode(), "exitCode");
+        QTEST(int(out.count("settings Write Position Only")), "writes");
     }
 };
 

@@ -98,6 +98,40 @@ private slots:
         QCOMPARE(game.window->frameGeometry().size(), QSize(400, 400));
     }
 
+    // Sizes no screen can show are neither applied nor stored back: the window opens
+    // within the screen, with room for its menu bar, a table and its status bar.
+    void anUnshowableStoredSizeIsFittedToTheScreen_data() {
+        QTest::addColumn<float>("twips");
+        QTest::newRow("larger than any screen") << 14999985.f;
+        QTest::newRow("none") << 0.f;
+        QTest::newRow("negative") << -4500.f;
+    }
+    void anUnshowableStoredSizeIsFittedToTheScreen() {
+        QFETCH(float, twips);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Pairlore.ini"));
+        writeAll(path, fileFor(kDefaultOptionLines, {twips, twips, 600, 900}));
+        Game game(path);
+        game.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(game.window.get()));
+        const QRect screen = game.window->screen()->availableGeometry();
+        const QRect frame = game.window->frameGeometry();
+        QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                        .arg(frame.x())
+                                                        .arg(frame.y())
+                                                        .arg(frame.width())
+                                                        .arg(frame.height())));
+        QVERIFY(game.window->tableWidget()->width() >= PlayTable::kMinimumTableWidth);
+        QVERIFY(game.window->tableWidget()->height() >= PlayTable::kMinimumTableHeight);
+
+        game.exitBy(QStringLiteral("f3"));
+        const WindowPlacement stored = game.window->outerPlacement();
+        QCOMPARE(stored.width, float(frame.width()) * 15);
+        QCOMPARE(stored.height, float(frame.height()) * 15);
+        QVERIFY(readAll(path).contains(
+            QStringLiteral("Height = %1\r\n").arg(frame.height() * 15).toUtf8()));
+    }
+
     void aMaximisedWindowStoresItsNormalPlace() {
         QTemporaryDir folder;
         Game game(folder.filePath(QStringLiteral("Pairlore.ini")));

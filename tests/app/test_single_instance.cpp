@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include <memory>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -130,19 +132,25 @@ private slots:
         QCOMPARE(after.acquire(), SingleInstance::Claim::Acquired);
     }
 
-    // What the settings folder holds or lacks never fakes a copy: a read-only or full folder,
-    // or leftovers named like lock files, still give the lock.
+    // What the settings folder holds or lacks never fakes a copy: a read-only or full
+    // folder, or something other than our own lock file at its path (a folder, a link,
+    // another user's file), lets the game run; where a lock was taken, it still guards.
     void theFolderNeverFakesACopy_data() {
         QTest::addColumn<QString>("folder");
         QTest::newRow("read-only") << "read-only";
         QTest::newRow("full") << "full";
-        QTest::newRow("a folder and a file named like locks") << "leftovers";
+        QTest::newRow("a folder at the lock's path") << "folder";
+        QTest::newRow("a link at the lock's path") << "link";
+        QTest::newRow("another user's file at the lock's path") << "other user";
     }
     void theFolderNeverFakesACopy() {
         QFETCH(QString, folder);
         std::unique_ptr<SmallDisk> disk;
         QTemporaryDir plain;
         QString settings = plain.filePath(QStringLiteral("Pairlore.ini"));
+        const QString lockPath = plain.filePath(QStringLiteral("Pairlore.ini.lock"));
+        QTemporaryDir elsewhere;
+        const QString linkTarget = elsewhere.filePath(QStringLiteral("precious"));
         if (folder == "read-only" || folder == "full") {
             disk = std::make_unique<SmallDisk>(16, folder == "read-only");
             if (!disk->mounted())
@@ -150,15 +158,53 @@ private slots:
             if (folder == "full")
                 disk->fill();
             settings = disk->filePath(QStringLiteral("Pairlore.ini"));
+        } else if (folder == "folder") {
+            QVERIFY(QDir().mkpath(lockPath));
+        } else if (folder == "link") {
+            QFile target(linkTarget);
+            QVERIFY(target.open(QIODevice::WriteOnly));
+            target.write("keep");
+            target.close();
+            QVERIFY(QFile::link(linkTarget, lockPath));
         } else {
-            QVERIFY(QDir().mkpath(plain.filePath(QStringLiteral("Pairlore.ini.lock"))));
-            QFile stray(plain.filePath(QStringLiteral("pairlore.lock")));
+            if (::geteuid() != 0)
+                QSKIP("only root can make a file that belongs to another user");
+            QFile stray(lockPath);
             QVERIFY(stray.open(QIODevice::WriteOnly));
+            stray.close();
+            QCOMPARE(::chown(QFile::encodeName(lockPath).constData(), 65534, 65534), 0);
+            QCOMPARE(::chmod(QFile::encodeName(lockPath).constData(), 0600), 0);
         }
         SingleInstance instance(settings);
+        const SingleInstance::Claim claim = instance.acquire();
+        QVERIFY(claim != SingleInstance::Claim::HeldByAnother);
+        if (claim == SingleInstance::Claim::Acquired) {
+            SingleInstance second(settings);
+            QCOMPARE(second.acquire(), SingleInstance::Claim::HeldByAnother);
+        } else {
+            QVERIFY(!instance.failureReason().isEmpty());
+        }
+        if (folder == "read-only" || folder == "folder" || folder == "link" ||
+            folder == "other user")
+            QCOMPARE(claim, SingleInstance::Claim::Unavailable);
+        if (folder == "link") {
+            QCOMPARE(QFileInfo(lockPath).isSymLink(), true);
+            QFile target(linkTarget);
+            QVERIFY(target.open(QIODevice::ReadOnly));
+            QCOMPARE(target.readAll(), QByteArray("keep"));
+        }
+    }
+
+    // The lock file is private: no other user can open it to hold the lock.
+    void theLockFileIsPrivate() {
+        QTemporaryDir folder;
+        SingleInstance instance(folder.filePath(QStringLiteral("Pairlore.ini")));
         QCOMPARE(instance.acquire(), SingleInstance::Claim::Acquired);
-        SingleInstance second(settings);
-        QCOMPARE(second.acquire(), SingleInstance::Claim::HeldByAnother);
+        const QFileInfo lock(folder.filePath(QStringLiteral("Pairlore.ini.lock")));
+        QVERIFY(lock.isFile());
+        QCOMPARE(lock.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
+                                       QFileDevice::WriteGroup | QFileDevice::WriteOther),
+                 QFileDevice::Permissions());
     }
 
     // Where no lock can be taken, acquire says so (and the start goes on with a line on
@@ -184,7 +230,9 @@ private slots:
         SingleInstance second(settings);
         QCOMPARE(second.acquire(), SingleInstance::Claim::HeldByAnother);
         QCOMPARE(nativePath(first.lockedFolder()), bytes);
-        QCOMPARE(::rmdir(bytes.constData()), 0); // Qt cannot name it to remove it
+        // Qt cannot name these to remove them.
+        QCOMPARE(::unlink((bytes + "/Pairlore.ini.lock").constData()), 0);
+        QCOMPARE(::rmdir(bytes.constData()), 0);
     }
 
     void twoCopiesStartedTogetherLeaveOne() {
