@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -45,13 +46,24 @@ int main(int argc, char** argv) {
     std::vector<std::pair<int, int>> all = faces;
     all.insert(all.end(), backs.begin(), backs.end());
 
+    std::vector<std::pair<int, int>> courts;
+    for (int id = 40; id < 52; ++id)
+        courts.emplace_back(id, kModeFace);
+
     bool ok = true;
+    // The sheets kept under docs/: every face at the design table size, shown as is and
+    // enlarged three times pixel for pixel, and the twelve courts large.
+    const QImage designFaces = sheet(43, 64, faces, 13, 1.0);
+    ok &= designFaces.save(prefix + QStringLiteral("faces_43x64.png"));
+    ok &= designFaces.scaled(designFaces.size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+              .save(prefix + QStringLiteral("faces_43x64_3x.png"));
+    ok &= sheet(400, 600, courts, 4, 1.0).save(prefix + QStringLiteral("courts_400x600.png"));
     ok &= sheet(43, 64, all, 13, 1.0).save(prefix + QStringLiteral("table.png"));
     ok &= sheet(43, 64, all, 13, 2.0).save(prefix + QStringLiteral("table_dpr2.png"));
     ok &= sheet(200, 300, {{0, 0}, {17, 0}, {38, 0}, {40, 0}, {45, 0}, {51, 0}}, 6, 1.0)
               .save(prefix + QStringLiteral("faces_200.png"));
     ok &= sheet(200, 300, backs, 7, 1.0).save(prefix + QStringLiteral("backs_200.png"));
-    ok &= sheet(400, 600, {{50, 0}, {47, 0}, {41, 0}, {65, 1}, {54, 1}, {64, 1}}, 3, 1.0)
+    ok &= sheet(400, 600, {{3, 0}, {0, 0}, {38, 0}, {65, 1}, {54, 1}, {64, 1}}, 3, 1.0)
               .save(prefix + QStringLiteral("big_400.png"));
     ok &= sheet(117, 176, all, 13, 1.0).save(prefix + QStringLiteral("hd.png"));
     std::printf("%s\n", ok ? "written" : "failed");

@@ -168,6 +168,14 @@ void notifyItemFocused(QWidget* widget, int index) {
     QAccessible::updateAccessibility(&event);
 }
 
+void notifyItemSelectionChanged(QWidget* widget, int index) {
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(widget, changed);
+    event.setChild(index);
+    QAccessible::updateAccessibility(&event);
+}
+
 void notifyItemNameChanged(QWidget* widget, int index) {
     QAccessibleEvent event(widget, QAccessible::NameChanged);
     event.setChild(index);

@@ -35,5 +35,7 @@ void installAccessibleItems();
 
 // Tells assistive tools that the keyboard moved to item `index` of `widget`.
 void notifyItemFocused(QWidget* widget, int index);
+// Tells assistive tools that item `index` of `widget` was selected or lost its selection.
+void notifyItemSelectionChanged(QWidget* widget, int index);
 // Tells assistive tools that item `index` of `widget` has a new name.
 void notifyItemNameChanged(QWidget* widget, int index);

@@ -81,14 +81,6 @@ PlayTable::PlayTable(PlayTableServices services, QWidget* parent)
     createMenus();
     createStatusBar();
 
-    // The screen reader's voice: an empty, sizeless label whose description is the latest
-    // announcement. Qt has no live-region call, so each new text is sent as a name change and
-    // an alert on it.
-    m_announcement = new QLabel(this);
-    m_announcement->setObjectName(QStringLiteral("Announcement"));
-    m_announcement->setAccessibleName(QStringLiteral("Announcement"));
-    m_announcement->setGeometry(0, 0, 0, 0);
-
     m_canvas.changed = [this](const QRect& rect) {
         m_table->update(rect);
         m_table->cardsChanged();
@@ -174,13 +166,15 @@ void PlayTable::createStatusBar() {
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setFixedHeight(kStatusBarHeight);
     bar->setSizeGripEnabled(false);
-    const std::array<QString, 4> accessibleNames{QString(), QStringLiteral("Player one score"),
-                                                 QStringLiteral("Turn"),
-                                                 QStringLiteral("Player two score")};
+    // A panel's accessible name is what it shows (a label's own text), so a screen reader's
+    // "read the status bar" gives the scores and the turn; its description says what it is.
+    const std::array<QString, 4> purposes{QString(), QStringLiteral("Player one score"),
+                                          QStringLiteral("Turn"),
+                                          QStringLiteral("Player two score")};
     for (int panel = 1; panel <= 3; ++panel) {
         auto* label = new QLabel(bar);
         label->setObjectName(QStringLiteral("Panel%1").arg(panel));
-        label->setAccessibleName(accessibleNames[static_cast<size_t>(panel)]);
+        label->setAccessibleDescription(purposes[static_cast<size_t>(panel)]);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setAlignment(Qt::AlignCenter);
         label->setMinimumWidth(100); // 1500 twips
@@ -224,17 +218,10 @@ void PlayTable::setTimer2Enabled(bool enabled) {
 void PlayTable::setPanelText(int panel, const QString& text) {
     QLabel* label = m_panels[static_cast<size_t>(panel)];
     label->setText(text);
-    // The panel's accessible name says what it is; its description carries what it shows.
-    label->setAccessibleDescription(text);
 }
 
 void PlayTable::announce(const QString& text) {
-    m_announcement->setText(text);
-    m_announcement->setAccessibleDescription(text);
-    QAccessibleEvent nameChanged(m_announcement, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&nameChanged);
-    QAccessibleEvent alert(m_announcement, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    m_announcer.say(text);
     emit announced(text);
 }
 

@@ -3,6 +3,7 @@
 // activation to the table drawing and the turn engine, and owns the orderly exit.
 #pragma once
 
+#include "Announcer.h"
 #include "CardTable.h"
 #include "CommonVariables.h"
 #include "EventClock.h"
@@ -86,7 +87,7 @@ public:
     void setPanelText(int panel, const QString& text) override;
     void showWinner(const QString& caption) override;
     void hideWinner() override;
-    // Says `text` to screen readers through the "Announcement" label and emits announced().
+    // Says `text` to screen readers as a notification of its own and emits announced().
     void announce(const QString& text) override;
 
     // SettingsWindow: the outer frame in twips; a maximised or minimised window gives its
@@ -100,6 +101,7 @@ public:
     frmOptions* optionsDialog() const { return m_optionsDialog; }
     RecordStore& records() { return m_records; }
     RecordsWindow* recordsWindow() const;
+    const Announcer& announcer() const { return m_announcer; }
 
 signals:
     // Every sentence the game announces, as it happens.
@@ -149,7 +151,7 @@ private:
     TableWidget* m_table = nullptr;
     QLabel* m_winnersBox = nullptr;
     std::array<QLabel*, 4> m_panels{};
-    QLabel* m_announcement = nullptr;
+    Announcer m_announcer{this};
     frmOptions* m_optionsDialog = nullptr;
     bool m_ending = false;
     bool m_shownOnce = false;

@@ -88,25 +88,31 @@ bool isBackId(int32_t id) {
     return false;
 }
 
-QImage render(int32_t id, int32_t mode, int physicalWidth, int physicalHeight, qreal ratio) {
+} // namespace
+
+namespace cardart {
+
+QImage renderCard(int32_t id, int32_t mode, int width, int height, qreal ratio, FaceParts parts) {
+    const int physicalWidth = std::max(1, static_cast<int>(std::lround(width * ratio)));
+    const int physicalHeight = std::max(1, static_cast<int>(std::lround(height * ratio)));
     QImage image(physicalWidth, physicalHeight, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.scale(physicalWidth / cardart::kCanvasWidth, physicalHeight / cardart::kCanvasHeight);
-        const double px = cardart::kCanvasWidth / physicalWidth;
+        p.scale(physicalWidth / kCanvasWidth, physicalHeight / kCanvasHeight);
+        const double px = kCanvasWidth / physicalWidth;
         if (mode == kModeFace)
-            cardart::paintFace(p, id / 4, id % 4, px);
+            paintFace(p, id / 4, id % 4, px, parts);
         else
-            cardart::paintBack(p, id, px);
+            paintBack(p, id, px);
     }
     image.setDevicePixelRatio(ratio);
     return image;
 }
 
-} // namespace
+} // namespace cardart
 
 bool cardsInit(int32_t& width, int32_t& height) {
     width = 64;
@@ -125,14 +131,11 @@ bool cardsDraw(QPainter& dc, int32_t x, int32_t y, int32_t width, int32_t height
 
     const QPaintDevice* device = dc.device();
     const qreal ratio = device ? device->devicePixelRatioF() : 1.0;
-    const int physicalWidth = std::max(1, static_cast<int>(std::lround(width * ratio)));
-    const int physicalHeight = std::max(1, static_cast<int>(std::lround(height * ratio)));
-
     const CacheKey key{cardId, mode, width, height,
                        static_cast<int32_t>(std::lround(ratio * 1000))};
     const QImage* picture = cache().find(key);
     if (!picture)
-        picture = &cache().insert(key, render(cardId, mode, physicalWidth, physicalHeight, ratio));
+        picture = &cache().insert(key, cardart::renderCard(cardId, mode, width, height, ratio));
 
     dc.drawImage(QRectF(x, y, width, height), *picture);
     return true;

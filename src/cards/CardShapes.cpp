@@ -2,6 +2,7 @@
 #include "CardArt.h"
 #include "CardLib.h"
 
+#include <QPainter>
 #include <QRectF>
 
 #include <algorithm>
@@ -88,6 +89,16 @@ QPainterPath suitPath(int suit) {
 
 bool suitIsRed(int suit) {
     return suit == kSuitDiamonds || suit == kSuitHearts;
+}
+
+void drawSuitSign(QPainter& p, int suit, QPointF centre, double size, bool flipped) {
+    p.save();
+    p.translate(centre);
+    if (flipped)
+        p.rotate(180.0);
+    p.scale(size, size);
+    p.fillPath(suitPath(suit), suitColour(suit));
+    p.restore();
 }
 
 QColor suitColour(int suit) {
@@ -179,10 +190,10 @@ QPainterPath rankGlyph(int rank, double& width) {
         width = 0.54;
         break;
     case 11: // Q
-        g.addEllipse(QRectF(0.0, 0.0, 0.66, 1.0));
-        g.moveTo(0.38, 0.68);
-        g.lineTo(0.70, 1.04);
-        width = 0.70;
+        g.addEllipse(QRectF(0.0, 0.0, 0.62, 1.0));
+        g.moveTo(0.36, 0.70);
+        g.lineTo(0.66, 1.02);
+        width = 0.66;
         break;
     default: // K
         g.moveTo(0.04, 0.0);

@@ -49,12 +49,52 @@ void CardBackPicker::moveTo(int row) {
         notifyItemFocused(this, m_row - 1);
 }
 
+void CardBackPicker::followChoice() {
+    const int chosen = m_chosenRow();
+    const int row = chosen >= 1 && chosen <= kCardBackRows ? chosen : 0;
+    if (row == m_marked)
+        return;
+    const int before = m_marked;
+    m_marked = row;
+    update();
+    if (before != 0)
+        notifyItemSelectionChanged(this, before - 1);
+    if (row != 0)
+        notifyItemSelectionChanged(this, row - 1);
+}
+
+void CardBackPicker::paintChosenMark(QPainter& painter, const QRect& cell) const {
+    // A band in the selection colour between a dark line and a white one along the
+    // thumbnail's edge, so it shows on dark and light backs alike, and a tick in a disc at the
+    // lower right corner that stays in sight when the focus frame lies over the band.
+    const QColor mark = palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor tick = palette().color(QPalette::Active, QPalette::HighlightedText);
+    const QRectF r = cell;
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(20, 20, 20), 1));
+    painter.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+    painter.setPen(QPen(mark, 3));
+    painter.drawRoundedRect(r.adjusted(2.5, 2.5, -2.5, -2.5), 4, 4);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRoundedRect(r.adjusted(4.5, 4.5, -4.5, -4.5), 2, 2);
+    const QPointF centre = r.bottomRight() - QPointF(10.0, 10.0);
+    painter.setPen(QPen(tick, 1.5));
+    painter.setBrush(mark);
+    painter.drawEllipse(centre, 7.5, 7.5);
+    painter.setPen(QPen(tick, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(QPolygonF{centre + QPointF(-3.6, 0.2), centre + QPointF(-1.0, 2.8),
+                                   centre + QPointF(3.6, -2.6)});
+}
+
 void CardBackPicker::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (m_marked != 0)
+        paintChosenMark(painter, rowRect(m_marked));
     if (!hasFocus())
         return;
     // The table's focus frame: a yellow band between two dark lines, inside the thumbnail.
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const QRectF r = rowRect(m_row);
     painter.setPen(QPen(QColor(20, 20, 20), 1));
     painter.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);

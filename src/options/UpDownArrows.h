@@ -1,6 +1,9 @@
 // A pair of tiny stacked arrow buttons that step a number shown elsewhere: the upper one
 // asks for +1, the lower one for -1. Holding a button repeats; with focus, the Up and Down
 // keys step too. The owner decides what a step does to the number.
+//
+// Screen readers see the pair as a spin button whose value is the number it steps, which the
+// owner hands in with setShownValue; each new value is sent to them as a value change.
 #pragma once
 
 #include <QWidget>
@@ -15,6 +18,13 @@ public:
     QToolButton* upButton() const { return m_up; }
     QToolButton* downButton() const { return m_down; }
 
+    // The number the arrows step, as shown beside them, and its range.
+    void setShownValue(const QString& text);
+    QString shownValue() const { return m_value; }
+    void setRange(int minimum, int maximum);
+    int minimum() const { return m_minimum; }
+    int maximum() const { return m_maximum; }
+
 signals:
     void stepped(int delta);
 
@@ -28,4 +38,7 @@ protected:
 private:
     QToolButton* m_up;
     QToolButton* m_down;
+    QString m_value;
+    int m_minimum = 0;
+    int m_maximum = 0;
 };

@@ -54,15 +54,28 @@ QString indexed(const char* name, int i) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
 }
 
-// A delay's number: a one-line box, centred, on the highlight colour.
+// A delay's number, shown as a read-only value box: a one-line border, the text centred in
+// the normal text colour on the light background of the palette's text fields.
 QLabel* valueLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setAlignment(Qt::AlignCenter);
-    // A frame would take the text's colour; the border should stay dark on the highlight.
-    label->setStyleSheet(QStringLiteral("QLabel { border: 1px solid palette(window-text); "
-                                        "background: palette(highlight); "
-                                        "color: palette(highlighted-text); }"));
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setLineWidth(1);
+    label->setAutoFillBackground(true);
+    label->setBackgroundRole(QPalette::Base);
+    label->setForegroundRole(QPalette::Text);
     return label;
+}
+
+// Centres `box` on the text line of `caption`, the label that names its row.
+void alignWithCaption(QWidget* box, const QWidget* caption) {
+    const QRect c = caption->geometry();
+    QRect b = box->geometry();
+    // Equal parity of the two heights puts both centres on the same pixel row.
+    if ((b.height() - c.height()) % 2 != 0)
+        b.setHeight(b.height() + 1);
+    b.moveTop(c.top() + (c.height() - b.height()) / 2);
+    box->setGeometry(b);
 }
 
 } // namespace
@@ -149,6 +162,7 @@ void frmOptions::buildControls() {
         DelayArrows[n] = place(new UpDownArrows(FlipTimeFrame), QLatin1String(r.arrowsName),
                                r.arrowsLeft, r.arrowsTop, 16, r.arrowsHeight);
     }
+    alignDelayRows();
 
     OnExitFrame = place(new QGroupBox(QStringLiteral("On Exit"), this),
                         QStringLiteral("OnExitFrame"), 5, 57, 453, 134);
@@ -201,14 +215,30 @@ void frmOptions::fitTextsToFont() {
         captionsEnd = std::max(captionsEnd, caption->x() + caption->width());
     }
     const int shift = std::max(0, captionsEnd + 7 - DelayLabel[1]->x());
+    // Room either side of the widest number, so it never touches the border.
+    const int valueWidth =
+        DelayLabel[1]->fontMetrics().horizontalAdvance(QStringLiteral("60")) + 10;
     for (size_t slot = 1; slot <= 4; ++slot) {
-        growToText(DelayLabel[slot]);
-        DelayLabel[slot]->move(DelayLabel[slot]->pos() + QPoint(shift, 0));
-        DelayArrows[slot]->move(DelayArrows[slot]->pos() + QPoint(shift, 0));
+        QLabel* box = DelayLabel[slot];
+        // The arrows keep their place just right of the box, which may grow.
+        const int gap = DelayArrows[slot]->x() - (box->x() + box->width());
+        growToText(box);
+        box->resize(std::max(box->width(), valueWidth), box->height());
+        box->move(box->pos() + QPoint(shift, 0));
+        DelayArrows[slot]->move(box->x() + box->width() + gap, DelayArrows[slot]->y());
     }
+    alignDelayRows();
 
     growToText(SaveOptionsOnExitCheck);
     growToText(lblBackOfCardName);
+}
+
+void frmOptions::alignDelayRows() {
+    // Each value box sits on its caption's line, and its arrows beside it on the same centre.
+    for (size_t slot = 1; slot <= 4; ++slot) {
+        alignWithCaption(DelayLabel[slot], Label1[slot - 1]);
+        alignWithCaption(DelayArrows[slot], DelayLabel[slot]);
+    }
 }
 
 void frmOptions::connectControls() {
@@ -295,7 +325,8 @@ void frmOptions::setAccessibleNames() {
         const QString title = delay.left(1).toUpper() + delay.mid(1);
         Label1[slot - 1]->setAccessibleName(Label1[slot - 1]->text());
         DelayLabel[slot]->setAccessibleName(title + QStringLiteral(" in seconds"));
-        DelayArrows[slot]->setAccessibleName(title);
+        DelayArrows[slot]->setAccessibleName(title + QStringLiteral(" in seconds"));
+        DelayArrows[slot]->setRange(0, maxDelayFor(static_cast<int>(slot)));
         DelayArrows[slot]->upButton()->setAccessibleName(QStringLiteral("Increase ") + delay);
         DelayArrows[slot]->downButton()->setAccessibleName(QStringLiteral("Decrease ") + delay);
     }
@@ -401,12 +432,13 @@ void frmOptions::chooseBack(int row) {
     m_values.backName = cardBackName(row);
     lblBackOfCardName->setText(m_values.backName);
     setCardBack(cardBackId(row));
-    CardBacks->update();
+    CardBacks->followChoice();
 }
 
 int frmOptions::chosenBackRow() const {
+    // The label is the record of the choice: the thumbnail whose name it shows, if any.
     for (int row = 1; row <= kCardBackRows; ++row) {
-        if (cardBackId(row) == m_common.CardBack)
+        if (cardBackName(row) == m_values.backName)
             return row;
     }
     return 0;
@@ -471,6 +503,7 @@ void frmOptions::refreshControls() {
     }
     refreshDelays();
     lblBackOfCardName->setText(m_values.backName);
+    CardBacks->followChoice();
     SaveOptionsOnExitCheck->setChecked(m_values.SaveOptionsOnExitCheck);
 }
 
@@ -478,8 +511,7 @@ void frmOptions::refreshDelays() {
     // The arrows have the keyboard focus, so they also tell a screen reader the number.
     for (size_t slot = 1; slot <= 4; ++slot) {
         DelayLabel[slot]->setText(m_values.delay[slot]);
-        DelayArrows[slot]->setAccessibleDescription(m_values.delay[slot] +
-                                                    QStringLiteral(" seconds"));
+        DelayArrows[slot]->setShownValue(m_values.delay[slot]);
     }
 }
 
@@ -489,8 +521,7 @@ void frmOptions::stepDelay(int slot, int delta) {
     const QString text = steppedDelay(label->text(), delta, maxDelayFor(slot));
     m_values.delayText(slot) = text;
     label->setText(text);
-    DelayArrows[static_cast<size_t>(slot)]->setAccessibleDescription(text +
-                                                                     QStringLiteral(" seconds"));
+    DelayArrows[static_cast<size_t>(slot)]->setShownValue(text);
 }
 
 void frmOptions::setCardBack(int32_t id) {

@@ -60,6 +60,7 @@ private:
     void connectControls();
     void setTabOrderChain();
     void fitTextsToFont();
+    void alignDelayRows();
     void load(const std::function<void()>& readSettings);
     void activate();
     void switchTab();

@@ -118,34 +118,65 @@ private slots:
 
     void theDelayArrowsSayWhatTheyChange_data() {
         QTest::addColumn<QString>("arrows");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("up");
         QTest::addColumn<QString>("down");
+        QTest::addColumn<int>("maximum");
         QTest::newRow("match") << "SpinMatch"
+                               << "Match delay in seconds"
                                << "Increase match delay"
-                               << "Decrease match delay";
+                               << "Decrease match delay" << 10;
         QTest::newRow("no match") << "SpinNoMatch(0)"
+                                  << "No-match delay in seconds"
                                   << "Increase no-match delay"
-                                  << "Decrease no-match delay";
+                                  << "Decrease no-match delay" << 10;
         QTest::newRow("selections") << "SpinNoMatch(1)"
+                                    << "Delay between computer selections in seconds"
                                     << "Increase delay between computer selections"
-                                    << "Decrease delay between computer selections";
+                                    << "Decrease delay between computer selections" << 10;
         QTest::newRow("matches") << "SpinNoMatch(2)"
+                                 << "Delay between computer matches in seconds"
                                  << "Increase delay between computer matches"
-                                 << "Decrease delay between computer matches";
+                                 << "Decrease delay between computer matches" << 60;
     }
+    // The arrows read as a spin button whose value is the number beside them.
     void theDelayArrowsSayWhatTheyChange() {
         QFETCH(QString, arrows);
+        QFETCH(int, maximum);
         Options o;
         auto* a = o.get<UpDownArrows>(arrows);
         QTEST(nameOf(a->upButton()), "up");
         QTEST(nameOf(a->downButton()), "down");
-        // With the focus on them, the arrows also say the number they change.
-        const QString before =
-            QAccessible::queryAccessibleInterface(a)->text(QAccessible::Description);
+        QAccessibleInterface* spin = QAccessible::queryAccessibleInterface(a);
+        QCOMPARE(spin->role(), QAccessible::SpinBox);
+        QTEST(spin->text(QAccessible::Name), "name");
+        QAccessibleValueInterface* value = spin->valueInterface();
+        QVERIFY(value);
+        QCOMPARE(value->minimumValue().toInt(), 0);
+        QCOMPARE(value->maximumValue().toInt(), maximum);
+        const auto label = arrows == "SpinMatch"        ? "FlipTimeOnMatch"
+                           : arrows == "SpinNoMatch(0)" ? "FlipTimeOnNoMatch"
+                           : arrows == "SpinNoMatch(1)" ? "FlipTimeBetweenComputerSelections"
+                                                        : "TimeBetweenComputerMatches";
+        QLabel* shown = o.get<QLabel>(QLatin1String(label));
+        const int before = shown->text().toInt();
+        QCOMPARE(value->currentValue().toInt(), before);
+
         QTest::keyClick(a, Qt::Key_Up);
-        const QString after =
-            QAccessible::queryAccessibleInterface(a)->text(QAccessible::Description);
-        QVERIFY2(before != after && after.endsWith(QStringLiteral(" seconds")), qPrintable(after));
+        QCOMPARE(shown->text().toInt(), before + 1);
+        QCOMPARE(value->currentValue().toInt(), before + 1);
+
+        // A value a screen reader sets goes through the same steps and limits.
+        value->setCurrentValue(maximum + 5);
+        QCOMPARE(shown->text().toInt(), maximum);
+        QCOMPARE(value->currentValue().toInt(), maximum);
+        value->setCurrentValue(0);
+        QCOMPARE(shown->text(), QStringLiteral("0"));
+
+        // Cancel writes the delay back from the snapshot; the spin button follows.
+        o.dialog->reject();
+        QCOMPARE(shown->text().toInt(), before);
+        QCOMPARE(value->currentValue().toInt(), before);
     }
 
     // Every control a person can reach or read has a name a screen reader can say.

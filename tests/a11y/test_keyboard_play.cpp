@@ -123,17 +123,87 @@ private slots:
         QCOMPARE(
             said.last().at(0).toString(),
             QStringLiteral("Congratulations, Player Two Wins! Player One : 0, Player Two : 52"));
-        // The window hands each announcement to screen readers.
-        auto* voice = w.window->findChild<QLabel*>(QStringLiteral("Announcement"));
-        QCOMPARE(voice->accessibleName(), QStringLiteral("Announcement"));
-        QCOMPARE(voice->accessibleDescription(), said.last().at(0).toString());
-        QCOMPARE(voice->text(), said.last().at(0).toString());
+        // The window hands each announcement to screen readers as a notification of its
+        // own; only the newest are kept for a screen reader that reads them late.
+        const std::deque<QWidget*>& notes = w.window->announcer().notes();
+        QCOMPARE(notes.size(), std::min<size_t>(said.size(), Announcer::kKeptNotes));
+        QAccessibleInterface* newest = QAccessible::queryAccessibleInterface(notes.back());
+        QCOMPARE(newest->role(), QAccessible::Notification);
+        QCOMPARE(newest->text(QAccessible::Name), said.last().at(0).toString());
+        QVERIFY(notes.back()->isVisible());
+        QCOMPARE(notes.back()->size(), QSize(0, 0));
 
         // F2 with the focus on the table deals again, and the frame comes back with the cards.
         w.key(Qt::Key_F2);
         QCOMPARE(cards.onTableCount(), 52);
         QCOMPARE(w.window->panelText(2), QStringLiteral("Player One's Turn"));
         QVERIFY(w.bandShownOn(w.table->focusPosition()));
+    }
+
+    // A screen reader speaks a notification when it is shown, and reads its name only then,
+    // perhaps late: each sentence is a notification of its own, in order, also when two
+    // come at once.
+    void everyAnnouncementIsANotificationOfItsOwn() {
+        KeyWindow w;
+        CardTable& cards = w.window->cards();
+        QSignalSpy said(w.window, &PlayTable::announced);
+
+        // A pair, then a miss, then a new deal.
+        w.key(Qt::Key_Right);
+        w.key(Qt::Key_Space);
+        const QList<int> pair = positionsOfRank(cards, cards(1, CardRank));
+        QVERIFY(w.walkTo(pair[1]));
+        w.key(Qt::Key_Space);
+        QCOMPARE(cards.onTableCount(), 50);
+        const int first = w.table->focusPosition();
+        QVERIFY(cards.isOnTable(first));
+        int other = 0;
+        for (int p = 1; p <= kPositions && other == 0; ++p) {
+            if (cards.isOnTable(p) && cards(p, CardRank) != cards(first, CardRank))
+                other = p;
+        }
+        w.key(Qt::Key_Space);
+        QVERIFY(w.walkTo(other));
+        w.key(Qt::Key_Space);
+        QCOMPARE(w.window->panelText(2), QStringLiteral("Player Two's Turn"));
+        w.key(Qt::Key_F2);
+
+        QStringList sentences;
+        for (const QList<QVariant>& args : said)
+            sentences << args.at(0).toString();
+        QCOMPARE(sentences.size(), 7);
+        QVERIFY(sentences[2].startsWith(QStringLiteral("Pair of ")));
+        QVERIFY(sentences[5].startsWith(QStringLiteral("No match. ")));
+        QCOMPARE(sentences[6], QStringLiteral("New deal. Player One's Turn"));
+
+        QStringList noted;
+        for (QWidget* note : w.window->announcer().notes()) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(note);
+            QCOMPARE(iface->role(), QAccessible::Notification);
+            QVERIFY(note->isVisible());
+            QVERIFY(!iface->state().invisible);
+            // Nothing a sighted player would see or click.
+            QCOMPARE(note->size(), QSize(0, 0));
+            QVERIFY(note->testAttribute(Qt::WA_TransparentForMouseEvents));
+            QCOMPARE(note->focusPolicy(), Qt::NoFocus);
+            noted << iface->text(QAccessible::Name);
+        }
+        QCOMPARE(noted, sentences);
+    }
+
+    // Before the window is on screen nobody can hear it: the first deal leaves no note.
+    void nothingIsNotedBeforeTheWindowShows() {
+        PlayTableServices services;
+        services.seeds = Random::fixedSeeds(3);
+        services.processSettings = [](const QString&) {
+        };
+        services.endProcess = [] {
+        };
+        PlayTable hidden(std::move(services));
+        QSignalSpy said(&hidden, &PlayTable::announced);
+        hidden.engine().NewGame();
+        QCOMPARE(said.count(), 1);
+        QVERIFY(hidden.announcer().notes().empty());
     }
 
     void keysTurnNothingWhenTheRulesSayNo_data() {
@@ -232,24 +302,39 @@ private slots:
         QCOMPARE(list->focusChild(), nullptr);
     }
 
-    void theStatusPanelsHaveNames_data() {
+    // A screen reader reads a status bar by its panels' names: they are what the panels show.
+    void theStatusPanelsAreNamedByWhatTheyShow_data() {
         QTest::addColumn<int>("panel");
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("purpose");
         QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("shownAfterAMiss");
         QTest::newRow("1") << 1 << "Player one score"
+                           << "Player One : 0"
                            << "Player One : 0";
         QTest::newRow("2") << 2 << "Turn"
-                           << "Player One's Turn";
+                           << "Player One's Turn"
+                           << "Player Two's Turn";
         QTest::newRow("3") << 3 << "Player two score"
+                           << "Player Two : 0"
                            << "Player Two : 0";
     }
-    void theStatusPanelsHaveNames() {
+    void theStatusPanelsAreNamedByWhatTheyShow() {
         QFETCH(int, panel);
         KeyWindow w;
         auto* label = w.window->findChild<QLabel*>(QStringLiteral("Panel%1").arg(panel));
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label);
-        QTEST(iface->text(QAccessible::Name), "name");
-        QTEST(iface->text(QAccessible::Description), "shown");
+        QTEST(iface->text(QAccessible::Name), "shown");
+        QTEST(iface->text(QAccessible::Description), "purpose");
+
+        CardTable& cards = w.window->cards();
+        int other = 2;
+        while (cards(other, CardRank) == cards(1, CardRank))
+            ++other;
+        w.key(Qt::Key_Right);
+        w.key(Qt::Key_Space);
+        QVERIFY(w.walkTo(other));
+        w.key(Qt::Key_Space);
+        QTEST(iface->text(QAccessible::Name), "shownAfterAMiss");
     }
 
     // The function keys of the menus still work while the table has the keyboard.

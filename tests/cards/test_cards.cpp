@@ -164,7 +164,7 @@ private slots:
         // The rank glyph at top left has the same shape in every suit: compare how much ink
         // each pixel holds, whatever its colour.
         QFETCH(int, rank);
-        const QRect index(0, 0, 23, 32); // the rank glyph at this size, clear of the pips
+        const QRect index(0, 0, 15, 19); // the rank glyph at this size, above its suit sign
         const auto cover = [&](int id) {
             const QImage image = picture(id, kModeFace, 86, 128);
             QList<double> ink;
