@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeySequence>
 #include <QPointer>
 #include <QWidget>
 
@@ -38,9 +39,17 @@ public:
     QAccessibleInterface* focusChild() const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override {
-        if (t != QAccessible::Name || !isValid())
+        if (!isValid())
             return {};
-        return sourceOf(m_widget)->itemName(m_index);
+        const AccessibleItemSource* source = sourceOf(m_widget);
+        if (t == QAccessible::Name)
+            return source->itemName(m_index);
+        // Orca reads a list item's selected state only as "not selected" on the others, and
+        // only for lists with a selection interface, which Qt 6.4 does not offer. The chosen
+        // item therefore says it in its description, which is read after the name.
+        if (t == QAccessible::Description && source->itemSelected(m_index))
+            return QStringLiteral("selected");
+        return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
 
@@ -79,7 +88,7 @@ public:
     }
     QStringList keyBindingsForAction(const QString& name) const override {
         if (name == pressAction())
-            return {QStringLiteral("Space")};
+            return {QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText)};
         return {};
     }
 
@@ -169,9 +178,13 @@ void notifyItemFocused(QWidget* widget, int index) {
 }
 
 void notifyItemSelectionChanged(QWidget* widget, int index) {
-    QAccessible::State changed;
-    changed.selected = true;
-    QAccessibleStateChangeEvent event(widget, changed);
+    // A selection event, not a state change: Qt 6.4's AT-SPI bridge passes a change of the
+    // "selected" state on only from these (as object:state-changed:selected, with the item's
+    // state at that moment) and drops it from a QAccessibleStateChangeEvent.
+    const AccessibleItemSource* source = sourceOf(widget);
+    const bool selected = source && source->itemSelected(index);
+    QAccessibleEvent event(widget,
+                           selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
     event.setChild(index);
     QAccessible::updateAccessibility(&event);
 }

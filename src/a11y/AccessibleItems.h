@@ -22,7 +22,7 @@ public:
     virtual QRect itemRect(int index) const = 0;
     // The item the keyboard is on, or -1 when none shows a focus.
     virtual int focusedItem() const = 0;
-    // The item stands for the current choice.
+    // The item stands for the current choice; screen readers hear it as selected.
     virtual bool itemSelected(int /*index*/) const { return false; }
     // The item cannot be used (a card taken off the table).
     virtual bool itemUnavailable(int /*index*/) const { return false; }

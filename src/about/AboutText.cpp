@@ -1,5 +1,6 @@
 #include "AboutText.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #ifndef PAIRLORE_VERSION_MAJOR
@@ -14,28 +15,35 @@ QString programTitle() {
 
 QString titleLine() {
     constexpr int bits = static_cast<int>(sizeof(void*) * 8);
-    return programTitle() + QStringLiteral(" Version ") + QString::number(PAIRLORE_VERSION_MAJOR) +
-           QLatin1Char('.') + QString::number(PAIRLORE_VERSION_MINOR) + QLatin1Char('.') +
-           QString::number(PAIRLORE_VERSION_PATCH) + QStringLiteral(" (") + QString::number(bits) +
-           QStringLiteral("bit)");
+    const QString version = QString::number(PAIRLORE_VERSION_MAJOR) + QLatin1Char('.') +
+                            QString::number(PAIRLORE_VERSION_MINOR) + QLatin1Char('.') +
+                            QString::number(PAIRLORE_VERSION_PATCH);
+    //: %1 is the program's title, %2 its version ("2.0.5"), %3 the word size (32 or 64).
+    return QCoreApplication::translate("AboutText", "%1 Version %2 (%3bit)")
+        .arg(programTitle(), version, QString::number(bits));
 }
 
 QString aboutCaption() {
-    return programTitle() + QStringLiteral(" - About");
+    return QCoreApplication::translate("AboutText", "%1 - About").arg(programTitle());
 }
 
 QString carewareText() {
     // Each part carries its own trailing blank so they can be joined as they are.
     QString text;
-    text += QStringLiteral("Authors of shareware usually ask the people who keep their programs "
-                           "to pay them something for the work. ");
-    text += QStringLiteral("Pairlore asks for something else, an idea we call Careware. ");
-    text += QStringLiteral("If you keep \"Pairlore\" and play it, please give five dollars to a "
-                           "person in need: ");
-    text += QStringLiteral("a neighbour who is having a hard time, someone sleeping rough in your "
-                           "town, or a charity that helps people near you. ");
-    text += QStringLiteral("No one will check, and that is the point: the payment is a kindness, "
-                           "and the person who receives it is the one who matters. ");
+    text += QCoreApplication::translate(
+        "AboutText", "Authors of shareware usually ask the people who keep their programs "
+                     "to pay them something for the work. ");
+    text += QCoreApplication::translate(
+        "AboutText", "Pairlore asks for something else, an idea we call Careware. ");
+    text += QCoreApplication::translate(
+        "AboutText", "If you keep \"Pairlore\" and play it, please give five dollars to a "
+                     "person in need: ");
+    text += QCoreApplication::translate(
+        "AboutText", "a neighbour who is having a hard time, someone sleeping rough in your "
+                     "town, or a charity that helps people near you. ");
+    text += QCoreApplication::translate(
+        "AboutText", "No one will check, and that is the point: the payment is a kindness, "
+                     "and the person who receives it is the one who matters. ");
     return text;
 }
 
@@ -70,20 +78,24 @@ QString licenceText() {
         QStringLiteral("The above copyright notice and this permission notice shall be included "
                        "in all copies or substantial portions of the Software."),
 
-        QStringLiteral(
-            "Pairlore uses the Qt toolkit, \u00A9 The Qt Company Ltd and other contributors, under "
+        // The licence itself (above) stays in English, as licences usually do; the notices
+        // below are the program's own words and are translated.
+        QCoreApplication::translate(
+            "AboutText",
+            "Pairlore uses the Qt toolkit, © The Qt Company Ltd and other contributors, under "
             "the GNU Lesser General Public License version 3 (LGPLv3). Where Qt is "
             "redistributed with Pairlore, it goes with its makers' copyright lines and "
             "licences."),
 
-        QStringLiteral("All other trademarks and service marks are the property of their "
-                       "respective owners."),
+        QCoreApplication::translate("AboutText",
+                                    "All other trademarks and service marks are the property "
+                                    "of their respective owners."),
     };
     return paragraphs.join(QStringLiteral("\n\n"));
 }
 
 QString disclaimerText() {
-    return QStringLiteral("Pairlore is \u00A9 2026 The Pairlore developers.");
+    return QCoreApplication::translate("AboutText", "Pairlore is © 2026 The Pairlore developers.");
 }
 
 } // namespace about

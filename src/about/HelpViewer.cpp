@@ -1,6 +1,7 @@
 #include "HelpViewer.h"
 
 #include "AboutText.h"
+#include "Language.h"
 #include "ProgramIcon.h"
 
 #include <QCoreApplication>
@@ -25,14 +26,27 @@
 #error "the build passes PAIRLORE_HELP_DIR, the installed data folder for the help"
 #endif
 
-QString findHelpFile(const QStringList& folders) {
+QString helpFileName(const QString& language) {
+    if (language.isEmpty()) {
+        return QString::fromLatin1(HelpFileName);
+    }
+    return QStringLiteral("Pairlore_%1.html").arg(language);
+}
+
+QString findHelpFile(const QStringList& folders, const QString& language) {
+    QStringList names{QString::fromLatin1(HelpFileName)};
+    if (!language.isEmpty()) {
+        names.prepend(helpFileName(language));
+    }
     for (const QString& folder : folders) {
         if (folder.isEmpty()) {
             continue;
         }
-        const QFileInfo file(QDir(folder), QString::fromLatin1(HelpFileName));
-        if (file.isFile() && file.isReadable()) {
-            return file.absoluteFilePath();
+        for (const QString& name : names) {
+            const QFileInfo file(QDir(folder), name);
+            if (file.isFile() && file.isReadable()) {
+                return file.absoluteFilePath();
+            }
         }
     }
     return {};
@@ -46,7 +60,8 @@ HelpViewer::HelpViewer(QWidget* parent)
     : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("HelpViewer"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(about::programTitle() + QStringLiteral(" Help"));
+    //: The help window's title: %1 is the program's title.
+    setWindowTitle(tr("%1 Help").arg(about::programTitle()));
     setWindowIcon(programIcon());
     resize(640, 520);
 
@@ -56,11 +71,11 @@ HelpViewer::HelpViewer(QWidget* parent)
     // The file is all there is: links leaving it are not followed.
     browser_->setOpenExternalLinks(false);
     // Tab walks the links, Enter follows one, the arrow and page keys scroll.
-    browser_->setAccessibleName(QStringLiteral("Help text"));
+    browser_->setAccessibleName(tr("Help text"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
-    buttons->button(QDialogButtonBox::Close)->setAccessibleName(QStringLiteral("Close help"));
+    buttons->button(QDialogButtonBox::Close)->setAccessibleName(tr("Close help"));
     // Back undoes a followed link, as Alt+Left and Backspace do.
     QPushButton* back = buttons->addButton(tr("&Back"), QDialogButtonBox::ActionRole);
     back->setObjectName(QStringLiteral("helpBack"));
@@ -75,16 +90,15 @@ HelpViewer::HelpViewer(QWidget* parent)
 }
 
 void HelpViewer::load(const QStringList& folders) {
-    const QString path = findHelpFile(folders);
+    const QString path = findHelpFile(folders, currentLanguage());
     if (path.isEmpty()) {
-        showMessage(QStringLiteral("The help file %1 could not be found.")
-                        .arg(QString::fromLatin1(HelpFileName)));
+        showMessage(
+            tr("The help file %1 could not be found.").arg(QString::fromLatin1(HelpFileName)));
         return;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() == 0) {
-        showMessage(QStringLiteral("The help file %1 could not be read.")
-                        .arg(QDir::toNativeSeparators(path)));
+        showMessage(tr("The help file %1 could not be read.").arg(QDir::toNativeSeparators(path)));
         return;
     }
     file.close();

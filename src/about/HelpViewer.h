@@ -13,9 +13,14 @@ class QTextBrowser;
 // The name of the help file, looked for beside the program and in the data folder.
 inline constexpr const char* HelpFileName = "Pairlore.html";
 
+// The help file in a language: "Pairlore_de.html" for "de"; HelpFileName for English (an
+// empty language).
+QString helpFileName(const QString& language);
+
 // The first of folders that holds a readable help file, as a full path to that file;
-// empty when none does.
-QString findHelpFile(const QStringList& folders);
+// empty when none does. Within that folder the file in `language` is taken when there is
+// one, otherwise the English one.
+QString findHelpFile(const QStringList& folders, const QString& language = QString());
 
 // Where the game looks for the help file, in order: beside the program, then the
 // installed data folder.
@@ -32,8 +37,8 @@ class HelpViewer : public QWidget {
 public:
     explicit HelpViewer(QWidget* parent = nullptr);
 
-    // Shows the help file found in folders at its contents, or says in the window's own
-    // text that it could not be found or read.
+    // Shows the help file found in folders, in the language of the program's texts, at its
+    // contents, or says in the window's own text that it could not be found or read.
     void load(const QStringList& folders);
 
     // Goes back to the contents: the top of the help, title and contents list in view.

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int ClientWidth = 430;
@@ -78,20 +80,20 @@ frmAbout::frmAbout(QWidget* parent)
     picIcon_ = makeLabel(this, "picIcon", QString(), QRect(14, 16, 36, 36));
     picIcon_->setPixmap(programIcon().pixmap(36, 36));
     picIcon_->setAlignment(Qt::AlignCenter);
-    picIcon_->setAccessibleName(QStringLiteral("Pairlore icon"));
+    picIcon_->setAccessibleName(tr("Pairlore icon"));
 
     lblTitle_ = makeLabel(this, "lblTitle", QString(), QRect(65, 25, 298, 20));
     makeBlack(lblTitle_);
 
     makeLine(this, "Line1(2)", 15, 415, 56);
 
-    makeLabel(this, "Label1(0)", QStringLiteral("Careware:"), QRect(14, 63, 401, 15));
+    makeLabel(this, "Label1(0)", tr("Careware:"), QRect(14, 63, 401, 15));
     carewareTextBox_ = makeTextBox(this, "CarewareTextBox", QRect(15, 81, 401, 86));
-    carewareTextBox_->setAccessibleName(QStringLiteral("Careware"));
+    carewareTextBox_->setAccessibleName(tr("Careware"));
 
-    makeLabel(this, "Label1(1)", QStringLiteral("Licence:"), QRect(14, 178, 401, 15));
+    makeLabel(this, "Label1(1)", tr("Licence:"), QRect(14, 178, 401, 15));
     licenceTextBox_ = makeTextBox(this, "LicenceTextBox", QRect(14, 197, 401, 108));
-    licenceTextBox_->setAccessibleName(QStringLiteral("Licence"));
+    licenceTextBox_->setAccessibleName(tr("Licence"));
 
     makeLine(this, "Line1(1)", 17, 414, 319);
 
@@ -99,12 +101,12 @@ frmAbout::frmAbout(QWidget* parent)
         makeLabel(this, "lblDisclaimer", about::disclaimerText(), QRect(14, 336, 258, 19));
     makeBlack(lblDisclaimer_);
 
-    cmdOK_ = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK_ = new QPushButton(tr("OK"), this);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
     cmdOK_->setGeometry(320, 333, 84, 23);
     cmdOK_->setDefault(true);
     cmdOK_->setAutoDefault(true);
-    cmdOK_->setAccessibleName(QStringLiteral("OK"));
+    cmdOK_->setAccessibleName(tr("OK"));
     cmdOK_->setFocus();
     // OK has the focus first; Tab goes on through the two texts and back to it.
     setTabOrder(cmdOK_, carewareTextBox_);
@@ -129,8 +131,31 @@ void frmAbout::changeEvent(QEvent* event) {
 void frmAbout::fillIn() {
     setWindowTitle(about::aboutCaption());
     lblTitle_->setText(about::titleLine());
+    fitTextsToFont();
     carewareTextBox_->setPlainText(about::carewareText());
     licenceTextBox_->setPlainText(about::licenceText());
+}
+
+void frmAbout::fitTextsToFont() {
+    // The design places suit the English texts; a longer translation takes the room to the
+    // right of its label, up to the box's margin or the OK button, and the notice at the
+    // foot, longer still, wraps onto a second line above its first.
+    const int margin = ClientWidth - cmdOK_->geometry().right() - 1;
+    lblTitle_->resize(std::max(lblTitle_->width(), std::min(lblTitle_->sizeHint().width(),
+                                                            ClientWidth - margin - lblTitle_->x())),
+                      lblTitle_->height());
+
+    constexpr int gap = 8;
+    const int room = cmdOK_->x() - gap - lblDisclaimer_->x();
+    const int bottom = lblDisclaimer_->geometry().bottom();
+    const int wanted = lblDisclaimer_->sizeHint().width();
+    if (wanted <= room) {
+        lblDisclaimer_->resize(std::max(lblDisclaimer_->width(), wanted), lblDisclaimer_->height());
+        return;
+    }
+    lblDisclaimer_->setWordWrap(true);
+    const int height = std::max(lblDisclaimer_->height(), lblDisclaimer_->heightForWidth(room));
+    lblDisclaimer_->setGeometry(lblDisclaimer_->x(), bottom + 1 - height, room, height);
 }
 
 frmAbout* showAboutBox(QWidget* mainWindow) {

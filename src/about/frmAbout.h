@@ -24,6 +24,8 @@ protected:
 private:
     // Sets the caption, the title line and both texts afresh.
     void fillIn();
+    // Gives the title line and the notice at the foot the room their text needs.
+    void fitTextsToFont();
 
     QLabel* picIcon_ = nullptr;
     QLabel* lblTitle_ = nullptr;

@@ -132,31 +132,31 @@ PlayTable::PlayTable(PlayTableServices services, QWidget* parent)
 PlayTable::~PlayTable() = default;
 
 void PlayTable::createMenus() {
-    QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
+    QMenu* game = menuBar()->addMenu(tr("&Game"));
     game->setObjectName(QStringLiteral("MenuGame"));
-    QAction* deal = game->addAction(QStringLiteral("&Deal"));
+    QAction* deal = game->addAction(tr("&Deal"));
     deal->setObjectName(QStringLiteral("MenuGameDeal"));
     deal->setShortcut(Qt::Key_F2);
     connect(deal, &QAction::triggered, this, [this] { m_engine.NewGame(); });
-    QAction* options = game->addAction(QStringLiteral("&Options"));
+    QAction* options = game->addAction(tr("&Options"));
     options->setObjectName(QStringLiteral("MenuGameOptions"));
     options->setShortcut(Qt::Key_F4);
     connect(options, &QAction::triggered, this, &PlayTable::showOptions);
     QAction* records = game->addAction(tr("&Records..."));
     records->setObjectName(QStringLiteral("MenuGameRecords"));
     connect(records, &QAction::triggered, this, &PlayTable::showRecords);
-    QAction* exit = game->addAction(QStringLiteral("&Exit"));
+    QAction* exit = game->addAction(tr("&Exit"));
     exit->setObjectName(QStringLiteral("MenuGameExit"));
     exit->setShortcut(Qt::Key_F3);
     connect(exit, &QAction::triggered, this, &PlayTable::AllDone);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("MenuHelp"));
-    QAction* topics = help->addAction(QStringLiteral("Help &Topics"));
+    QAction* topics = help->addAction(tr("Help &Topics"));
     topics->setObjectName(QStringLiteral("MenuHelpHelpTopics"));
     topics->setShortcut(Qt::Key_F1);
     connect(topics, &QAction::triggered, this, [this] { showHelp(this); });
-    QAction* about = help->addAction(QStringLiteral("&About Pairlore"));
+    QAction* about = help->addAction(tr("&About Pairlore"));
     about->setObjectName(QStringLiteral("MenuHelpAbout"));
     connect(about, &QAction::triggered, this, [this] { showAboutBox(this); });
 }
@@ -168,9 +168,8 @@ void PlayTable::createStatusBar() {
     bar->setSizeGripEnabled(false);
     // A panel's accessible name is what it shows (a label's own text), so a screen reader's
     // "read the status bar" gives the scores and the turn; its description says what it is.
-    const std::array<QString, 4> purposes{QString(), QStringLiteral("Player one score"),
-                                          QStringLiteral("Turn"),
-                                          QStringLiteral("Player two score")};
+    const std::array<QString, 4> purposes{QString(), tr("Player one score"), tr("Turn"),
+                                          tr("Player two score")};
     for (int panel = 1; panel <= 3; ++panel) {
         auto* label = new QLabel(bar);
         label->setObjectName(QStringLiteral("Panel%1").arg(panel));

@@ -3,6 +3,8 @@
 #include "NativePath.h"
 #include "SettingsFile.h"
 
+#include <QCoreApplication>
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstdlib>
@@ -103,10 +105,11 @@ SingleInstance::Claim SingleInstance::acquire() {
 }
 
 QString SingleInstance::warningTitle() {
-    return QStringLiteral("Warning");
+    return QCoreApplication::translate("SingleInstance", "Warning");
 }
 
 QString SingleInstance::warningText() {
-    return QStringLiteral("Pairlore is already running in the system;\r\n"
-                          "a second copy can not be run simultaneously.");
+    return QCoreApplication::translate("SingleInstance",
+                                       "Pairlore is already running in the system;\r\n"
+                                       "a second copy can not be run simultaneously.");
 }

@@ -24,9 +24,8 @@ TableWidget::TableWidget(PlayTable& window)
     , m_window(window) {
     installAccessibleItems();
     setObjectName(QStringLiteral("Table"));
-    setAccessibleName(QStringLiteral("Card table"));
-    setAccessibleDescription(
-        QStringLiteral("Arrow keys choose a card, Space or Enter turns it over"));
+    setAccessibleName(tr("Card table"));
+    setAccessibleDescription(tr("Arrow keys choose a card, Space or Enter turns it over"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(0, 0);

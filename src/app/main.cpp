@@ -1,5 +1,6 @@
 // Starts the game: one copy at a time, then the main window.
 #include "ExitRequests.h"
+#include "Language.h"
 #include "ManageINIFile.h"
 #include "PlayTable.h"
 #include "SingleInstance.h"
@@ -15,6 +16,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pairlore"));
     QApplication::setApplicationVersion(QStringLiteral(PAIRLORE_VERSION));
+    // The desktop's language, before the first text is made: the warning of a second copy
+    // is in it too.
+    const Translations translations(desktopLanguage());
 
     const QString settingsPath = settingsFilePath();
     SingleInstance instance(settingsPath);

@@ -86,7 +86,7 @@ void TurnEngine::NewGame() {
     m_table.cards().ResetCardStates();
     m_table.DrawPlayTable(QStringLiteral("Clear"));
     UpdateStatusBar();
-    m_host.announce(QStringLiteral("New deal. ") + currentName() + QStringLiteral("'s Turn"));
+    m_host.announce(tr("New deal. %1's Turn").arg(currentName()));
     if (isComputer(1))
         m_host.setTimer1Enabled(true);
 }
@@ -122,8 +122,8 @@ void TurnEngine::showCard(int position) {
     const bool wasFaceDown = m_table.cards()(position, CardFaceDown) != 0;
     m_table.ShowCard(position);
     if (wasFaceDown)
-        m_host.announce(currentName() + QStringLiteral(" turns the ") +
-                        faceName(m_table.cards()(position, CardValue)));
+        m_host.announce(tr("%1 turns the %2")
+                            .arg(currentName(), faceName(m_table.cards()(position, CardValue))));
 }
 
 QString TurnEngine::nameOf(int player) const {
@@ -135,8 +135,8 @@ QString TurnEngine::currentName() const {
 }
 
 QString TurnEngine::scoreText(int player) const {
-    return nameOf(player) + QStringLiteral(" : ") +
-           QString::number(Score[static_cast<size_t>(player)]);
+    //: A player's score in the status bar: the player's name, then the score.
+    return tr("%1 : %2").arg(nameOf(player), QString::number(Score[static_cast<size_t>(player)]));
 }
 
 void TurnEngine::turnUpFaceUpCards(bool matched) {
@@ -172,13 +172,17 @@ void TurnEngine::EvalutePlayTable() {
     const int scorer = CurrentPlayer;
     UpdateScore();
     if (matched) {
-        QString text = QStringLiteral("Pair of ") + rankPluralName(ranks[0]) +
-                       QStringLiteral(" taken. ") + scoreText(scorer);
-        if (m_table.cards().onTableCount() > 0)
-            text += QStringLiteral(". ") + currentName() + QStringLiteral(" plays again");
-        m_host.announce(text);
+        if (m_table.cards().onTableCount() == 0) {
+            //: %1 is a rank in the plural ("Kings"), %2 the score ("Anna : 4").
+            m_host.announce(
+                tr("Pair of %1 taken. %2").arg(rankPluralName(ranks[0]), scoreText(scorer)));
+        } else {
+            //: %1 is a rank in the plural ("Kings"), %2 the score ("Anna : 4"), %3 a name.
+            m_host.announce(tr("Pair of %1 taken. %2. %3 plays again")
+                                .arg(rankPluralName(ranks[0]), scoreText(scorer), currentName()));
+        }
     } else {
-        m_host.announce(QStringLiteral("No match. ") + currentName() + QStringLiteral("'s Turn"));
+        m_host.announce(tr("No match. %1's Turn").arg(currentName()));
     }
     if (m_table.cards().onTableCount() == 0)
         m_host.announce(resultText());
@@ -201,15 +205,14 @@ void TurnEngine::UpdateScore() {
 
 void TurnEngine::UpdateStatusBar() {
     m_host.setPanelText(1, scoreText(1));
-    m_host.setPanelText(2, currentName() + QStringLiteral("'s Turn"));
+    m_host.setPanelText(2, tr("%1's Turn").arg(currentName()));
     m_host.setPanelText(3, scoreText(2));
 }
 
 bool TurnEngine::TheGameIsOver() {
     if (m_table.cards().onTableCount() > 0)
         return false;
-    m_host.setPanelText(
-        2, QStringLiteral("Please press [F2] if you would like to play another game."));
+    m_host.setPanelText(2, tr("Please press [F2] if you would like to play another game."));
     m_host.showWinner(winnerCaption());
     m_host.setTimer2Enabled(true);
     if (m_observer)
@@ -217,12 +220,17 @@ bool TurnEngine::TheGameIsOver() {
     return true;
 }
 
+QString TurnEngine::winsText(const QString& name) {
+    //: The winner's message on the table, on two lines: %1 is the winner's name.
+    return tr("Congratulations\r%1 Wins!").arg(name);
+}
+
 QString TurnEngine::winnerCaption() const {
     if (Score[1] > Score[2])
-        return QStringLiteral("Congratulations\r") + nameOf(1) + QStringLiteral(" Wins!");
+        return winsText(nameOf(1));
     if (Score[2] > Score[1])
-        return QStringLiteral("Congratulations\r") + nameOf(2) + QStringLiteral(" Wins!");
-    return QStringLiteral("A Tie!");
+        return winsText(nameOf(2));
+    return tr("A Tie!");
 }
 
 QString TurnEngine::resultText() const {

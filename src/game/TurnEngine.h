@@ -7,6 +7,7 @@
 
 #include "ComputerOpponent.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -20,6 +21,8 @@ struct OptionValues;
 struct CommonVariables;
 
 class TurnEngine {
+    Q_DECLARE_TR_FUNCTIONS(TurnEngine)
+
 public:
     TurnEngine(GameHost& host, TableSurface& table, OptionValues& options, CommonVariables& common,
                Random& random);
@@ -71,6 +74,7 @@ private:
     QString nameOf(int player) const;
     QString currentName() const;
     QString scoreText(int player) const;
+    static QString winsText(const QString& name);
     QString winnerCaption() const;
     QString resultText() const;
 

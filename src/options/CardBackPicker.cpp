@@ -1,5 +1,7 @@
 #include "CardBackPicker.h"
 
+#include "ShownNames.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -18,9 +20,8 @@ CardBackPicker::CardBackPicker(std::function<int()> chosenRow, std::function<voi
     , m_choose(std::move(choose)) {
     installAccessibleItems();
     setObjectName(QStringLiteral("CardBacks"));
-    setAccessibleName(QStringLiteral("Card backs"));
-    setAccessibleDescription(
-        QStringLiteral("Arrow keys move over the backs, Space or Enter chooses one"));
+    setAccessibleName(tr("Card backs"));
+    setAccessibleDescription(tr("Arrow keys move over the backs, Space or Enter chooses one"));
     setFocusPolicy(Qt::TabFocus);
     // The dialog below keeps painting the thumbnails and taking the clicks.
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -152,7 +153,7 @@ int CardBackPicker::itemCount() const {
 }
 
 QString CardBackPicker::itemName(int index) const {
-    return cardBackName(index + 1);
+    return shownBackName(cardBackName(index + 1));
 }
 
 QRect CardBackPicker::itemRect(int index) const {

@@ -37,5 +37,6 @@ int delaySeconds(const QString& text) {
 }
 
 QString defaultPlayerName(int i) {
+    // Stored in English in every language; shownPlayerName() gives the shown one.
     return i == 1 ? QStringLiteral("Player One") : QStringLiteral("Player Two");
 }

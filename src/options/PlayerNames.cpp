@@ -2,6 +2,7 @@
 
 #include "CommonVariables.h"
 #include "OptionValues.h"
+#include "ShownNames.h"
 
 namespace {
 
@@ -28,7 +29,9 @@ void SetPlayerNames(OptionValues& options, CommonVariables& common) {
         typed = trimSpaces(typed);
         if (typed.isEmpty())
             typed = defaultPlayerName(i);
-        names[static_cast<size_t>(i)] = options.isPerson(i) ? typed : chip;
+        // The computers' names are names, the same in every language; a default typed name
+        // shows in the player's language.
+        names[static_cast<size_t>(i)] = options.isPerson(i) ? shownPlayerName(typed) : chip;
     }
     if (options.isComputer(1) && options.isComputer(2)) {
         names[1] = chip;

@@ -8,7 +8,8 @@ struct OptionValues;
 struct CommonVariables;
 
 // Trims the typed names (spaces only), puts a default into an empty one, then derives
-// PlayerNames: a computer is "Chip" (or "Meg" beside another "Chip"), and equal names get
+// PlayerNames: a person's typed name as shown (a default name in the player's language), a
+// computer "Chip" (or "Meg" beside another "Chip") in every language, and equal names get
 // " (1)" and " (2)".
 void SetPlayerNames(OptionValues& options, CommonVariables& common);
 

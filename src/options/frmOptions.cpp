@@ -6,6 +6,7 @@
 #include "OptionRules.h"
 #include "OptionValues.h"
 #include "PlayerNames.h"
+#include "ShownNames.h"
 #include "UpDownArrows.h"
 
 #include <QCheckBox>
@@ -29,10 +30,11 @@ namespace {
 constexpr int kClientWidth = 465;
 constexpr int kClientHeight = 283;
 
-const QString kPlayersTab = QStringLiteral("Players");
-const QString kDeckTab = QStringLiteral("Deck");
-const QString kDelayTab = QStringLiteral("Delay Times");
-const QString kOnExitTab = QStringLiteral("On Exit");
+// The tabs' captions, shown in the player's language and compared as shown.
+constexpr const char* kPlayersTab = QT_TRANSLATE_NOOP("frmOptions", "Players");
+constexpr const char* kDeckTab = QT_TRANSLATE_NOOP("frmOptions", "Deck");
+constexpr const char* kDelayTab = QT_TRANSLATE_NOOP("frmOptions", "Delay Times");
+constexpr const char* kOnExitTab = QT_TRANSLATE_NOOP("frmOptions", "On Exit");
 
 template <typename W> W* place(W* widget, const QString& name, int x, int y, int w, int h) {
     widget->setObjectName(name);
@@ -88,7 +90,7 @@ frmOptions::frmOptions(OptionValues& values, CommonVariables& common, MainWindow
     , m_mainWindow(std::move(mainWindow))
     , m_cells(cardBackCellsFor(kClientWidth, kClientHeight)) {
     setObjectName(QStringLiteral("frmOptions"));
-    setWindowTitle(QStringLiteral("Pairlore - Options"));
+    setWindowTitle(tr("Pairlore - Options"));
     // A fixed dialog: a title and a close button, nothing to minimise, maximise or resize.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -111,29 +113,26 @@ void frmOptions::buildControls() {
     TabStrip1 = place(new QTabBar(this), QStringLiteral("TabStrip1"), 0, 0, 473, 21);
     TabStrip1->setExpanding(false);
     TabStrip1->setUsesScrollButtons(false);
-    for (const QString& caption : {kPlayersTab, kDeckTab, kDelayTab, kOnExitTab})
-        TabStrip1->addTab(caption);
+    for (const char* caption : {kPlayersTab, kDeckTab, kDelayTab, kOnExitTab})
+        TabStrip1->addTab(tr(caption));
 
     for (int i = 1; i <= 2; ++i) {
         const auto n = static_cast<size_t>(i);
-        auto* frame = new QGroupBox(
-            i == 1 ? QStringLiteral("Player One") : QStringLiteral("Player Two"), this);
+        auto* frame = new QGroupBox(i == 1 ? tr("Player One") : tr("Player Two"), this);
         PlayerFrame[n] =
             place(frame, QStringLiteral("Player%1Frame").arg(i), i == 1 ? 15 : 237, 56, 211, 104);
-        PlayerPerson[n] = place(new QRadioButton(QStringLiteral("Person"), frame),
-                                indexed("PlayerPerson", i), 12, 26, 58, 20);
-        PlayerComputer[n] = place(new QRadioButton(QStringLiteral("Computer"), frame),
+        PlayerPerson[n] = place(new QRadioButton(tr("Person"), frame), indexed("PlayerPerson", i),
+                                12, 26, 58, 20);
+        PlayerComputer[n] = place(new QRadioButton(tr("Computer"), frame),
                                   indexed("PlayerComputer", i), 12, 50, 69, 19);
         PlayerName[n] = place(new QLineEdit(frame), indexed("PlayerName", i), 74, 28, 103, 20);
         Slider[n] = place(new QSlider(Qt::Horizontal, frame), indexed("Slider", i), 69, 76, 86, 16);
         Slider[n]->setRange(kMinSkill, kMaxSkill);
-        lblS1[n] =
-            place(new QLabel(QStringLiteral("Novice"), frame), indexed("lblS1", i), 32, 76, 47, 12);
-        lblS2[n] = place(new QLabel(QStringLiteral("Expert"), frame), indexed("lblS2", i), 157, 77,
-                         36, 12);
+        lblS1[n] = place(new QLabel(tr("Novice"), frame), indexed("lblS1", i), 32, 76, 47, 12);
+        lblS2[n] = place(new QLabel(tr("Expert"), frame), indexed("lblS2", i), 157, 77, 36, 12);
     }
 
-    FlipTimeFrame = place(new QGroupBox(QStringLiteral("Delay time in seconds"), this),
+    FlipTimeFrame = place(new QGroupBox(tr("Delay time in seconds"), this),
                           QStringLiteral("FlipTimeFrame"), 6, 29, 453, 181);
     struct DelayRow {
         const char* caption;
@@ -145,18 +144,20 @@ void frmOptions::buildControls() {
     };
     const std::array<DelayRow, 5> rows{{
         {},
-        {"When there is a match", 27, 107, "FlipTimeOnMatch", 24, "SpinMatch", 212, 18, 30},
-        {"When there is no match", 66, 116, "FlipTimeOnNoMatch", 63, "SpinNoMatch(0)", 212, 57, 30},
-        {"Between computer selections", 104, 149, "FlipTimeBetweenComputerSelections", 101,
-         "SpinNoMatch(1)", 212, 97, 28},
-        {"Between computer matches", 143, 149, "TimeBetweenComputerMatches", 140, "SpinNoMatch(2)",
-         213, 136, 30},
+        {QT_TR_NOOP("When there is a match"), 27, 107, "FlipTimeOnMatch", 24, "SpinMatch", 212, 18,
+         30},
+        {QT_TR_NOOP("When there is no match"), 66, 116, "FlipTimeOnNoMatch", 63, "SpinNoMatch(0)",
+         212, 57, 30},
+        {QT_TR_NOOP("Between computer selections"), 104, 149, "FlipTimeBetweenComputerSelections",
+         101, "SpinNoMatch(1)", 212, 97, 28},
+        {QT_TR_NOOP("Between computer matches"), 143, 149, "TimeBetweenComputerMatches", 140,
+         "SpinNoMatch(2)", 213, 136, 30},
     }};
     for (int slot = 1; slot <= 4; ++slot) {
         const auto n = static_cast<size_t>(slot);
         const DelayRow& r = rows[n];
-        Label1[n - 1] = place(new QLabel(QLatin1String(r.caption), FlipTimeFrame),
-                              indexed("Label1", slot - 1), 33, r.captionTop, r.captionWidth, 18);
+        Label1[n - 1] = place(new QLabel(tr(r.caption), FlipTimeFrame), indexed("Label1", slot - 1),
+                              33, r.captionTop, r.captionWidth, 18);
         DelayLabel[n] =
             place(valueLabel(FlipTimeFrame), QLatin1String(r.valueName), 189, r.valueTop, 23, 15);
         DelayArrows[n] = place(new UpDownArrows(FlipTimeFrame), QLatin1String(r.arrowsName),
@@ -164,11 +165,10 @@ void frmOptions::buildControls() {
     }
     alignDelayRows();
 
-    OnExitFrame = place(new QGroupBox(QStringLiteral("On Exit"), this),
-                        QStringLiteral("OnExitFrame"), 5, 57, 453, 134);
-    SaveOptionsOnExitCheck =
-        place(new QCheckBox(QStringLiteral("Remember Options on Exit"), OnExitFrame),
-              QStringLiteral("SaveOptionsOnExitCheck"), 25, 34, 165, 19);
+    OnExitFrame =
+        place(new QGroupBox(tr("On Exit"), this), QStringLiteral("OnExitFrame"), 5, 57, 453, 134);
+    SaveOptionsOnExitCheck = place(new QCheckBox(tr("Remember Options on Exit"), OnExitFrame),
+                                   QStringLiteral("SaveOptionsOnExitCheck"), 25, 34, 165, 19);
 
     lblBackOfCardName =
         place(new QLabel(this), QStringLiteral("lblBackOfCardName"), 6, 218, 455, 18);
@@ -183,11 +183,10 @@ void frmOptions::buildControls() {
     CardBacks->setCells(m_cells);
     CardBacks->hide();
 
-    CmdOK = place(new QPushButton(QStringLiteral("Ok"), this), QStringLiteral("CmdOK"), 7, 243, 225,
-                  33);
+    CmdOK = place(new QPushButton(tr("Ok"), this), QStringLiteral("CmdOK"), 7, 243, 225, 33);
     CmdOK->setDefault(true);
-    CmdCancel = place(new QPushButton(QStringLiteral("Cancel"), this), QStringLiteral("CmdCancel"),
-                      239, 243, 224, 33);
+    CmdCancel =
+        place(new QPushButton(tr("Cancel"), this), QStringLiteral("CmdCancel"), 239, 243, 224, 33);
 }
 
 void frmOptions::fitTextsToFont() {
@@ -202,11 +201,22 @@ void frmOptions::fitTextsToFont() {
         const QRect person = PlayerPerson[n]->geometry();
         PlayerName[n]->move(std::max(PlayerName[n]->x(), person.x() + person.width() + 4),
                             PlayerName[n]->y());
-        // The skill captions sit either side of the slider.
-        const QRect slider = Slider[n]->geometry();
+        PlayerName[n]->resize(
+            std::min(PlayerName[n]->width(),
+                     PlayerFrame[n]->width() - PlayerPerson[n]->x() - PlayerName[n]->x()),
+            PlayerName[n]->height());
+        // The skill captions sit either side of the slider. Where they are longer than the
+        // room beside it (in some languages), the slider gives up width, so both captions stay
+        // inside the frame's margins, the radio buttons' left edge on either side.
+        const int margin = PlayerPerson[n]->x();
+        const int frameWidth = PlayerFrame[n]->width();
+        QRect slider = Slider[n]->geometry();
+        slider.setLeft(std::max(slider.left(), margin + lblS1[n]->width() + 3));
+        slider.setRight(std::min(slider.right(), frameWidth - margin - lblS2[n]->width() - 2));
+        Slider[n]->setGeometry(slider);
         lblS1[n]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lblS1[n]->move(std::min(lblS1[n]->x(), slider.x() - 3 - lblS1[n]->width()), lblS1[n]->y());
-        lblS2[n]->move(std::max(lblS2[n]->x(), slider.x() + slider.width() + 2), lblS2[n]->y());
+        lblS2[n]->move(slider.x() + slider.width() + 2, lblS2[n]->y());
     }
 
     int captionsEnd = 0;
@@ -257,8 +267,9 @@ void frmOptions::connectControls() {
             m_values.player[n].kind = PlayerKind::Computer;
             applyKind(i);
         });
-        connect(PlayerName[n], &QLineEdit::textEdited, this,
-                [this, n](const QString& text) { m_values.player[n].typedName = text; });
+        connect(PlayerName[n], &QLineEdit::textEdited, this, [this, n](const QString& text) {
+            m_values.player[n].typedName = typedPlayerName(text);
+        });
         connect(Slider[n], &QSlider::valueChanged, this, [this, n](int value) {
             if (!m_refreshing)
                 m_values.player[n].skill = value;
@@ -302,39 +313,41 @@ void frmOptions::setTabOrderChain() {
 }
 
 void frmOptions::setAccessibleNames() {
-    TabStrip1->setAccessibleName(QStringLiteral("Options pages"));
+    TabStrip1->setAccessibleName(tr("Options pages"));
     for (int i = 1; i <= 2; ++i) {
         const auto n = static_cast<size_t>(i);
-        const QString who = i == 1 ? QStringLiteral("Player one") : QStringLiteral("Player two");
+        const QString who = i == 1 ? tr("Player one") : tr("Player two");
         PlayerFrame[n]->setAccessibleName(who);
-        PlayerPerson[n]->setAccessibleName(who + QStringLiteral(" is a person"));
-        PlayerComputer[n]->setAccessibleName(who + QStringLiteral(" is the computer"));
-        PlayerName[n]->setAccessibleName(who + QStringLiteral(" name"));
-        Slider[n]->setAccessibleName(who + QStringLiteral(" skill"));
-        Slider[n]->setAccessibleDescription(QStringLiteral("From 0, Novice, to 10, Expert"));
-        lblS1[n]->setAccessibleName(QStringLiteral("Novice"));
-        lblS2[n]->setAccessibleName(QStringLiteral("Expert"));
+        //: %1 is "Player one" or "Player two".
+        PlayerPerson[n]->setAccessibleName(tr("%1 is a person").arg(who));
+        PlayerComputer[n]->setAccessibleName(tr("%1 is the computer").arg(who));
+        PlayerName[n]->setAccessibleName(tr("%1 name").arg(who));
+        Slider[n]->setAccessibleName(tr("%1 skill").arg(who));
+        Slider[n]->setAccessibleDescription(tr("From 0, Novice, to 10, Expert"));
+        lblS1[n]->setAccessibleName(tr("Novice"));
+        lblS2[n]->setAccessibleName(tr("Expert"));
     }
-    FlipTimeFrame->setAccessibleName(QStringLiteral("Delay time in seconds"));
-    const std::array<QString, 5> delays{QString(), QStringLiteral("match delay"),
-                                        QStringLiteral("no-match delay"),
-                                        QStringLiteral("delay between computer selections"),
-                                        QStringLiteral("delay between computer matches")};
+    FlipTimeFrame->setAccessibleName(tr("Delay time in seconds"));
+    const std::array<QString, 5> delays{QString(), tr("match delay"), tr("no-match delay"),
+                                        tr("delay between computer selections"),
+                                        tr("delay between computer matches")};
     for (size_t slot = 1; slot <= 4; ++slot) {
         const QString& delay = delays[slot];
         const QString title = delay.left(1).toUpper() + delay.mid(1);
         Label1[slot - 1]->setAccessibleName(Label1[slot - 1]->text());
-        DelayLabel[slot]->setAccessibleName(title + QStringLiteral(" in seconds"));
-        DelayArrows[slot]->setAccessibleName(title + QStringLiteral(" in seconds"));
+        //: %1 is a delay's name ("Match delay").
+        DelayLabel[slot]->setAccessibleName(tr("%1 in seconds").arg(title));
+        DelayArrows[slot]->setAccessibleName(tr("%1 in seconds").arg(title));
         DelayArrows[slot]->setRange(0, maxDelayFor(static_cast<int>(slot)));
-        DelayArrows[slot]->upButton()->setAccessibleName(QStringLiteral("Increase ") + delay);
-        DelayArrows[slot]->downButton()->setAccessibleName(QStringLiteral("Decrease ") + delay);
+        //: %1 is a delay's name ("match delay").
+        DelayArrows[slot]->upButton()->setAccessibleName(tr("Increase %1").arg(delay));
+        DelayArrows[slot]->downButton()->setAccessibleName(tr("Decrease %1").arg(delay));
     }
-    OnExitFrame->setAccessibleName(QStringLiteral("On Exit"));
+    OnExitFrame->setAccessibleName(tr("On Exit"));
     SaveOptionsOnExitCheck->setAccessibleName(SaveOptionsOnExitCheck->text());
-    lblBackOfCardName->setAccessibleName(QStringLiteral("Chosen card back"));
-    CmdOK->setAccessibleName(QStringLiteral("Ok"));
-    CmdCancel->setAccessibleName(QStringLiteral("Cancel"));
+    lblBackOfCardName->setAccessibleName(tr("Chosen card back"));
+    CmdOK->setAccessibleName(tr("Ok"));
+    CmdCancel->setAccessibleName(tr("Cancel"));
 }
 
 void frmOptions::load(const std::function<void()>& readSettings) {
@@ -379,16 +392,16 @@ void frmOptions::switchTab() {
     clearCardBacks();
 
     const QString caption = TabStrip1->tabText(TabStrip1->currentIndex());
-    if (caption == kPlayersTab) {
+    if (caption == tr(kPlayersTab)) {
         PlayerFrame[1]->show();
         PlayerFrame[2]->show();
-    } else if (caption == kDeckTab) {
+    } else if (caption == tr(kDeckTab)) {
         lblBackOfCardName->show();
         CardBacks->show();
         DrawCardBacks();
-    } else if (caption == kDelayTab) {
+    } else if (caption == tr(kDelayTab)) {
         FlipTimeFrame->show();
-    } else if (caption == kOnExitTab) {
+    } else if (caption == tr(kOnExitTab)) {
         OnExitFrame->show();
     }
 }
@@ -430,7 +443,7 @@ void frmOptions::mousePressEvent(QMouseEvent* event) {
 
 void frmOptions::chooseBack(int row) {
     m_values.backName = cardBackName(row);
-    lblBackOfCardName->setText(m_values.backName);
+    lblBackOfCardName->setText(shownBackName(m_values.backName));
     setCardBack(cardBackId(row));
     CardBacks->followChoice();
 }
@@ -497,12 +510,13 @@ void frmOptions::refreshControls() {
     for (int i = 1; i <= 2; ++i) {
         const auto n = static_cast<size_t>(i);
         applyKind(i);
-        if (PlayerName[n]->text() != m_values.player[n].typedName)
-            PlayerName[n]->setText(m_values.player[n].typedName);
+        const QString shownName = shownPlayerName(m_values.player[n].typedName);
+        if (PlayerName[n]->text() != shownName)
+            PlayerName[n]->setText(shownName);
         Slider[n]->setValue(m_values.player[n].skill);
     }
     refreshDelays();
-    lblBackOfCardName->setText(m_values.backName);
+    lblBackOfCardName->setText(shownBackName(m_values.backName));
     CardBacks->followChoice();
     SaveOptionsOnExitCheck->setChecked(m_values.SaveOptionsOnExitCheck);
 }

@@ -1,5 +1,6 @@
 // The words for cards and places that the game says aloud: a face as "Queen of Hearts", a
 // rank's pair as "Queens", and a place on the table as "row 2, place 5" with its state.
+// They are in the player's language; the comments give the English ones.
 #pragma once
 
 #include "CardTable.h"

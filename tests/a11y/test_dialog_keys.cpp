@@ -19,6 +19,8 @@
 #include <QToolButton>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -51,6 +53,31 @@ bool partOfAScrollArea(const QWidget* w, const QWidget* top) {
 
 QString nameOf(QObject* o) {
     return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name);
+}
+
+using Items = std::vector<int>;
+
+// The items of a list in the selected state.
+Items selectedItems(QAccessibleInterface* list) {
+    Items items;
+    for (int k = 0; k < list->childCount(); ++k) {
+        if (list->child(k)->state().selected)
+            items.push_back(k);
+    }
+    return items;
+}
+
+using Described = std::vector<std::pair<int, QString>>;
+
+// The items that a screen reader reads with a description after the name, and the words.
+Described describedItems(QAccessibleInterface* list) {
+    Described items;
+    for (int k = 0; k < list->childCount(); ++k) {
+        const QString description = list->child(k)->text(QAccessible::Description);
+        if (!description.isEmpty())
+            items.emplace_back(k, description);
+    }
+    return items;
 }
 
 } // namespace
@@ -108,12 +135,25 @@ private slots:
         QCOMPARE(list->childCount(), kCardBackRows);
         QCOMPARE(list->child(0)->text(QAccessible::Name), QStringLiteral("Cross Hatch"));
         QCOMPARE(list->child(13)->text(QAccessible::Name), QStringLiteral("The 'O'"));
-        QVERIFY(list->child(11)->state().selected); // Island
-        QVERIFY(!list->child(0)->state().selected);
+        // The chosen back alone is selected, and says so when the keyboard reaches it.
+        const auto selectedOnly = [](int k) {
+            return Described{{k, QStringLiteral("selected")}};
+        };
+        QCOMPARE(selectedItems(list), Items{11}); // Island
+        QCOMPARE(describedItems(list), selectedOnly(11));
         list->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(o.values.backName, QStringLiteral("Cross Hatch"));
-        QVERIFY(list->child(0)->state().selected);
-        QVERIFY(!list->child(11)->state().selected);
+        QCOMPARE(selectedItems(list), Items{0});
+        QCOMPARE(describedItems(list), selectedOnly(0));
+        // From the keyboard too: Space on the back two to the right.
+        QWidget* picker = o.get<QWidget>(QStringLiteral("CardBacks"));
+        picker->setFocus();
+        QTest::keyClick(picker, Qt::Key_Right);
+        QTest::keyClick(picker, Qt::Key_Right);
+        QTest::keyClick(picker, Qt::Key_Space);
+        QCOMPARE(o.values.backName, QStringLiteral("Tweed"));
+        QCOMPARE(selectedItems(list), Items{2});
+        QCOMPARE(describedItems(list), selectedOnly(2));
     }
 
     void theDelayArrowsSayWhatTheyChange_data() {

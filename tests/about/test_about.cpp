@@ -81,6 +81,8 @@ private slots:
 
     void helpLookupTakesTheFirstFolderHoldingTheFile_data();
     void helpLookupTakesTheFirstFolderHoldingTheFile();
+    void helpLookupTakesTheLanguagesFileInThatFolder_data();
+    void helpLookupTakesTheLanguagesFileInThatFolder();
     void missingHelpFileIsSaidInTheViewer();
     void helpOpensAtItsTopWithTheContentsUnderTheTitle();
     void aFollowedLinkIsUndone_data();
@@ -88,6 +90,7 @@ private slots:
     void theHelpCommandAgainReturnsToTheContents();
     void theHelpGoesBesideTheGame_data();
     void theHelpGoesBesideTheGame();
+    void helpFileContentsLinksAllLandAndNothingIsFetched_data();
     void helpFileContentsLinksAllLandAndNothingIsFetched();
 
     void programIconHasEveryDrawnSize();
@@ -228,6 +231,47 @@ void TestAbout::helpLookupTakesTheFirstFolderHoldingTheFile() {
     }
 }
 
+void TestAbout::helpLookupTakesTheLanguagesFileInThatFolder_data() {
+    QTest::addColumn<QStringList>("beside");    // help files beside the program
+    QTest::addColumn<QStringList>("installed"); // help files in the data folder
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expected"); // "folder/file", empty for none
+
+    const QString en = QStringLiteral("Pairlore.html");
+    const QString de = QStringLiteral("Pairlore_de.html");
+    QTest::newRow("German beside English") << QStringList{en, de} << QStringList{} << "de"
+                                           << "0/" + de;
+    QTest::newRow("no French: English") << QStringList{en, de} << QStringList{} << "fr"
+                                        << "0/" + en;
+    QTest::newRow("English asks for no other") << QStringList{en, de} << QStringList{} << ""
+                                               << "0/" + en;
+    QTest::newRow("the program's folder before a German install")
+        << QStringList{en} << QStringList{en, de} << "de"
+        << "0/" + en;
+    QTest::newRow("German alone in a folder") << QStringList{de} << QStringList{} << "de"
+                                              << "0/" + de;
+    QTest::newRow("German alone, asked for French") << QStringList{de} << QStringList{en} << "fr"
+                                                    << "1/" + en;
+}
+
+void TestAbout::helpLookupTakesTheLanguagesFileInThatFolder() {
+    QFETCH(QStringList, beside);
+    QFETCH(QStringList, installed);
+    QFETCH(QString, language);
+    QFETCH(QString, expected);
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QStringList folders{root.filePath(QStringLiteral("0")),
+                              root.filePath(QStringLiteral("1"))};
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(QDir().mkpath(folders[i]));
+        for (const QString& name : i == 0 ? beside : installed)
+            writeFile(folders[i] + QLatin1Char('/') + name, "<p>help</p>");
+    }
+    QCOMPARE(findHelpFile(folders, language), QDir(root.path()).absoluteFilePath(expected));
+}
+
 void TestAbout::missingHelpFileIsSaidInTheViewer() {
     QTemporaryDir empty;
     QVERIFY(empty.isValid());
@@ -358,8 +402,16 @@ void TestAbout::theHelpGoesBesideTheGame() {
     QTEST(helpFramePlace(mainFrame, QSize(642, 545), QRect(0, 0, 1280, 1024)), "place");
 }
 
+void TestAbout::helpFileContentsLinksAllLandAndNothingIsFetched_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("English") << QStringLiteral("Pairlore.html");
+    for (const QString& language : QString::fromLatin1(PAIRLORE_LANGUAGES).split(QLatin1Char(',')))
+        QTest::newRow(qPrintable(language)) << helpFileName(language);
+}
+
 void TestAbout::helpFileContentsLinksAllLandAndNothingIsFetched() {
-    QFile file(QStringLiteral(PAIRLORE_SOURCE_DIR "/data/Pairlore.html"));
+    QFETCH(QString, fileName);
+    QFile file(QStringLiteral(PAIRLORE_SOURCE_DIR "/data/") + fileName);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(file.readAll());
 

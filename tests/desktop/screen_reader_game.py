@@ -3,8 +3,9 @@
 from what the screen reader said (the speech log, one utterance a line), never from the
 screen. Player One (a person, this script) plays the computer, Chip, with a perfect memory,
 until it has heard a card turned, a miss, a pair with the frame moving on and a computer's
-turn, reading the status bar on the way; then it deals again and steps a delay in the options
-dialog. With --computers it only listens to two computers playing a whole game.
+turn, reading the status bar on the way; then it deals again, chooses a card back and steps a
+delay in the options dialog. With --computers it only listens to two computers playing a whole
+game.
 
 What was said is checked as it comes, and the whole log at the end:
   - each announcement exactly once and in order: a deal, then turns of two cards, each
@@ -12,6 +13,7 @@ What was said is checked as it comes, and the whole log at the end:
   - no utterance names a card that is face down at that moment;
   - after a pair taken from under the frame, both the frame's new place and the pair;
   - the status bar read as the scores and the turn;
+  - the chosen card back read as selected, and a back chosen with Space said to be selected;
   - the match delay read as a spin button with its value, and the new value after a step.
 """
 
@@ -304,12 +306,46 @@ class Player:
         self.taken.clear()
         self.scores = {PERSON: 0, COMPUTER: 0}
 
-    def delay_spin_button(self):
-        """F4, the Delay Times tab, the match delay: a spin button read with its value, and
-        the value once more after a step up. Esc leaves the options as they were."""
+    def options_dialog(self):
+        """F4, the card backs, then the match delay; Esc leaves the options as they were."""
         self.keys("F4")
         self.ear.until("the options dialog", lambda l: l if "Options dialog" in l else None)
-        self.keys("Tab", "Right", "Right", "Tab", "Tab")
+        self.card_backs()
+        self.delay_spin_button()
+        self.keys("Escape")
+        self.ear.until("the table again", lambda l: l if PLACE_RE.match(l) or
+                       l.startswith("Card table") else None)
+
+    def card_backs(self):
+        """From the dialog's first control to the Deck tab's backs, where the frame starts on
+        the chosen one (Island): each back is read by its name, the chosen one followed by
+        "selected"; Space on another says "selected", and from then on that one is read as
+        selected and Island no more. Ends on the tab bar."""
+        self.keys("Tab", "Right", "Tab")
+        self.ear.until("the card backs",
+                       lambda l: l if l.startswith("Arrow keys move over the backs") else None)
+        for key, expected in (("Right", ["Handfull of Cards"]),
+                              ("Left", ["Island", "selected"]),
+                              ("Right", ["Handfull of Cards"]),
+                              ("space", ["selected"]),
+                              ("Left", ["Island"]),
+                              ("Right", ["Handfull of Cards", "selected"])):
+            # What is still said late belongs to the key before.
+            self.ear.quiet_for(0.5)
+            if self.ear.read != len(self.ear.heard):
+                raise Failure("the backs said more than %r: %r" %
+                              (expected, self.ear.heard[self.ear.read:]))
+            self.keys(key)
+            heard = [self.ear.next("the backs after " + key) for _ in expected]
+            if heard != expected:
+                raise Failure("%s on the backs was read as %r, expected %r" %
+                              (key, heard, expected))
+        self.keys("shift+Tab")
+
+    def delay_spin_button(self):
+        """From the tab bar on the Deck tab to the Delay Times tab's match delay: a spin
+        button read with its value, and the value once more after a step up."""
+        self.keys("Right", "Tab", "Tab")
         line, _ = self.ear.until("the match delay",
                                  lambda l: l if "spin button" in l else None)
         if line != "Match delay in seconds 1 spin button":
@@ -318,9 +354,6 @@ class Player:
         line = self.ear.next("the new match delay")
         if line != "2":
             raise Failure("a step of the match delay was read as %r" % line)
-        self.keys("Escape")
-        self.ear.until("the table again", lambda l: l if PLACE_RE.match(l) or
-                       l.startswith("Card table") else None)
 
 
 def check_face_down_never_named(heard):
@@ -448,7 +481,7 @@ def main():
                 status_read):
             raise Failure("30 turns without a miss, a pair and a computer's turn")
         player.deal()
-        player.delay_spin_button()
+        player.options_dialog()
         ear.quiet_for(1.0)
         ear._poll()
         heard = ear.heard[ear.start:]

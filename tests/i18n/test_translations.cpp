@@ -1,0 +1,276 @@
+// The translations as files: every text of the sources is in every .ts file, translated,
+// with its placeholders and its one accelerator; the built .qm files answer every text; the
+// help files keep the English one's anchors; and the language is picked from the desktop's
+// list as Qt reads it from the locale variables.
+#include "Language.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+namespace {
+
+struct Message {
+    QString context;
+    QString source;
+    QString translation;
+    QString type; // the translation's type attribute: "", "unfinished", "vanished", ...
+};
+
+// The text of the current element, with lupdate's <byte value="xd"/> as the character.
+QString elementText(QXmlStreamReader& xml) {
+    QString text;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters())
+            text += xml.text();
+        else if (xml.isStartElement() && xml.name() == QLatin1String("byte"))
+            text +=
+                QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
+        else if (xml.isEndElement() && xml.name() != QLatin1String("byte"))
+            break;
+    }
+    return text;
+}
+
+QList<Message> readTs(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<Message> messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message message;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const auto name = xml.name();
+        if (name == QLatin1String("context")) {
+            context.clear();
+        } else if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("message")) {
+            message = Message{context, {}, {}, {}};
+        } else if (name == QLatin1String("source")) {
+            message.source = elementText(xml);
+        } else if (name == QLatin1String("translation")) {
+            message.type = xml.attributes().value(QLatin1String("type")).toString();
+            message.translation = elementText(xml);
+            messages << message;
+        }
+    }
+    return xml.hasError() ? QList<Message>{} : messages;
+}
+
+QString tsPath(const QString& language) {
+    return QStringLiteral(PAIRLORE_SOURCE_DIR "/translations/pairlore_%1.ts").arg(language);
+}
+
+QStringList languages() {
+    return QString::fromLatin1(PAIRLORE_LANGUAGES).split(QLatin1Char(','));
+}
+
+// The placeholders %1..%99 of a text, sorted, each once.
+QStringList placeholders(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral("%\\d{1,2}"));
+    QStringList found;
+    for (const auto& match : pattern.globalMatch(text))
+        found << match.captured();
+    found.removeDuplicates();
+    found.sort();
+    return found;
+}
+
+// The accelerators of a menu text: the letters after a single '&' ("&&" is an ampersand).
+QString accelerators(const QString& text) {
+    QString letters;
+    for (qsizetype k = 0; k + 1 < text.size(); ++k) {
+        if (text.at(k) != QLatin1Char('&'))
+            continue;
+        if (text.at(k + 1) != QLatin1Char('&'))
+            letters += text.at(k + 1);
+        ++k;
+    }
+    return letters;
+}
+
+void addLanguageRows() {
+    QTest::addColumn<QString>("language");
+    for (const QString& language : languages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+QSet<QString> keys(const QList<Message>& messages) {
+    QSet<QString> set;
+    for (const Message& m : messages)
+        set.insert(m.context + QLatin1Char('|') + m.source);
+    return set;
+}
+
+// The anchors of a help file: every id and name, and every link within the file.
+QStringList anchors(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("(missing %1)").arg(path)};
+    const QString html = QString::fromUtf8(file.readAll());
+    static const QRegularExpression pattern(
+        QStringLiteral("\\b(id|name|href)\\s*=\\s*\"(#?[^\"]*)\""));
+    QStringList found;
+    for (const auto& match : pattern.globalMatch(html)) {
+        const QString value = match.captured(2);
+        if (match.captured(1) != QLatin1String("href") || value.startsWith(QLatin1Char('#')))
+            found << match.captured(1) + QLatin1Char('=') + value;
+    }
+    return found;
+}
+
+} // namespace
+
+class TranslationsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyTextIsTranslatedWithItsPlaceholdersAndAccelerator_data() { addLanguageRows(); }
+    void everyTextIsTranslatedWithItsPlaceholdersAndAccelerator() {
+        QFETCH(QString, language);
+        const QList<Message> messages = readTs(tsPath(language));
+        QVERIFY2(!messages.isEmpty(), qPrintable(tsPath(language)));
+        for (const Message& m : messages) {
+            const QString where = m.context + QStringLiteral(": ") + m.source;
+            QVERIFY2(m.type.isEmpty(), qPrintable(m.type + QStringLiteral(" ") + where));
+            QVERIFY2(!m.translation.isEmpty(), qPrintable(where));
+            QCOMPARE(placeholders(m.translation), placeholders(m.source));
+            QCOMPARE(accelerators(m.translation).size(), accelerators(m.source).size());
+            QCOMPARE(m.translation.count(QLatin1Char('\r')), m.source.count(QLatin1Char('\r')));
+        }
+    }
+
+    void theTsFilesHoldEveryTextOfTheSources() {
+        // What lupdate finds in the sources today must be what the .ts files hold: a new or
+        // changed text shows here until the .ts files are brought up to date and translated.
+        QTemporaryDir folder;
+        const QString fresh = folder.filePath(QStringLiteral("fresh.ts"));
+        QProcess lupdate;
+        lupdate.setProcessChannelMode(QProcess::MergedChannels);
+        lupdate.start(QStringLiteral(LUPDATE),
+                      {QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
+                       QStringLiteral("none"), QStringLiteral("-extensions"),
+                       QStringLiteral("cpp,h"), QStringLiteral(PAIRLORE_SOURCE_DIR "/src"),
+                       QStringLiteral("-ts"), fresh});
+        QVERIFY(lupdate.waitForFinished(120000));
+        QCOMPARE(lupdate.exitCode(), 0);
+        const QSet<QString> sources = keys(readTs(fresh));
+        QVERIFY(sources.size() > 100);
+        for (const QString& language : languages()) {
+            const QSet<QString> held = keys(readTs(tsPath(language)));
+            QVERIFY2(held == sources,
+                     qPrintable(language + QStringLiteral(": missing ") +
+                                QStringList((sources - held).values()).join(QStringLiteral("; ")) +
+                                QStringLiteral(" / not in the sources ") +
+                                QStringList((held - sources).values()).join(QStringLiteral("; "))));
+        }
+    }
+
+    void theBuiltTranslationsAnswerEveryText_data() { addLanguageRows(); }
+    void theBuiltTranslationsAnswerEveryText() {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral("pairlore_") + language, QStringLiteral(":/i18n")));
+        for (const Message& m : readTs(tsPath(language))) {
+            QCOMPARE(
+                translator.translate(m.context.toUtf8().constData(), m.source.toUtf8().constData()),
+                m.translation);
+        }
+    }
+
+    void everyHelpFileHasTheEnglishAnchors_data() { addLanguageRows(); }
+    void everyHelpFileHasTheEnglishAnchors() {
+        QFETCH(QString, language);
+        const QStringList english =
+            anchors(QStringLiteral(PAIRLORE_SOURCE_DIR "/data/Pairlore.html"));
+        QVERIFY(english.contains(QStringLiteral("id=contents")) ||
+                english.contains(QStringLiteral("name=contents")));
+        QCOMPARE(
+            anchors(QStringLiteral(PAIRLORE_SOURCE_DIR "/data/Pairlore_%1.html").arg(language)),
+            english);
+    }
+
+    void theLanguageIsTheFirstOneTranslated_data() {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QString>("picked");
+        QTest::newRow("German") << QStringList{"de-DE", "de"} << "de";
+        QTest::newRow("Austrian German") << QStringList{"de-AT"} << "de";
+        QTest::newRow("POSIX name with encoding") << QStringList{"fr_CA.UTF-8"} << "fr";
+        QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR"} << "pt_BR";
+        QTest::newRow("Portuguese of Portugal") << QStringList{"pt-PT"} << "pt_BR";
+        QTest::newRow("Latin American Spanish") << QStringList{"es-419"} << "es";
+        QTest::newRow("Swiss Italian") << QStringList{"it-CH"} << "it";
+        QTest::newRow("Flemish") << QStringList{"nl-BE"} << "nl";
+        QTest::newRow("Polish, bare") << QStringList{"pl"} << "pl";
+        QTest::newRow("untranslated first") << QStringList{"sv-SE", "fr-FR"} << "fr";
+        QTest::newRow("English first") << QStringList{"en-GB", "de-DE"} << "";
+        QTest::newRow("C locale") << QStringList{"C"} << "";
+        QTest::newRow("nothing translated") << QStringList{"ja-JP", "ko"} << "";
+        QTest::newRow("empty list") << QStringList{} << "";
+    }
+    void theLanguageIsTheFirstOneTranslated() {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(QString, picked);
+        QCOMPARE(pickLanguage(uiLanguages), picked);
+    }
+
+    void theDesktopLocaleChoosesTheLanguage_data() {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("gameMenu");
+        QTest::newRow("LANG") << QStringList{"LANG=de_DE.UTF-8"} << "de"
+                              << "&Spiel";
+        QTest::newRow("LC_MESSAGES over LANG")
+            << QStringList{"LANG=de_DE.UTF-8", "LC_MESSAGES=fr_FR.UTF-8"} << "fr"
+            << "&Partie";
+        QTest::newRow("LC_ALL over LC_MESSAGES")
+            << QStringList{"LC_MESSAGES=fr_FR.UTF-8", "LC_ALL=it_IT.UTF-8"} << "it"
+            << "&Partita";
+        QTest::newRow("LANGUAGE list first")
+            << QStringList{"LANGUAGE=pl:de", "LANG=de_DE.UTF-8"} << "pl"
+            << "&Gra";
+        QTest::newRow("LANGUAGE English before German")
+            << QStringList{"LANGUAGE=en:de", "LANG=de_DE.UTF-8"} << ""
+            << "&Game";
+        QTest::newRow("Brazil") << QStringList{"LANG=pt_BR.UTF-8"} << "pt_BR"
+                                << "&Jogo";
+        QTest::newRow("C") << QStringList{"LANG=C"} << ""
+                           << "&Game";
+        QTest::newRow("untranslated language") << QStringList{"LANG=sv_SE.UTF-8"} << ""
+                                               << "&Game";
+    }
+    void theDesktopLocaleChoosesTheLanguage() {
+        QFETCH(QStringList, environment);
+        QFETCH(QString, language);
+        QFETCH(QString, gameMenu);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            env.remove(QString::fromLatin1(name));
+        for (const QString& entry : environment)
+            env.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+        QProcess probe;
+        probe.setProcessEnvironment(env);
+        probe.start(QStringLiteral(LANGUAGE_PROBE), {});
+        QVERIFY(probe.waitForFinished(30000));
+        const QStringList lines =
+            QString::fromUtf8(probe.readAllStandardOutput()).split(QLatin1Char('\n'));
+        QVERIFY(lines.size() >= 2);
+        QCOMPARE(lines[0], language);
+        QCOMPARE(lines[1], gameMenu);
+    }
+};
+
+QTEST_GUILESS_MAIN(TranslationsTest)
+#include "test_translations.moc"

@@ -1,0 +1,584 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AboutText</name>
+    <message>
+        <source>%1 Version %2 (%3bit)</source>
+        <extracomment>%1 is the program&apos;s title, %2 its version (&quot;2.0.5&quot;), %3 the word size (32 or 64).</extracomment>
+        <translation>%1 Version %2 (%3 Bit)</translation>
+    </message>
+    <message>
+        <source>%1 - About</source>
+        <translation>%1 - Info</translation>
+    </message>
+    <message>
+        <source>Authors of shareware usually ask the people who keep their programs to pay them something for the work. </source>
+        <translation>Shareware-Autoren bitten die Menschen, die ihre Programme behalten, meist um eine kleine Bezahlung für ihre Arbeit. </translation>
+    </message>
+    <message>
+        <source>Pairlore asks for something else, an idea we call Careware. </source>
+        <translation>Pairlore bittet um etwas anderes, eine Idee, die wir Careware nennen. </translation>
+    </message>
+    <message>
+        <source>If you keep &quot;Pairlore&quot; and play it, please give five dollars to a person in need: </source>
+        <translation>Wenn Sie „Pairlore“ behalten und spielen, geben Sie bitte fünf Dollar einem Menschen in Not: </translation>
+    </message>
+    <message>
+        <source>a neighbour who is having a hard time, someone sleeping rough in your town, or a charity that helps people near you. </source>
+        <translation>einem Nachbarn, dem es gerade schlecht geht, jemandem, der in Ihrer Stadt auf der Straße schläft, oder einer Hilfsorganisation in Ihrer Nähe. </translation>
+    </message>
+    <message>
+        <source>No one will check, and that is the point: the payment is a kindness, and the person who receives it is the one who matters. </source>
+        <translation>Niemand wird das prüfen, und genau darum geht es: Die Zahlung ist eine Freundlichkeit, und wichtig ist der Mensch, der sie erhält. </translation>
+    </message>
+    <message>
+        <source>Pairlore uses the Qt toolkit, © The Qt Company Ltd and other contributors, under the GNU Lesser General Public License version 3 (LGPLv3). Where Qt is redistributed with Pairlore, it goes with its makers&apos; copyright lines and licences.</source>
+        <translation>Pairlore verwendet das Qt-Toolkit, © The Qt Company Ltd und weitere Mitwirkende, unter der GNU Lesser General Public License Version 3 (LGPLv3). Wird Qt mit Pairlore weitergegeben, liegen ihm die Urheberrechtsvermerke und Lizenzen seiner Hersteller bei.</translation>
+    </message>
+    <message>
+        <source>All other trademarks and service marks are the property of their respective owners.</source>
+        <translation>Alle anderen Marken und Dienstleistungsmarken sind Eigentum ihrer jeweiligen Inhaber.</translation>
+    </message>
+    <message>
+        <source>Pairlore is © 2026 The Pairlore developers.</source>
+        <translation>Pairlore © 2026 die Pairlore-Entwickler.</translation>
+    </message>
+</context>
+<context>
+    <name>CardBackName</name>
+    <message>
+        <source>Cross Hatch</source>
+        <translation>Kreuzschraffur</translation>
+    </message>
+    <message>
+        <source>Weave</source>
+        <translation>Geflecht</translation>
+    </message>
+    <message>
+        <source>Tweed</source>
+        <translation>Tweed</translation>
+    </message>
+    <message>
+        <source>Robot</source>
+        <translation>Roboter</translation>
+    </message>
+    <message>
+        <source>Rose</source>
+        <translation>Rose</translation>
+    </message>
+    <message>
+        <source>Vine of the Night</source>
+        <translation>Ranke der Nacht</translation>
+    </message>
+    <message>
+        <source>Vine of the Day</source>
+        <translation>Ranke des Tages</translation>
+    </message>
+    <message>
+        <source>Four Fish</source>
+        <translation>Vier Fische</translation>
+    </message>
+    <message>
+        <source>Three Fish</source>
+        <translation>Drei Fische</translation>
+    </message>
+    <message>
+        <source>Shell</source>
+        <translation>Muschel</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Burg</translation>
+    </message>
+    <message>
+        <source>Island</source>
+        <translation>Insel</translation>
+    </message>
+    <message>
+        <source>Handfull of Cards</source>
+        <translation>Eine Handvoll Karten</translation>
+    </message>
+    <message>
+        <source>The &apos;O&apos;</source>
+        <translation>Das „O“</translation>
+    </message>
+</context>
+<context>
+    <name>CardBackPicker</name>
+    <message>
+        <source>Card backs</source>
+        <translation>Kartenrücken</translation>
+    </message>
+    <message>
+        <source>Arrow keys move over the backs, Space or Enter chooses one</source>
+        <translation>Die Pfeiltasten wandern über die Kartenrücken, Leertaste oder Eingabetaste wählt einen aus</translation>
+    </message>
+</context>
+<context>
+    <name>CardNames</name>
+    <message>
+        <source>Ace</source>
+        <translation>Ass</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sieben</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Acht</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Neun</translation>
+    </message>
+    <message>
+        <source>Ten</source>
+        <translation>Zehn</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Bube</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>König</translation>
+    </message>
+    <message>
+        <source>Aces</source>
+        <translation>Asse</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>Zweien</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>Dreien</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>Vieren</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>Fünfen</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>Sechsen</translation>
+    </message>
+    <message>
+        <source>Sevens</source>
+        <translation>Siebenen</translation>
+    </message>
+    <message>
+        <source>Eights</source>
+        <translation>Achten</translation>
+    </message>
+    <message>
+        <source>Nines</source>
+        <translation>Neunen</translation>
+    </message>
+    <message>
+        <source>Tens</source>
+        <translation>Zehnen</translation>
+    </message>
+    <message>
+        <source>Jacks</source>
+        <translation>Buben</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <translation>Damen</translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <translation>Könige</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Karo</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Pik</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card: %1 is its rank (&quot;Queen&quot;), %2 its suit (&quot;Hearts&quot;).</extracomment>
+        <translation>%2-%1</translation>
+    </message>
+    <message>
+        <source>row %1, place %2</source>
+        <translation>Reihe %1, Platz %2</translation>
+    </message>
+    <message>
+        <source>taken</source>
+        <translation>abgeräumt</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>verdeckt</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>%1 Help</source>
+        <extracomment>The help window&apos;s title: %1 is the program&apos;s title.</extracomment>
+        <translation>%1-Hilfe</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Hilfetext</translation>
+    </message>
+    <message>
+        <source>Close help</source>
+        <translation>Hilfe schließen</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be found.</source>
+        <translation>Die Hilfedatei %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be read.</source>
+        <translation>Die Hilfedatei %1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>PlayTable</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Deal</source>
+        <translation>&amp;Austeilen</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Help &amp;Topics</source>
+        <translation>&amp;Hilfethemen</translation>
+    </message>
+    <message>
+        <source>&amp;About Pairlore</source>
+        <translation>Ü&amp;ber Pairlore</translation>
+    </message>
+    <message>
+        <source>Player one score</source>
+        <translation>Punkte von Spieler 1</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Am Zug</translation>
+    </message>
+    <message>
+        <source>Player two score</source>
+        <translation>Punkte von Spieler 2</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerName</name>
+    <message>
+        <source>Player One</source>
+        <translation>Spieler 1</translation>
+    </message>
+    <message>
+        <source>Player Two</source>
+        <translation>Spieler 2</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Pairlore is already running in the system;<byte value="xd"/>
+a second copy can not be run simultaneously.</source>
+        <translation>Pairlore läuft bereits auf diesem System;<byte value="xd"/>
+eine zweite Kopie kann nicht gleichzeitig gestartet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TableWidget</name>
+    <message>
+        <source>Card table</source>
+        <translation>Kartentisch</translation>
+    </message>
+    <message>
+        <source>Arrow keys choose a card, Space or Enter turns it over</source>
+        <translation>Die Pfeiltasten wählen eine Karte, Leertaste oder Eingabetaste deckt sie auf</translation>
+    </message>
+</context>
+<context>
+    <name>TurnEngine</name>
+    <message>
+        <source>New deal. %1&apos;s Turn</source>
+        <translation>Neu ausgeteilt. %1 ist am Zug</translation>
+    </message>
+    <message>
+        <source>%1 turns the %2</source>
+        <translation>%1 deckt %2 auf</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <extracomment>A player&apos;s score in the status bar: the player&apos;s name, then the score.</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Pair of %1 taken. %2</source>
+        <extracomment>%1 is a rank in the plural (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;).</extracomment>
+        <translation>Paar %1 abgeräumt. %2</translation>
+    </message>
+    <message>
+        <source>Pair of %1 taken. %2. %3 plays again</source>
+        <extracomment>%1 is a rank in the plural (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;), %3 a name.</extracomment>
+        <translation>Paar %1 abgeräumt. %2. %3 ist noch einmal am Zug</translation>
+    </message>
+    <message>
+        <source>No match. %1&apos;s Turn</source>
+        <translation>Kein Paar. %1 ist am Zug</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Turn</source>
+        <translation>%1 ist am Zug</translation>
+    </message>
+    <message>
+        <source>Please press [F2] if you would like to play another game.</source>
+        <translation>Drücken Sie bitte [F2], wenn Sie noch ein Spiel spielen möchten.</translation>
+    </message>
+    <message>
+        <source>Congratulations<byte value="xd"/>%1 Wins!</source>
+        <extracomment>The winner&apos;s message on the table, on two lines: %1 is the winner&apos;s name.</extracomment>
+        <translation>Herzlichen Glückwunsch<byte value="xd"/>%1 gewinnt!</translation>
+    </message>
+    <message>
+        <source>A Tie!</source>
+        <translation>Unentschieden!</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>Pairlore icon</source>
+        <translation>Pairlore-Symbol</translation>
+    </message>
+    <message>
+        <source>Careware:</source>
+        <translation>Careware:</translation>
+    </message>
+    <message>
+        <source>Careware</source>
+        <translation>Careware</translation>
+    </message>
+    <message>
+        <source>Licence:</source>
+        <translation>Lizenz:</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Lizenz</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmOptions</name>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation>Kartenrücken</translation>
+    </message>
+    <message>
+        <source>Delay Times</source>
+        <translation>Wartezeiten</translation>
+    </message>
+    <message>
+        <source>On Exit</source>
+        <translation>Beim Beenden</translation>
+    </message>
+    <message>
+        <source>Pairlore - Options</source>
+        <translation>Pairlore - Optionen</translation>
+    </message>
+    <message>
+        <source>Player One</source>
+        <translation>Spieler 1</translation>
+    </message>
+    <message>
+        <source>Player Two</source>
+        <translation>Spieler 2</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Mensch</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Novice</source>
+        <translation>Anfänger</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>Delay time in seconds</source>
+        <translation>Wartezeit in Sekunden</translation>
+    </message>
+    <message>
+        <source>When there is a match</source>
+        <translation>Bei einem Paar</translation>
+    </message>
+    <message>
+        <source>When there is no match</source>
+        <translation>Bei keinem Paar</translation>
+    </message>
+    <message>
+        <source>Between computer selections</source>
+        <translation>Zwischen den Karten des Computers</translation>
+    </message>
+    <message>
+        <source>Between computer matches</source>
+        <translation>Zwischen Computer-Partien</translation>
+    </message>
+    <message>
+        <source>Remember Options on Exit</source>
+        <translation>Optionen beim Beenden speichern</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Options pages</source>
+        <translation>Optionsseiten</translation>
+    </message>
+    <message>
+        <source>Player one</source>
+        <translation>Spieler 1</translation>
+    </message>
+    <message>
+        <source>Player two</source>
+        <translation>Spieler 2</translation>
+    </message>
+    <message>
+        <source>%1 is a person</source>
+        <extracomment>%1 is &quot;Player one&quot; or &quot;Player two&quot;.</extracomment>
+        <translation>%1 ist ein Mensch</translation>
+    </message>
+    <message>
+        <source>%1 is the computer</source>
+        <translation>%1 ist der Computer</translation>
+    </message>
+    <message>
+        <source>%1 name</source>
+        <translation>Name von %1</translation>
+    </message>
+    <message>
+        <source>%1 skill</source>
+        <translation>Spielstärke von %1</translation>
+    </message>
+    <message>
+        <source>From 0, Novice, to 10, Expert</source>
+        <translation>Von 0, Anfänger, bis 10, Experte</translation>
+    </message>
+    <message>
+        <source>match delay</source>
+        <translation>Wartezeit bei einem Paar</translation>
+    </message>
+    <message>
+        <source>no-match delay</source>
+        <translation>Wartezeit ohne Paar</translation>
+    </message>
+    <message>
+        <source>delay between computer selections</source>
+        <translation>Wartezeit zwischen den Karten des Computers</translation>
+    </message>
+    <message>
+        <source>delay between computer matches</source>
+        <translation>Wartezeit zwischen Computer-Partien</translation>
+    </message>
+    <message>
+        <source>%1 in seconds</source>
+        <extracomment>%1 is a delay&apos;s name (&quot;Match delay&quot;).</extracomment>
+        <translation>%1 in Sekunden</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <extracomment>%1 is a delay&apos;s name (&quot;match delay&quot;).</extracomment>
+        <translation>%1 erhöhen</translation>
+    </message>
+    <message>
+        <source>Decrease %1</source>
+        <translation>%1 verringern</translation>
+    </message>
+    <message>
+        <source>Chosen card back</source>
+        <translation>Gewählter Kartenrücken</translation>
+    </message>
+</context>
+</TS>

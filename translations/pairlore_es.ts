@@ -1,0 +1,584 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AboutText</name>
+    <message>
+        <source>%1 Version %2 (%3bit)</source>
+        <extracomment>%1 is the program&apos;s title, %2 its version (&quot;2.0.5&quot;), %3 the word size (32 or 64).</extracomment>
+        <translation>%1 versión %2 (%3 bits)</translation>
+    </message>
+    <message>
+        <source>%1 - About</source>
+        <translation>%1 - Acerca de</translation>
+    </message>
+    <message>
+        <source>Authors of shareware usually ask the people who keep their programs to pay them something for the work. </source>
+        <translation>Los autores de shareware suelen pedir a quienes se quedan con sus programas que les paguen algo por su trabajo. </translation>
+    </message>
+    <message>
+        <source>Pairlore asks for something else, an idea we call Careware. </source>
+        <translation>Pairlore pide otra cosa, una idea que llamamos Careware. </translation>
+    </message>
+    <message>
+        <source>If you keep &quot;Pairlore&quot; and play it, please give five dollars to a person in need: </source>
+        <translation>Si se queda con «Pairlore» y juega con él, dé por favor cinco dólares a una persona necesitada: </translation>
+    </message>
+    <message>
+        <source>a neighbour who is having a hard time, someone sleeping rough in your town, or a charity that helps people near you. </source>
+        <translation>un vecino que esté pasando por un mal momento, alguien que duerma en la calle en su ciudad o una organización benéfica que ayude a la gente cerca de usted. </translation>
+    </message>
+    <message>
+        <source>No one will check, and that is the point: the payment is a kindness, and the person who receives it is the one who matters. </source>
+        <translation>Nadie lo comprobará, y de eso se trata: el pago es un gesto de bondad, y lo que importa es la persona que lo recibe. </translation>
+    </message>
+    <message>
+        <source>Pairlore uses the Qt toolkit, © The Qt Company Ltd and other contributors, under the GNU Lesser General Public License version 3 (LGPLv3). Where Qt is redistributed with Pairlore, it goes with its makers&apos; copyright lines and licences.</source>
+        <translation>Pairlore usa el kit de herramientas Qt, © The Qt Company Ltd y otros colaboradores, bajo la Licencia Pública General Reducida de GNU versión 3 (LGPLv3). Cuando Qt se distribuye junto con Pairlore, va acompañado de los avisos de derechos de autor y las licencias de sus creadores.</translation>
+    </message>
+    <message>
+        <source>All other trademarks and service marks are the property of their respective owners.</source>
+        <translation>Todas las demás marcas comerciales y de servicio son propiedad de sus respectivos dueños.</translation>
+    </message>
+    <message>
+        <source>Pairlore is © 2026 The Pairlore developers.</source>
+        <translation>Pairlore © 2026 los desarrolladores de Pairlore.</translation>
+    </message>
+</context>
+<context>
+    <name>CardBackName</name>
+    <message>
+        <source>Cross Hatch</source>
+        <translation>Trama cruzada</translation>
+    </message>
+    <message>
+        <source>Weave</source>
+        <translation>Tejido</translation>
+    </message>
+    <message>
+        <source>Tweed</source>
+        <translation>Tweed</translation>
+    </message>
+    <message>
+        <source>Robot</source>
+        <translation>Robot</translation>
+    </message>
+    <message>
+        <source>Rose</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Vine of the Night</source>
+        <translation>Enredadera de la noche</translation>
+    </message>
+    <message>
+        <source>Vine of the Day</source>
+        <translation>Enredadera del día</translation>
+    </message>
+    <message>
+        <source>Four Fish</source>
+        <translation>Cuatro peces</translation>
+    </message>
+    <message>
+        <source>Three Fish</source>
+        <translation>Tres peces</translation>
+    </message>
+    <message>
+        <source>Shell</source>
+        <translation>Concha</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Castillo</translation>
+    </message>
+    <message>
+        <source>Island</source>
+        <translation>Isla</translation>
+    </message>
+    <message>
+        <source>Handfull of Cards</source>
+        <translation>Puñado de cartas</translation>
+    </message>
+    <message>
+        <source>The &apos;O&apos;</source>
+        <translation>La «O»</translation>
+    </message>
+</context>
+<context>
+    <name>CardBackPicker</name>
+    <message>
+        <source>Card backs</source>
+        <translation>Reversos de las cartas</translation>
+    </message>
+    <message>
+        <source>Arrow keys move over the backs, Space or Enter chooses one</source>
+        <translation>Las flechas recorren los reversos, Espacio o Intro elige uno</translation>
+    </message>
+</context>
+<context>
+    <name>CardNames</name>
+    <message>
+        <source>Ace</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dos</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tres</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Cuatro</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinco</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Seis</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Siete</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Ocho</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Nueve</translation>
+    </message>
+    <message>
+        <source>Ten</source>
+        <translation>Diez</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Jota</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Reina</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>Rey</translation>
+    </message>
+    <message>
+        <source>Aces</source>
+        <translation>ases</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>doses</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>treses</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>cuatros</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>cincos</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>seises</translation>
+    </message>
+    <message>
+        <source>Sevens</source>
+        <translation>sietes</translation>
+    </message>
+    <message>
+        <source>Eights</source>
+        <translation>ochos</translation>
+    </message>
+    <message>
+        <source>Nines</source>
+        <translation>nueves</translation>
+    </message>
+    <message>
+        <source>Tens</source>
+        <translation>dieces</translation>
+    </message>
+    <message>
+        <source>Jacks</source>
+        <translation>jotas</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <translation>reinas</translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <translation>reyes</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>tréboles</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>diamantes</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>corazones</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>picas</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card: %1 is its rank (&quot;Queen&quot;), %2 its suit (&quot;Hearts&quot;).</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>row %1, place %2</source>
+        <translation>fila %1, posición %2</translation>
+    </message>
+    <message>
+        <source>taken</source>
+        <translation>retirada</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>boca abajo</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>%1 Help</source>
+        <extracomment>The help window&apos;s title: %1 is the program&apos;s title.</extracomment>
+        <translation>Ayuda de %1</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texto de la ayuda</translation>
+    </message>
+    <message>
+        <source>Close help</source>
+        <translation>Cerrar la ayuda</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be found.</source>
+        <translation>No se encontró el archivo de ayuda %1.</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be read.</source>
+        <translation>No se pudo leer el archivo de ayuda %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Atrás</translation>
+    </message>
+</context>
+<context>
+    <name>PlayTable</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>&amp;Deal</source>
+        <translation>&amp;Repartir</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Help &amp;Topics</source>
+        <translation>&amp;Temas de ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;About Pairlore</source>
+        <translation>&amp;Acerca de Pairlore</translation>
+    </message>
+    <message>
+        <source>Player one score</source>
+        <translation>Puntos del jugador 1</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Turno</translation>
+    </message>
+    <message>
+        <source>Player two score</source>
+        <translation>Puntos del jugador 2</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerName</name>
+    <message>
+        <source>Player One</source>
+        <translation>Jugador 1</translation>
+    </message>
+    <message>
+        <source>Player Two</source>
+        <translation>Jugador 2</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>Pairlore is already running in the system;<byte value="xd"/>
+a second copy can not be run simultaneously.</source>
+        <translation>Pairlore ya se está ejecutando en el sistema;<byte value="xd"/>
+no se puede ejecutar una segunda copia a la vez.</translation>
+    </message>
+</context>
+<context>
+    <name>TableWidget</name>
+    <message>
+        <source>Card table</source>
+        <translation>Mesa de juego</translation>
+    </message>
+    <message>
+        <source>Arrow keys choose a card, Space or Enter turns it over</source>
+        <translation>Las flechas eligen una carta, Espacio o Intro le da la vuelta</translation>
+    </message>
+</context>
+<context>
+    <name>TurnEngine</name>
+    <message>
+        <source>New deal. %1&apos;s Turn</source>
+        <translation>Nuevo reparto. Turno de %1</translation>
+    </message>
+    <message>
+        <source>%1 turns the %2</source>
+        <translation>%1 destapa: %2</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <extracomment>A player&apos;s score in the status bar: the player&apos;s name, then the score.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Pair of %1 taken. %2</source>
+        <extracomment>%1 is a rank in the plural (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;).</extracomment>
+        <translation>Pareja de %1 retirada. %2</translation>
+    </message>
+    <message>
+        <source>Pair of %1 taken. %2. %3 plays again</source>
+        <extracomment>%1 is a rank in the plural (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;), %3 a name.</extracomment>
+        <translation>Pareja de %1 retirada. %2. %3 vuelve a jugar</translation>
+    </message>
+    <message>
+        <source>No match. %1&apos;s Turn</source>
+        <translation>No hay pareja. Turno de %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Turn</source>
+        <translation>Turno de %1</translation>
+    </message>
+    <message>
+        <source>Please press [F2] if you would like to play another game.</source>
+        <translation>Pulse [F2] si desea jugar otra partida.</translation>
+    </message>
+    <message>
+        <source>Congratulations<byte value="xd"/>%1 Wins!</source>
+        <extracomment>The winner&apos;s message on the table, on two lines: %1 is the winner&apos;s name.</extracomment>
+        <translation>¡Enhorabuena!<byte value="xd"/>¡Gana %1!</translation>
+    </message>
+    <message>
+        <source>A Tie!</source>
+        <translation>¡Empate!</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>Pairlore icon</source>
+        <translation>Icono de Pairlore</translation>
+    </message>
+    <message>
+        <source>Careware:</source>
+        <translation>Careware:</translation>
+    </message>
+    <message>
+        <source>Careware</source>
+        <translation>Careware</translation>
+    </message>
+    <message>
+        <source>Licence:</source>
+        <translation>Licencia:</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licencia</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>frmOptions</name>
+    <message>
+        <source>Players</source>
+        <translation>Jugadores</translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation>Baraja</translation>
+    </message>
+    <message>
+        <source>Delay Times</source>
+        <translation>Pausas</translation>
+    </message>
+    <message>
+        <source>On Exit</source>
+        <translation>Al salir</translation>
+    </message>
+    <message>
+        <source>Pairlore - Options</source>
+        <translation>Pairlore - Opciones</translation>
+    </message>
+    <message>
+        <source>Player One</source>
+        <translation>Jugador 1</translation>
+    </message>
+    <message>
+        <source>Player Two</source>
+        <translation>Jugador 2</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Persona</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordenador</translation>
+    </message>
+    <message>
+        <source>Novice</source>
+        <translation>Novato</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experto</translation>
+    </message>
+    <message>
+        <source>Delay time in seconds</source>
+        <translation>Pausas en segundos</translation>
+    </message>
+    <message>
+        <source>When there is a match</source>
+        <translation>Cuando hay pareja</translation>
+    </message>
+    <message>
+        <source>When there is no match</source>
+        <translation>Cuando no hay pareja</translation>
+    </message>
+    <message>
+        <source>Between computer selections</source>
+        <translation>Entre las cartas del ordenador</translation>
+    </message>
+    <message>
+        <source>Between computer matches</source>
+        <translation>Entre partidas del ordenador</translation>
+    </message>
+    <message>
+        <source>Remember Options on Exit</source>
+        <translation>Recordar las opciones al salir</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Options pages</source>
+        <translation>Páginas de opciones</translation>
+    </message>
+    <message>
+        <source>Player one</source>
+        <translation>Jugador 1</translation>
+    </message>
+    <message>
+        <source>Player two</source>
+        <translation>Jugador 2</translation>
+    </message>
+    <message>
+        <source>%1 is a person</source>
+        <extracomment>%1 is &quot;Player one&quot; or &quot;Player two&quot;.</extracomment>
+        <translation>%1 es una persona</translation>
+    </message>
+    <message>
+        <source>%1 is the computer</source>
+        <translation>%1 es el ordenador</translation>
+    </message>
+    <message>
+        <source>%1 name</source>
+        <translation>Nombre del %1</translation>
+    </message>
+    <message>
+        <source>%1 skill</source>
+        <translation>Nivel del %1</translation>
+    </message>
+    <message>
+        <source>From 0, Novice, to 10, Expert</source>
+        <translation>De 0, novato, a 10, experto</translation>
+    </message>
+    <message>
+        <source>match delay</source>
+        <translation>pausa con pareja</translation>
+    </message>
+    <message>
+        <source>no-match delay</source>
+        <translation>pausa sin pareja</translation>
+    </message>
+    <message>
+        <source>delay between computer selections</source>
+        <translation>pausa entre las cartas del ordenador</translation>
+    </message>
+    <message>
+        <source>delay between computer matches</source>
+        <translation>pausa entre partidas del ordenador</translation>
+    </message>
+    <message>
+        <source>%1 in seconds</source>
+        <extracomment>%1 is a delay&apos;s name (&quot;Match delay&quot;).</extracomment>
+        <translation>%1 en segundos</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <extracomment>%1 is a delay&apos;s name (&quot;match delay&quot;).</extracomment>
+        <translation>Aumentar la %1</translation>
+    </message>
+    <message>
+        <source>Decrease %1</source>
+        <translation>Reducir la %1</translation>
+    </message>
+    <message>
+        <source>Chosen card back</source>
+        <translation>Reverso elegido</translation>
+    </message>
+</context>
+</TS>

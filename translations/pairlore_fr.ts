@@ -1,0 +1,584 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AboutText</name>
+    <message>
+        <source>%1 Version %2 (%3bit)</source>
+        <extracomment>%1 is the program&apos;s title, %2 its version (&quot;2.0.5&quot;), %3 the word size (32 or 64).</extracomment>
+        <translation>%1 version %2 (%3 bits)</translation>
+    </message>
+    <message>
+        <source>%1 - About</source>
+        <translation>%1 - À propos</translation>
+    </message>
+    <message>
+        <source>Authors of shareware usually ask the people who keep their programs to pay them something for the work. </source>
+        <translation>Les auteurs de partagiciels demandent d’habitude à ceux qui gardent leurs programmes de les payer un peu pour leur travail. </translation>
+    </message>
+    <message>
+        <source>Pairlore asks for something else, an idea we call Careware. </source>
+        <translation>Pairlore demande autre chose, une idée que nous appelons le Careware. </translation>
+    </message>
+    <message>
+        <source>If you keep &quot;Pairlore&quot; and play it, please give five dollars to a person in need: </source>
+        <translation>Si vous gardez « Pairlore » et y jouez, donnez s’il vous plaît cinq dollars à une personne dans le besoin : </translation>
+    </message>
+    <message>
+        <source>a neighbour who is having a hard time, someone sleeping rough in your town, or a charity that helps people near you. </source>
+        <translation>un voisin qui traverse une période difficile, quelqu’un qui dort dans la rue de votre ville ou une association qui aide les gens près de chez vous. </translation>
+    </message>
+    <message>
+        <source>No one will check, and that is the point: the payment is a kindness, and the person who receives it is the one who matters. </source>
+        <translation>Personne ne vérifiera, et c’est tout l’intérêt : ce paiement est un geste de bonté, et c’est la personne qui le reçoit qui compte. </translation>
+    </message>
+    <message>
+        <source>Pairlore uses the Qt toolkit, © The Qt Company Ltd and other contributors, under the GNU Lesser General Public License version 3 (LGPLv3). Where Qt is redistributed with Pairlore, it goes with its makers&apos; copyright lines and licences.</source>
+        <translation>Pairlore utilise la boîte à outils Qt, © The Qt Company Ltd et d’autres contributeurs, sous la licence publique générale limitée GNU version 3 (LGPLv3). Lorsque Qt est redistribué avec Pairlore, il l’est avec les mentions de droits d’auteur et les licences de ses auteurs.</translation>
+    </message>
+    <message>
+        <source>All other trademarks and service marks are the property of their respective owners.</source>
+        <translation>Toutes les autres marques de commerce et de service appartiennent à leurs propriétaires respectifs.</translation>
+    </message>
+    <message>
+        <source>Pairlore is © 2026 The Pairlore developers.</source>
+        <translation>Pairlore © 2026 les développeurs de Pairlore.</translation>
+    </message>
+</context>
+<context>
+    <name>CardBackName</name>
+    <message>
+        <source>Cross Hatch</source>
+        <translation>Hachures croisées</translation>
+    </message>
+    <message>
+        <source>Weave</source>
+        <translation>Tissage</translation>
+    </message>
+    <message>
+        <source>Tweed</source>
+        <translation>Tweed</translation>
+    </message>
+    <message>
+        <source>Robot</source>
+        <translation>Robot</translation>
+    </message>
+    <message>
+        <source>Rose</source>
+        <translation>Rose</translation>
+    </message>
+    <message>
+        <source>Vine of the Night</source>
+        <translation>Vigne de la nuit</translation>
+    </message>
+    <message>
+        <source>Vine of the Day</source>
+        <translation>Vigne du jour</translation>
+    </message>
+    <message>
+        <source>Four Fish</source>
+        <translation>Quatre poissons</translation>
+    </message>
+    <message>
+        <source>Three Fish</source>
+        <translation>Trois poissons</translation>
+    </message>
+    <message>
+        <source>Shell</source>
+        <translation>Coquillage</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Château</translation>
+    </message>
+    <message>
+        <source>Island</source>
+        <translation>Île</translation>
+    </message>
+    <message>
+        <source>Handfull of Cards</source>
+        <translation>Poignée de cartes</translation>
+    </message>
+    <message>
+        <source>The &apos;O&apos;</source>
+        <translation>Le « O »</translation>
+    </message>
+</context>
+<context>
+    <name>CardBackPicker</name>
+    <message>
+        <source>Card backs</source>
+        <translation>Dos de cartes</translation>
+    </message>
+    <message>
+        <source>Arrow keys move over the backs, Space or Enter chooses one</source>
+        <translation>Les flèches passent d’un dos à l’autre, Espace ou Entrée en choisit un</translation>
+    </message>
+</context>
+<context>
+    <name>CardNames</name>
+    <message>
+        <source>Ace</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Deux</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Quatre</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Six</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sept</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Huit</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Neuf</translation>
+    </message>
+    <message>
+        <source>Ten</source>
+        <translation>Dix</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Valet</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>Roi</translation>
+    </message>
+    <message>
+        <source>Aces</source>
+        <translation>as</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>trois</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>quatre</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>cinq</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <source>Sevens</source>
+        <translation>sept</translation>
+    </message>
+    <message>
+        <source>Eights</source>
+        <translation>huit</translation>
+    </message>
+    <message>
+        <source>Nines</source>
+        <translation>neuf</translation>
+    </message>
+    <message>
+        <source>Tens</source>
+        <translation>dix</translation>
+    </message>
+    <message>
+        <source>Jacks</source>
+        <translation>valets</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <translation>dames</translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <translation>rois</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>trèfle</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>carreau</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>cœur</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>pique</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card: %1 is its rank (&quot;Queen&quot;), %2 its suit (&quot;Hearts&quot;).</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>row %1, place %2</source>
+        <translation>rangée %1, place %2</translation>
+    </message>
+    <message>
+        <source>taken</source>
+        <translation>retirée</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>face cachée</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>%1 Help</source>
+        <extracomment>The help window&apos;s title: %1 is the program&apos;s title.</extracomment>
+        <translation>Aide de %1</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texte de l’aide</translation>
+    </message>
+    <message>
+        <source>Close help</source>
+        <translation>Fermer l’aide</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be found.</source>
+        <translation>Le fichier d’aide %1 est introuvable.</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be read.</source>
+        <translation>Le fichier d’aide %1 n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Retour</translation>
+    </message>
+</context>
+<context>
+    <name>PlayTable</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Partie</translation>
+    </message>
+    <message>
+        <source>&amp;Deal</source>
+        <translation>&amp;Distribuer</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Help &amp;Topics</source>
+        <translation>&amp;Rubriques d’aide</translation>
+    </message>
+    <message>
+        <source>&amp;About Pairlore</source>
+        <translation>À &amp;propos de Pairlore</translation>
+    </message>
+    <message>
+        <source>Player one score</source>
+        <translation>Score du joueur 1</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Tour</translation>
+    </message>
+    <message>
+        <source>Player two score</source>
+        <translation>Score du joueur 2</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerName</name>
+    <message>
+        <source>Player One</source>
+        <translation>Joueur 1</translation>
+    </message>
+    <message>
+        <source>Player Two</source>
+        <translation>Joueur 2</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Pairlore is already running in the system;<byte value="xd"/>
+a second copy can not be run simultaneously.</source>
+        <translation>Pairlore est déjà en cours d’exécution ;<byte value="xd"/>
+une deuxième copie ne peut pas être lancée en même temps.</translation>
+    </message>
+</context>
+<context>
+    <name>TableWidget</name>
+    <message>
+        <source>Card table</source>
+        <translation>Table de jeu</translation>
+    </message>
+    <message>
+        <source>Arrow keys choose a card, Space or Enter turns it over</source>
+        <translation>Les flèches choisissent une carte, Espace ou Entrée la retourne</translation>
+    </message>
+</context>
+<context>
+    <name>TurnEngine</name>
+    <message>
+        <source>New deal. %1&apos;s Turn</source>
+        <translation>Nouvelle donne. Au tour de %1</translation>
+    </message>
+    <message>
+        <source>%1 turns the %2</source>
+        <translation>%1 retourne : %2</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <extracomment>A player&apos;s score in the status bar: the player&apos;s name, then the score.</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Pair of %1 taken. %2</source>
+        <extracomment>%1 is a rank in the plural (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;).</extracomment>
+        <translation>Paire de %1 retirée. %2</translation>
+    </message>
+    <message>
+        <source>Pair of %1 taken. %2. %3 plays again</source>
+        <extracomment>%1 is a rank in the plural (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;), %3 a name.</extracomment>
+        <translation>Paire de %1 retirée. %2. %3 rejoue</translation>
+    </message>
+    <message>
+        <source>No match. %1&apos;s Turn</source>
+        <translation>Pas de paire. Au tour de %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Turn</source>
+        <translation>Au tour de %1</translation>
+    </message>
+    <message>
+        <source>Please press [F2] if you would like to play another game.</source>
+        <translation>Appuyez sur [F2] pour jouer une nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>Congratulations<byte value="xd"/>%1 Wins!</source>
+        <extracomment>The winner&apos;s message on the table, on two lines: %1 is the winner&apos;s name.</extracomment>
+        <translation>Félicitations<byte value="xd"/>%1 a gagné !</translation>
+    </message>
+    <message>
+        <source>A Tie!</source>
+        <translation>Égalité !</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>Pairlore icon</source>
+        <translation>Icône de Pairlore</translation>
+    </message>
+    <message>
+        <source>Careware:</source>
+        <translation>Careware :</translation>
+    </message>
+    <message>
+        <source>Careware</source>
+        <translation>Careware</translation>
+    </message>
+    <message>
+        <source>Licence:</source>
+        <translation>Licence :</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licence</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmOptions</name>
+    <message>
+        <source>Players</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation>Cartes</translation>
+    </message>
+    <message>
+        <source>Delay Times</source>
+        <translation>Délais</translation>
+    </message>
+    <message>
+        <source>On Exit</source>
+        <translation>En quittant</translation>
+    </message>
+    <message>
+        <source>Pairlore - Options</source>
+        <translation>Pairlore - Options</translation>
+    </message>
+    <message>
+        <source>Player One</source>
+        <translation>Joueur 1</translation>
+    </message>
+    <message>
+        <source>Player Two</source>
+        <translation>Joueur 2</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Humain</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>Novice</source>
+        <translation>Débutant</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Delay time in seconds</source>
+        <translation>Délais en secondes</translation>
+    </message>
+    <message>
+        <source>When there is a match</source>
+        <translation>Quand il y a une paire</translation>
+    </message>
+    <message>
+        <source>When there is no match</source>
+        <translation>Quand il n’y a pas de paire</translation>
+    </message>
+    <message>
+        <source>Between computer selections</source>
+        <translation>Entre les cartes de l’ordinateur</translation>
+    </message>
+    <message>
+        <source>Between computer matches</source>
+        <translation>Entre deux parties d’ordinateurs</translation>
+    </message>
+    <message>
+        <source>Remember Options on Exit</source>
+        <translation>Enregistrer les options en quittant</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Options pages</source>
+        <translation>Pages des options</translation>
+    </message>
+    <message>
+        <source>Player one</source>
+        <translation>Joueur 1</translation>
+    </message>
+    <message>
+        <source>Player two</source>
+        <translation>Joueur 2</translation>
+    </message>
+    <message>
+        <source>%1 is a person</source>
+        <extracomment>%1 is &quot;Player one&quot; or &quot;Player two&quot;.</extracomment>
+        <translation>%1 est un humain</translation>
+    </message>
+    <message>
+        <source>%1 is the computer</source>
+        <translation>%1 est l’ordinateur</translation>
+    </message>
+    <message>
+        <source>%1 name</source>
+        <translation>Nom du %1</translation>
+    </message>
+    <message>
+        <source>%1 skill</source>
+        <translation>Niveau du %1</translation>
+    </message>
+    <message>
+        <source>From 0, Novice, to 10, Expert</source>
+        <translation>De 0, débutant, à 10, expert</translation>
+    </message>
+    <message>
+        <source>match delay</source>
+        <translation>délai après une paire</translation>
+    </message>
+    <message>
+        <source>no-match delay</source>
+        <translation>délai sans paire</translation>
+    </message>
+    <message>
+        <source>delay between computer selections</source>
+        <translation>délai entre les cartes de l’ordinateur</translation>
+    </message>
+    <message>
+        <source>delay between computer matches</source>
+        <translation>délai entre deux parties d’ordinateurs</translation>
+    </message>
+    <message>
+        <source>%1 in seconds</source>
+        <extracomment>%1 is a delay&apos;s name (&quot;Match delay&quot;).</extracomment>
+        <translation>%1 en secondes</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <extracomment>%1 is a delay&apos;s name (&quot;match delay&quot;).</extracomment>
+        <translation>Augmenter le %1</translation>
+    </message>
+    <message>
+        <source>Decrease %1</source>
+        <translation>Diminuer le %1</translation>
+    </message>
+    <message>
+        <source>Chosen card back</source>
+        <translation>Dos de carte choisi</translation>
+    </message>
+</context>
+</TS>

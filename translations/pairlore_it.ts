@@ -1,0 +1,584 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>AboutText</name>
+    <message>
+        <source>%1 Version %2 (%3bit)</source>
+        <extracomment>%1 is the program&apos;s title, %2 its version (&quot;2.0.5&quot;), %3 the word size (32 or 64).</extracomment>
+        <translation>%1 versione %2 (%3 bit)</translation>
+    </message>
+    <message>
+        <source>%1 - About</source>
+        <translation>%1 - Informazioni</translation>
+    </message>
+    <message>
+        <source>Authors of shareware usually ask the people who keep their programs to pay them something for the work. </source>
+        <translation>Gli autori di shareware di solito chiedono a chi tiene i loro programmi di pagare qualcosa per il loro lavoro. </translation>
+    </message>
+    <message>
+        <source>Pairlore asks for something else, an idea we call Careware. </source>
+        <translation>Pairlore chiede qualcos’altro, un’idea che chiamiamo Careware. </translation>
+    </message>
+    <message>
+        <source>If you keep &quot;Pairlore&quot; and play it, please give five dollars to a person in need: </source>
+        <translation>Se tieni «Pairlore» e ci giochi, per favore dona cinque dollari a una persona in difficoltà: </translation>
+    </message>
+    <message>
+        <source>a neighbour who is having a hard time, someone sleeping rough in your town, or a charity that helps people near you. </source>
+        <translation>un vicino che sta attraversando un brutto periodo, qualcuno che dorme per strada nella tua città o un’associazione che aiuta le persone vicino a te. </translation>
+    </message>
+    <message>
+        <source>No one will check, and that is the point: the payment is a kindness, and the person who receives it is the one who matters. </source>
+        <translation>Nessuno controllerà, ed è proprio questo il punto: il pagamento è una gentilezza, e ciò che conta è la persona che la riceve. </translation>
+    </message>
+    <message>
+        <source>Pairlore uses the Qt toolkit, © The Qt Company Ltd and other contributors, under the GNU Lesser General Public License version 3 (LGPLv3). Where Qt is redistributed with Pairlore, it goes with its makers&apos; copyright lines and licences.</source>
+        <translation>Pairlore usa il toolkit Qt, © The Qt Company Ltd e altri collaboratori, secondo la GNU Lesser General Public License versione 3 (LGPLv3). Quando Qt è ridistribuito con Pairlore, è accompagnato dalle note di copyright e dalle licenze dei suoi autori.</translation>
+    </message>
+    <message>
+        <source>All other trademarks and service marks are the property of their respective owners.</source>
+        <translation>Tutti gli altri marchi commerciali e di servizio appartengono ai rispettivi proprietari.</translation>
+    </message>
+    <message>
+        <source>Pairlore is © 2026 The Pairlore developers.</source>
+        <translation>Pairlore © 2026 gli sviluppatori di Pairlore.</translation>
+    </message>
+</context>
+<context>
+    <name>CardBackName</name>
+    <message>
+        <source>Cross Hatch</source>
+        <translation>Tratteggio incrociato</translation>
+    </message>
+    <message>
+        <source>Weave</source>
+        <translation>Intreccio</translation>
+    </message>
+    <message>
+        <source>Tweed</source>
+        <translation>Tweed</translation>
+    </message>
+    <message>
+        <source>Robot</source>
+        <translation>Robot</translation>
+    </message>
+    <message>
+        <source>Rose</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Vine of the Night</source>
+        <translation>Tralcio della notte</translation>
+    </message>
+    <message>
+        <source>Vine of the Day</source>
+        <translation>Tralcio del giorno</translation>
+    </message>
+    <message>
+        <source>Four Fish</source>
+        <translation>Quattro pesci</translation>
+    </message>
+    <message>
+        <source>Three Fish</source>
+        <translation>Tre pesci</translation>
+    </message>
+    <message>
+        <source>Shell</source>
+        <translation>Conchiglia</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Castello</translation>
+    </message>
+    <message>
+        <source>Island</source>
+        <translation>Isola</translation>
+    </message>
+    <message>
+        <source>Handfull of Cards</source>
+        <translation>Manciata di carte</translation>
+    </message>
+    <message>
+        <source>The &apos;O&apos;</source>
+        <translation>La «O»</translation>
+    </message>
+</context>
+<context>
+    <name>CardBackPicker</name>
+    <message>
+        <source>Card backs</source>
+        <translation>Dorsi delle carte</translation>
+    </message>
+    <message>
+        <source>Arrow keys move over the backs, Space or Enter chooses one</source>
+        <translation>Le frecce scorrono i dorsi, Spazio o Invio ne sceglie uno</translation>
+    </message>
+</context>
+<context>
+    <name>CardNames</name>
+    <message>
+        <source>Ace</source>
+        <translation>Asso</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Due</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Tre</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Quattro</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinque</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sei</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sette</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Otto</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Nove</translation>
+    </message>
+    <message>
+        <source>Ten</source>
+        <translation>Dieci</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Fante</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Regina</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>Re</translation>
+    </message>
+    <message>
+        <source>Aces</source>
+        <translation>assi</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>due</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>tre</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>quattro</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>cinque</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>sei</translation>
+    </message>
+    <message>
+        <source>Sevens</source>
+        <translation>sette</translation>
+    </message>
+    <message>
+        <source>Eights</source>
+        <translation>otto</translation>
+    </message>
+    <message>
+        <source>Nines</source>
+        <translation>nove</translation>
+    </message>
+    <message>
+        <source>Tens</source>
+        <translation>dieci</translation>
+    </message>
+    <message>
+        <source>Jacks</source>
+        <translation>fanti</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <translation>regine</translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <translation>re</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>fiori</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>quadri</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>cuori</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>picche</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card: %1 is its rank (&quot;Queen&quot;), %2 its suit (&quot;Hearts&quot;).</extracomment>
+        <translation>%1 di %2</translation>
+    </message>
+    <message>
+        <source>row %1, place %2</source>
+        <translation>riga %1, posto %2</translation>
+    </message>
+    <message>
+        <source>taken</source>
+        <translation>tolta</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>coperta</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>%1 Help</source>
+        <extracomment>The help window&apos;s title: %1 is the program&apos;s title.</extracomment>
+        <translation>Guida di %1</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Testo della guida</translation>
+    </message>
+    <message>
+        <source>Close help</source>
+        <translation>Chiudi la guida</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be found.</source>
+        <translation>Impossibile trovare il file della guida %1.</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be read.</source>
+        <translation>Impossibile leggere il file della guida %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Indietro</translation>
+    </message>
+</context>
+<context>
+    <name>PlayTable</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Partita</translation>
+    </message>
+    <message>
+        <source>&amp;Deal</source>
+        <translation>&amp;Distribuisci</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>Help &amp;Topics</source>
+        <translation>&amp;Argomenti della guida</translation>
+    </message>
+    <message>
+        <source>&amp;About Pairlore</source>
+        <translation>&amp;Informazioni su Pairlore</translation>
+    </message>
+    <message>
+        <source>Player one score</source>
+        <translation>Punti del giocatore 1</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Turno</translation>
+    </message>
+    <message>
+        <source>Player two score</source>
+        <translation>Punti del giocatore 2</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerName</name>
+    <message>
+        <source>Player One</source>
+        <translation>Giocatore 1</translation>
+    </message>
+    <message>
+        <source>Player Two</source>
+        <translation>Giocatore 2</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Warning</source>
+        <translation>Attenzione</translation>
+    </message>
+    <message>
+        <source>Pairlore is already running in the system;<byte value="xd"/>
+a second copy can not be run simultaneously.</source>
+        <translation>Pairlore è già in esecuzione nel sistema;<byte value="xd"/>
+non è possibile avviarne una seconda copia contemporaneamente.</translation>
+    </message>
+</context>
+<context>
+    <name>TableWidget</name>
+    <message>
+        <source>Card table</source>
+        <translation>Tavolo da gioco</translation>
+    </message>
+    <message>
+        <source>Arrow keys choose a card, Space or Enter turns it over</source>
+        <translation>Le frecce scelgono una carta, Spazio o Invio la scopre</translation>
+    </message>
+</context>
+<context>
+    <name>TurnEngine</name>
+    <message>
+        <source>New deal. %1&apos;s Turn</source>
+        <translation>Nuova mano. Tocca a %1</translation>
+    </message>
+    <message>
+        <source>%1 turns the %2</source>
+        <translation>%1 scopre: %2</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <extracomment>A player&apos;s score in the status bar: the player&apos;s name, then the score.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Pair of %1 taken. %2</source>
+        <extracomment>%1 is a rank in the plural (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;).</extracomment>
+        <translation>Coppia di %1 tolta. %2</translation>
+    </message>
+    <message>
+        <source>Pair of %1 taken. %2. %3 plays again</source>
+        <extracomment>%1 is a rank in the plural (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;), %3 a name.</extracomment>
+        <translation>Coppia di %1 tolta. %2. %3 gioca ancora</translation>
+    </message>
+    <message>
+        <source>No match. %1&apos;s Turn</source>
+        <translation>Nessuna coppia. Tocca a %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Turn</source>
+        <translation>Tocca a %1</translation>
+    </message>
+    <message>
+        <source>Please press [F2] if you would like to play another game.</source>
+        <translation>Premere [F2] per giocare un’altra partita.</translation>
+    </message>
+    <message>
+        <source>Congratulations<byte value="xd"/>%1 Wins!</source>
+        <extracomment>The winner&apos;s message on the table, on two lines: %1 is the winner&apos;s name.</extracomment>
+        <translation>Congratulazioni<byte value="xd"/>%1 vince!</translation>
+    </message>
+    <message>
+        <source>A Tie!</source>
+        <translation>Pareggio!</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>Pairlore icon</source>
+        <translation>Icona di Pairlore</translation>
+    </message>
+    <message>
+        <source>Careware:</source>
+        <translation>Careware:</translation>
+    </message>
+    <message>
+        <source>Careware</source>
+        <translation>Careware</translation>
+    </message>
+    <message>
+        <source>Licence:</source>
+        <translation>Licenza:</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licenza</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmOptions</name>
+    <message>
+        <source>Players</source>
+        <translation>Giocatori</translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation>Mazzo</translation>
+    </message>
+    <message>
+        <source>Delay Times</source>
+        <translation>Attese</translation>
+    </message>
+    <message>
+        <source>On Exit</source>
+        <translation>All’uscita</translation>
+    </message>
+    <message>
+        <source>Pairlore - Options</source>
+        <translation>Pairlore - Opzioni</translation>
+    </message>
+    <message>
+        <source>Player One</source>
+        <translation>Giocatore 1</translation>
+    </message>
+    <message>
+        <source>Player Two</source>
+        <translation>Giocatore 2</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Persona</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Novice</source>
+        <translation>Principiante</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Esperto</translation>
+    </message>
+    <message>
+        <source>Delay time in seconds</source>
+        <translation>Attese in secondi</translation>
+    </message>
+    <message>
+        <source>When there is a match</source>
+        <translation>Quando c’è una coppia</translation>
+    </message>
+    <message>
+        <source>When there is no match</source>
+        <translation>Quando non c’è una coppia</translation>
+    </message>
+    <message>
+        <source>Between computer selections</source>
+        <translation>Tra le carte del computer</translation>
+    </message>
+    <message>
+        <source>Between computer matches</source>
+        <translation>Tra le partite del computer</translation>
+    </message>
+    <message>
+        <source>Remember Options on Exit</source>
+        <translation>Ricorda le opzioni all’uscita</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Options pages</source>
+        <translation>Pagine delle opzioni</translation>
+    </message>
+    <message>
+        <source>Player one</source>
+        <translation>Giocatore 1</translation>
+    </message>
+    <message>
+        <source>Player two</source>
+        <translation>Giocatore 2</translation>
+    </message>
+    <message>
+        <source>%1 is a person</source>
+        <extracomment>%1 is &quot;Player one&quot; or &quot;Player two&quot;.</extracomment>
+        <translation>%1 è una persona</translation>
+    </message>
+    <message>
+        <source>%1 is the computer</source>
+        <translation>%1 è il computer</translation>
+    </message>
+    <message>
+        <source>%1 name</source>
+        <translation>Nome del %1</translation>
+    </message>
+    <message>
+        <source>%1 skill</source>
+        <translation>Abilità del %1</translation>
+    </message>
+    <message>
+        <source>From 0, Novice, to 10, Expert</source>
+        <translation>Da 0, principiante, a 10, esperto</translation>
+    </message>
+    <message>
+        <source>match delay</source>
+        <translation>attesa con coppia</translation>
+    </message>
+    <message>
+        <source>no-match delay</source>
+        <translation>attesa senza coppia</translation>
+    </message>
+    <message>
+        <source>delay between computer selections</source>
+        <translation>attesa tra le carte del computer</translation>
+    </message>
+    <message>
+        <source>delay between computer matches</source>
+        <translation>attesa tra le partite del computer</translation>
+    </message>
+    <message>
+        <source>%1 in seconds</source>
+        <extracomment>%1 is a delay&apos;s name (&quot;Match delay&quot;).</extracomment>
+        <translation>%1 in secondi</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <extracomment>%1 is a delay&apos;s name (&quot;match delay&quot;).</extracomment>
+        <translation>Aumenta l’%1</translation>
+    </message>
+    <message>
+        <source>Decrease %1</source>
+        <translation>Riduci l’%1</translation>
+    </message>
+    <message>
+        <source>Chosen card back</source>
+        <translation>Dorso scelto</translation>
+    </message>
+</context>
+</TS>

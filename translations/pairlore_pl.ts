@@ -1,0 +1,584 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>AboutText</name>
+    <message>
+        <source>%1 Version %2 (%3bit)</source>
+        <extracomment>%1 is the program&apos;s title, %2 its version (&quot;2.0.5&quot;), %3 the word size (32 or 64).</extracomment>
+        <translation>%1 wersja %2 (%3-bitowa)</translation>
+    </message>
+    <message>
+        <source>%1 - About</source>
+        <translation>%1 - O programie</translation>
+    </message>
+    <message>
+        <source>Authors of shareware usually ask the people who keep their programs to pay them something for the work. </source>
+        <translation>Autorzy programów shareware zwykle proszą osoby, które zatrzymują ich programy, o zapłatę za swoją pracę. </translation>
+    </message>
+    <message>
+        <source>Pairlore asks for something else, an idea we call Careware. </source>
+        <translation>Pairlore prosi o coś innego, o coś, co nazywamy Careware. </translation>
+    </message>
+    <message>
+        <source>If you keep &quot;Pairlore&quot; and play it, please give five dollars to a person in need: </source>
+        <translation>Jeśli zatrzymasz „Pairlore” i będziesz w niego grać, daj proszę pięć dolarów komuś w potrzebie: </translation>
+    </message>
+    <message>
+        <source>a neighbour who is having a hard time, someone sleeping rough in your town, or a charity that helps people near you. </source>
+        <translation>sąsiadowi, który przechodzi trudny czas, komuś, kto śpi na ulicy w twoim mieście, albo organizacji dobroczynnej, która pomaga ludziom w twojej okolicy. </translation>
+    </message>
+    <message>
+        <source>No one will check, and that is the point: the payment is a kindness, and the person who receives it is the one who matters. </source>
+        <translation>Nikt tego nie sprawdzi i właśnie o to chodzi: ta zapłata jest życzliwym gestem, a liczy się osoba, która ją otrzyma. </translation>
+    </message>
+    <message>
+        <source>Pairlore uses the Qt toolkit, © The Qt Company Ltd and other contributors, under the GNU Lesser General Public License version 3 (LGPLv3). Where Qt is redistributed with Pairlore, it goes with its makers&apos; copyright lines and licences.</source>
+        <translation>Pairlore korzysta z biblioteki Qt, © The Qt Company Ltd i inni współtwórcy, na licencji GNU Lesser General Public License w wersji 3 (LGPLv3). Gdy Qt jest rozpowszechniane razem z Pairlore, towarzyszą mu informacje o prawach autorskich i licencje jego twórców.</translation>
+    </message>
+    <message>
+        <source>All other trademarks and service marks are the property of their respective owners.</source>
+        <translation>Wszystkie pozostałe znaki towarowe i usługowe należą do ich właścicieli.</translation>
+    </message>
+    <message>
+        <source>Pairlore is © 2026 The Pairlore developers.</source>
+        <translation>Pairlore © 2026 twórcy programu Pairlore.</translation>
+    </message>
+</context>
+<context>
+    <name>CardBackName</name>
+    <message>
+        <source>Cross Hatch</source>
+        <translation>Kratka</translation>
+    </message>
+    <message>
+        <source>Weave</source>
+        <translation>Splot</translation>
+    </message>
+    <message>
+        <source>Tweed</source>
+        <translation>Tweed</translation>
+    </message>
+    <message>
+        <source>Robot</source>
+        <translation>Robot</translation>
+    </message>
+    <message>
+        <source>Rose</source>
+        <translation>Róża</translation>
+    </message>
+    <message>
+        <source>Vine of the Night</source>
+        <translation>Pnącze nocy</translation>
+    </message>
+    <message>
+        <source>Vine of the Day</source>
+        <translation>Pnącze dnia</translation>
+    </message>
+    <message>
+        <source>Four Fish</source>
+        <translation>Cztery ryby</translation>
+    </message>
+    <message>
+        <source>Three Fish</source>
+        <translation>Trzy ryby</translation>
+    </message>
+    <message>
+        <source>Shell</source>
+        <translation>Muszla</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Zamek</translation>
+    </message>
+    <message>
+        <source>Island</source>
+        <translation>Wyspa</translation>
+    </message>
+    <message>
+        <source>Handfull of Cards</source>
+        <translation>Garść kart</translation>
+    </message>
+    <message>
+        <source>The &apos;O&apos;</source>
+        <translation>Litera „O”</translation>
+    </message>
+</context>
+<context>
+    <name>CardBackPicker</name>
+    <message>
+        <source>Card backs</source>
+        <translation>Rewersy kart</translation>
+    </message>
+    <message>
+        <source>Arrow keys move over the backs, Space or Enter chooses one</source>
+        <translation>Strzałki przechodzą między rewersami, spacja lub Enter wybiera jeden z nich</translation>
+    </message>
+</context>
+<context>
+    <name>CardNames</name>
+    <message>
+        <source>Ace</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dwójka</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trójka</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Czwórka</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Piątka</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Szóstka</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Siódemka</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Ósemka</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Dziewiątka</translation>
+    </message>
+    <message>
+        <source>Ten</source>
+        <translation>Dziesiątka</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Walet</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dama</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>Król</translation>
+    </message>
+    <message>
+        <source>Aces</source>
+        <translation>asów</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>dwójek</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>trójek</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>czwórek</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>piątek</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>szóstek</translation>
+    </message>
+    <message>
+        <source>Sevens</source>
+        <translation>siódemek</translation>
+    </message>
+    <message>
+        <source>Eights</source>
+        <translation>ósemek</translation>
+    </message>
+    <message>
+        <source>Nines</source>
+        <translation>dziewiątek</translation>
+    </message>
+    <message>
+        <source>Tens</source>
+        <translation>dziesiątek</translation>
+    </message>
+    <message>
+        <source>Jacks</source>
+        <translation>waletów</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <translation>dam</translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <translation>królów</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>trefl</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>karo</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>kier</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>pik</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card: %1 is its rank (&quot;Queen&quot;), %2 its suit (&quot;Hearts&quot;).</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>row %1, place %2</source>
+        <translation>rząd %1, miejsce %2</translation>
+    </message>
+    <message>
+        <source>taken</source>
+        <translation>zdjęta</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>zakryta</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>%1 Help</source>
+        <extracomment>The help window&apos;s title: %1 is the program&apos;s title.</extracomment>
+        <translation>Pomoc programu %1</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Tekst pomocy</translation>
+    </message>
+    <message>
+        <source>Close help</source>
+        <translation>Zamknij pomoc</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be found.</source>
+        <translation>Nie znaleziono pliku pomocy %1.</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be read.</source>
+        <translation>Nie można odczytać pliku pomocy %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Wstecz</translation>
+    </message>
+</context>
+<context>
+    <name>PlayTable</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Gra</translation>
+    </message>
+    <message>
+        <source>&amp;Deal</source>
+        <translation>&amp;Rozdaj</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opcje</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>Za&amp;kończ</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>Help &amp;Topics</source>
+        <translation>&amp;Tematy pomocy</translation>
+    </message>
+    <message>
+        <source>&amp;About Pairlore</source>
+        <translation>&amp;O programie Pairlore</translation>
+    </message>
+    <message>
+        <source>Player one score</source>
+        <translation>Wynik gracza 1</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Ruch</translation>
+    </message>
+    <message>
+        <source>Player two score</source>
+        <translation>Wynik gracza 2</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerName</name>
+    <message>
+        <source>Player One</source>
+        <translation>Gracz 1</translation>
+    </message>
+    <message>
+        <source>Player Two</source>
+        <translation>Gracz 2</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>Pairlore is already running in the system;<byte value="xd"/>
+a second copy can not be run simultaneously.</source>
+        <translation>Pairlore jest już uruchomiony w systemie;<byte value="xd"/>
+nie można jednocześnie uruchomić drugiej kopii.</translation>
+    </message>
+</context>
+<context>
+    <name>TableWidget</name>
+    <message>
+        <source>Card table</source>
+        <translation>Stół z kartami</translation>
+    </message>
+    <message>
+        <source>Arrow keys choose a card, Space or Enter turns it over</source>
+        <translation>Strzałki wybierają kartę, spacja lub Enter ją odkrywa</translation>
+    </message>
+</context>
+<context>
+    <name>TurnEngine</name>
+    <message>
+        <source>New deal. %1&apos;s Turn</source>
+        <translation>Nowe rozdanie. Ruch: %1</translation>
+    </message>
+    <message>
+        <source>%1 turns the %2</source>
+        <translation>%1 odkrywa: %2</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <extracomment>A player&apos;s score in the status bar: the player&apos;s name, then the score.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Pair of %1 taken. %2</source>
+        <extracomment>%1 is a rank in the plural (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;).</extracomment>
+        <translation>Zdjęto parę %1. %2</translation>
+    </message>
+    <message>
+        <source>Pair of %1 taken. %2. %3 plays again</source>
+        <extracomment>%1 is a rank in the plural (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;), %3 a name.</extracomment>
+        <translation>Zdjęto parę %1. %2. Ponownie gra: %3</translation>
+    </message>
+    <message>
+        <source>No match. %1&apos;s Turn</source>
+        <translation>Brak pary. Ruch: %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Turn</source>
+        <translation>Ruch: %1</translation>
+    </message>
+    <message>
+        <source>Please press [F2] if you would like to play another game.</source>
+        <translation>Naciśnij [F2], jeśli chcesz zagrać jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>Congratulations<byte value="xd"/>%1 Wins!</source>
+        <extracomment>The winner&apos;s message on the table, on two lines: %1 is the winner&apos;s name.</extracomment>
+        <translation>Gratulacje<byte value="xd"/>Wygrywa %1!</translation>
+    </message>
+    <message>
+        <source>A Tie!</source>
+        <translation>Remis!</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>Pairlore icon</source>
+        <translation>Ikona programu Pairlore</translation>
+    </message>
+    <message>
+        <source>Careware:</source>
+        <translation>Careware:</translation>
+    </message>
+    <message>
+        <source>Careware</source>
+        <translation>Careware</translation>
+    </message>
+    <message>
+        <source>Licence:</source>
+        <translation>Licencja:</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licencja</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmOptions</name>
+    <message>
+        <source>Players</source>
+        <translation>Gracze</translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation>Talia</translation>
+    </message>
+    <message>
+        <source>Delay Times</source>
+        <translation>Opóźnienia</translation>
+    </message>
+    <message>
+        <source>On Exit</source>
+        <translation>Przy wyjściu</translation>
+    </message>
+    <message>
+        <source>Pairlore - Options</source>
+        <translation>Pairlore - Opcje</translation>
+    </message>
+    <message>
+        <source>Player One</source>
+        <translation>Gracz 1</translation>
+    </message>
+    <message>
+        <source>Player Two</source>
+        <translation>Gracz 2</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Człowiek</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Komputer</translation>
+    </message>
+    <message>
+        <source>Novice</source>
+        <translation>Nowicjusz</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Ekspert</translation>
+    </message>
+    <message>
+        <source>Delay time in seconds</source>
+        <translation>Opóźnienia w sekundach</translation>
+    </message>
+    <message>
+        <source>When there is a match</source>
+        <translation>Gdy jest para</translation>
+    </message>
+    <message>
+        <source>When there is no match</source>
+        <translation>Gdy nie ma pary</translation>
+    </message>
+    <message>
+        <source>Between computer selections</source>
+        <translation>Między kartami komputera</translation>
+    </message>
+    <message>
+        <source>Between computer matches</source>
+        <translation>Między partiami komputerów</translation>
+    </message>
+    <message>
+        <source>Remember Options on Exit</source>
+        <translation>Zapamiętaj opcje przy wyjściu</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Options pages</source>
+        <translation>Strony opcji</translation>
+    </message>
+    <message>
+        <source>Player one</source>
+        <translation>Gracz 1</translation>
+    </message>
+    <message>
+        <source>Player two</source>
+        <translation>Gracz 2</translation>
+    </message>
+    <message>
+        <source>%1 is a person</source>
+        <extracomment>%1 is &quot;Player one&quot; or &quot;Player two&quot;.</extracomment>
+        <translation>%1 to człowiek</translation>
+    </message>
+    <message>
+        <source>%1 is the computer</source>
+        <translation>%1 to komputer</translation>
+    </message>
+    <message>
+        <source>%1 name</source>
+        <translation>%1 – imię</translation>
+    </message>
+    <message>
+        <source>%1 skill</source>
+        <translation>%1 – poziom gry</translation>
+    </message>
+    <message>
+        <source>From 0, Novice, to 10, Expert</source>
+        <translation>Od 0, nowicjusz, do 10, ekspert</translation>
+    </message>
+    <message>
+        <source>match delay</source>
+        <translation>opóźnienie przy parze</translation>
+    </message>
+    <message>
+        <source>no-match delay</source>
+        <translation>opóźnienie bez pary</translation>
+    </message>
+    <message>
+        <source>delay between computer selections</source>
+        <translation>opóźnienie między kartami komputera</translation>
+    </message>
+    <message>
+        <source>delay between computer matches</source>
+        <translation>opóźnienie między partiami komputerów</translation>
+    </message>
+    <message>
+        <source>%1 in seconds</source>
+        <extracomment>%1 is a delay&apos;s name (&quot;Match delay&quot;).</extracomment>
+        <translation>%1 w sekundach</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <extracomment>%1 is a delay&apos;s name (&quot;match delay&quot;).</extracomment>
+        <translation>Zwiększ: %1</translation>
+    </message>
+    <message>
+        <source>Decrease %1</source>
+        <translation>Zmniejsz: %1</translation>
+    </message>
+    <message>
+        <source>Chosen card back</source>
+        <translation>Wybrany rewers</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,584 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>AboutText</name>
+    <message>
+        <source>%1 Version %2 (%3bit)</source>
+        <extracomment>%1 is the program&apos;s title, %2 its version (&quot;2.0.5&quot;), %3 the word size (32 or 64).</extracomment>
+        <translation>%1 versão %2 (%3 bits)</translation>
+    </message>
+    <message>
+        <source>%1 - About</source>
+        <translation>%1 - Sobre</translation>
+    </message>
+    <message>
+        <source>Authors of shareware usually ask the people who keep their programs to pay them something for the work. </source>
+        <translation>Os autores de shareware costumam pedir a quem fica com seus programas que pague algo pelo trabalho. </translation>
+    </message>
+    <message>
+        <source>Pairlore asks for something else, an idea we call Careware. </source>
+        <translation>O Pairlore pede outra coisa, uma ideia que chamamos de Careware. </translation>
+    </message>
+    <message>
+        <source>If you keep &quot;Pairlore&quot; and play it, please give five dollars to a person in need: </source>
+        <translation>Se você ficar com o “Pairlore” e jogar, por favor dê cinco dólares a alguém que precisa: </translation>
+    </message>
+    <message>
+        <source>a neighbour who is having a hard time, someone sleeping rough in your town, or a charity that helps people near you. </source>
+        <translation>um vizinho que esteja passando por dificuldades, alguém que dorme na rua na sua cidade ou uma instituição de caridade que ajuda pessoas perto de você. </translation>
+    </message>
+    <message>
+        <source>No one will check, and that is the point: the payment is a kindness, and the person who receives it is the one who matters. </source>
+        <translation>Ninguém vai conferir, e é justamente essa a ideia: o pagamento é um gesto de bondade, e quem importa é a pessoa que o recebe. </translation>
+    </message>
+    <message>
+        <source>Pairlore uses the Qt toolkit, © The Qt Company Ltd and other contributors, under the GNU Lesser General Public License version 3 (LGPLv3). Where Qt is redistributed with Pairlore, it goes with its makers&apos; copyright lines and licences.</source>
+        <translation>O Pairlore usa o kit de ferramentas Qt, © The Qt Company Ltd e outros colaboradores, sob a Licença Pública Geral Menor GNU versão 3 (LGPLv3). Quando o Qt é redistribuído com o Pairlore, ele acompanha os avisos de direitos autorais e as licenças de seus criadores.</translation>
+    </message>
+    <message>
+        <source>All other trademarks and service marks are the property of their respective owners.</source>
+        <translation>Todas as outras marcas comerciais e de serviço pertencem aos seus respectivos proprietários.</translation>
+    </message>
+    <message>
+        <source>Pairlore is © 2026 The Pairlore developers.</source>
+        <translation>Pairlore © 2026 os desenvolvedores do Pairlore.</translation>
+    </message>
+</context>
+<context>
+    <name>CardBackName</name>
+    <message>
+        <source>Cross Hatch</source>
+        <translation>Hachura cruzada</translation>
+    </message>
+    <message>
+        <source>Weave</source>
+        <translation>Trama</translation>
+    </message>
+    <message>
+        <source>Tweed</source>
+        <translation>Tweed</translation>
+    </message>
+    <message>
+        <source>Robot</source>
+        <translation>Robô</translation>
+    </message>
+    <message>
+        <source>Rose</source>
+        <translation>Rosa</translation>
+    </message>
+    <message>
+        <source>Vine of the Night</source>
+        <translation>Trepadeira da noite</translation>
+    </message>
+    <message>
+        <source>Vine of the Day</source>
+        <translation>Trepadeira do dia</translation>
+    </message>
+    <message>
+        <source>Four Fish</source>
+        <translation>Quatro peixes</translation>
+    </message>
+    <message>
+        <source>Three Fish</source>
+        <translation>Três peixes</translation>
+    </message>
+    <message>
+        <source>Shell</source>
+        <translation>Concha</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Castelo</translation>
+    </message>
+    <message>
+        <source>Island</source>
+        <translation>Ilha</translation>
+    </message>
+    <message>
+        <source>Handfull of Cards</source>
+        <translation>Punhado de cartas</translation>
+    </message>
+    <message>
+        <source>The &apos;O&apos;</source>
+        <translation>O “O”</translation>
+    </message>
+</context>
+<context>
+    <name>CardBackPicker</name>
+    <message>
+        <source>Card backs</source>
+        <translation>Versos das cartas</translation>
+    </message>
+    <message>
+        <source>Arrow keys move over the backs, Space or Enter chooses one</source>
+        <translation>As setas percorrem os versos, Espaço ou Enter escolhe um</translation>
+    </message>
+</context>
+<context>
+    <name>CardNames</name>
+    <message>
+        <source>Ace</source>
+        <translation>Ás</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Dois</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Três</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Quatro</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinco</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Seis</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sete</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Oito</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Nove</translation>
+    </message>
+    <message>
+        <source>Ten</source>
+        <translation>Dez</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Valete</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dama</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>Rei</translation>
+    </message>
+    <message>
+        <source>Aces</source>
+        <translation>ases</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>dois</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>três</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>quatros</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>cincos</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>seis</translation>
+    </message>
+    <message>
+        <source>Sevens</source>
+        <translation>setes</translation>
+    </message>
+    <message>
+        <source>Eights</source>
+        <translation>oitos</translation>
+    </message>
+    <message>
+        <source>Nines</source>
+        <translation>noves</translation>
+    </message>
+    <message>
+        <source>Tens</source>
+        <translation>dez</translation>
+    </message>
+    <message>
+        <source>Jacks</source>
+        <translation>valetes</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <translation>damas</translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <translation>reis</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>paus</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>ouros</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>copas</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>espadas</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card: %1 is its rank (&quot;Queen&quot;), %2 its suit (&quot;Hearts&quot;).</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>row %1, place %2</source>
+        <translation>fileira %1, posição %2</translation>
+    </message>
+    <message>
+        <source>taken</source>
+        <translation>retirada</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>virada para baixo</translation>
+    </message>
+</context>
+<context>
+    <name>HelpViewer</name>
+    <message>
+        <source>%1 Help</source>
+        <extracomment>The help window&apos;s title: %1 is the program&apos;s title.</extracomment>
+        <translation>Ajuda do %1</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Texto da ajuda</translation>
+    </message>
+    <message>
+        <source>Close help</source>
+        <translation>Fechar a ajuda</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be found.</source>
+        <translation>O arquivo de ajuda %1 não foi encontrado.</translation>
+    </message>
+    <message>
+        <source>The help file %1 could not be read.</source>
+        <translation>Não foi possível ler o arquivo de ajuda %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Voltar</translation>
+    </message>
+</context>
+<context>
+    <name>PlayTable</name>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Deal</source>
+        <translation>&amp;Distribuir</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>Help &amp;Topics</source>
+        <translation>&amp;Tópicos da ajuda</translation>
+    </message>
+    <message>
+        <source>&amp;About Pairlore</source>
+        <translation>&amp;Sobre o Pairlore</translation>
+    </message>
+    <message>
+        <source>Player one score</source>
+        <translation>Pontos do jogador 1</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Vez</translation>
+    </message>
+    <message>
+        <source>Player two score</source>
+        <translation>Pontos do jogador 2</translation>
+    </message>
+</context>
+<context>
+    <name>PlayerName</name>
+    <message>
+        <source>Player One</source>
+        <translation>Jogador 1</translation>
+    </message>
+    <message>
+        <source>Player Two</source>
+        <translation>Jogador 2</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>Pairlore is already running in the system;<byte value="xd"/>
+a second copy can not be run simultaneously.</source>
+        <translation>O Pairlore já está em execução no sistema;<byte value="xd"/>
+não é possível executar uma segunda cópia ao mesmo tempo.</translation>
+    </message>
+</context>
+<context>
+    <name>TableWidget</name>
+    <message>
+        <source>Card table</source>
+        <translation>Mesa de jogo</translation>
+    </message>
+    <message>
+        <source>Arrow keys choose a card, Space or Enter turns it over</source>
+        <translation>As setas escolhem uma carta, Espaço ou Enter a vira</translation>
+    </message>
+</context>
+<context>
+    <name>TurnEngine</name>
+    <message>
+        <source>New deal. %1&apos;s Turn</source>
+        <translation>Nova distribuição. Vez de %1</translation>
+    </message>
+    <message>
+        <source>%1 turns the %2</source>
+        <translation>%1 vira: %2</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <extracomment>A player&apos;s score in the status bar: the player&apos;s name, then the score.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Pair of %1 taken. %2</source>
+        <extracomment>%1 is a rank in the plural (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;).</extracomment>
+        <translation>Par de %1 retirado. %2</translation>
+    </message>
+    <message>
+        <source>Pair of %1 taken. %2. %3 plays again</source>
+        <extracomment>%1 is a rank in the plural (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;), %3 a name.</extracomment>
+        <translation>Par de %1 retirado. %2. %3 joga de novo</translation>
+    </message>
+    <message>
+        <source>No match. %1&apos;s Turn</source>
+        <translation>Não formou par. Vez de %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Turn</source>
+        <translation>Vez de %1</translation>
+    </message>
+    <message>
+        <source>Please press [F2] if you would like to play another game.</source>
+        <translation>Pressione [F2] se quiser jogar outra partida.</translation>
+    </message>
+    <message>
+        <source>Congratulations<byte value="xd"/>%1 Wins!</source>
+        <extracomment>The winner&apos;s message on the table, on two lines: %1 is the winner&apos;s name.</extracomment>
+        <translation>Parabéns<byte value="xd"/>%1 venceu!</translation>
+    </message>
+    <message>
+        <source>A Tie!</source>
+        <translation>Empate!</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>Pairlore icon</source>
+        <translation>Ícone do Pairlore</translation>
+    </message>
+    <message>
+        <source>Careware:</source>
+        <translation>Careware:</translation>
+    </message>
+    <message>
+        <source>Careware</source>
+        <translation>Careware</translation>
+    </message>
+    <message>
+        <source>Licence:</source>
+        <translation>Licença:</translation>
+    </message>
+    <message>
+        <source>Licence</source>
+        <translation>Licença</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmOptions</name>
+    <message>
+        <source>Players</source>
+        <translation>Jogadores</translation>
+    </message>
+    <message>
+        <source>Deck</source>
+        <translation>Baralho</translation>
+    </message>
+    <message>
+        <source>Delay Times</source>
+        <translation>Esperas</translation>
+    </message>
+    <message>
+        <source>On Exit</source>
+        <translation>Ao sair</translation>
+    </message>
+    <message>
+        <source>Pairlore - Options</source>
+        <translation>Pairlore - Opções</translation>
+    </message>
+    <message>
+        <source>Player One</source>
+        <translation>Jogador 1</translation>
+    </message>
+    <message>
+        <source>Player Two</source>
+        <translation>Jogador 2</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Pessoa</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computador</translation>
+    </message>
+    <message>
+        <source>Novice</source>
+        <translation>Iniciante</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Especialista</translation>
+    </message>
+    <message>
+        <source>Delay time in seconds</source>
+        <translation>Esperas em segundos</translation>
+    </message>
+    <message>
+        <source>When there is a match</source>
+        <translation>Quando forma par</translation>
+    </message>
+    <message>
+        <source>When there is no match</source>
+        <translation>Quando não forma par</translation>
+    </message>
+    <message>
+        <source>Between computer selections</source>
+        <translation>Entre as cartas do computador</translation>
+    </message>
+    <message>
+        <source>Between computer matches</source>
+        <translation>Entre partidas do computador</translation>
+    </message>
+    <message>
+        <source>Remember Options on Exit</source>
+        <translation>Lembrar as opções ao sair</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Options pages</source>
+        <translation>Páginas de opções</translation>
+    </message>
+    <message>
+        <source>Player one</source>
+        <translation>Jogador 1</translation>
+    </message>
+    <message>
+        <source>Player two</source>
+        <translation>Jogador 2</translation>
+    </message>
+    <message>
+        <source>%1 is a person</source>
+        <extracomment>%1 is &quot;Player one&quot; or &quot;Player two&quot;.</extracomment>
+        <translation>%1 é uma pessoa</translation>
+    </message>
+    <message>
+        <source>%1 is the computer</source>
+        <translation>%1 é o computador</translation>
+    </message>
+    <message>
+        <source>%1 name</source>
+        <translation>Nome do %1</translation>
+    </message>
+    <message>
+        <source>%1 skill</source>
+        <translation>Nível do %1</translation>
+    </message>
+    <message>
+        <source>From 0, Novice, to 10, Expert</source>
+        <translation>De 0, iniciante, a 10, especialista</translation>
+    </message>
+    <message>
+        <source>match delay</source>
+        <translation>espera com par</translation>
+    </message>
+    <message>
+        <source>no-match delay</source>
+        <translation>espera sem par</translation>
+    </message>
+    <message>
+        <source>delay between computer selections</source>
+        <translation>espera entre as cartas do computador</translation>
+    </message>
+    <message>
+        <source>delay between computer matches</source>
+        <translation>espera entre partidas do computador</translation>
+    </message>
+    <message>
+        <source>%1 in seconds</source>
+        <extracomment>%1 is a delay&apos;s name (&quot;Match delay&quot;).</extracomment>
+        <translation>%1 em segundos</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <extracomment>%1 is a delay&apos;s name (&quot;match delay&quot;).</extracomment>
+        <translation>Aumentar a %1</translation>
+    </message>
+    <message>
+        <source>Decrease %1</source>
+        <translation>Diminuir a %1</translation>
+    </message>
+    <message>
+        <source>Chosen card back</source>
+        <translation>Verso escolhido</translation>
+    </message>
+</context>
+</TS>
