@@ -332,6 +332,10 @@
         <source>Player two score</source>
         <translation>Punkte von Spieler 2</translation>
     </message>
+    <message>
+        <source>&amp;Records...</source>
+        <translation>&amp;Statistik...</translation>
+    </message>
 </context>
 <context>
     <name>PlayerName</name>
@@ -342,6 +346,143 @@
     <message>
         <source>Player Two</source>
         <translation>Spieler 2</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsModel</name>
+    <message>
+        <source>%1 (computer, skill %2)</source>
+        <extracomment>%1 is the computer&apos;s name (&quot;Chip&quot;), %2 its skill from 0 to 10.</extracomment>
+        <translation>%1 (Computer, Spielstärke %2)</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Gegner</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Siege</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation>Niederlagen</translation>
+    </message>
+    <message>
+        <source>Ties</source>
+        <translation>Unentschieden</translation>
+    </message>
+    <message>
+        <source>Pairs</source>
+        <translation>Paare</translation>
+    </message>
+    <message>
+        <source>Opponent&apos;s pairs</source>
+        <translation>Paare des Gegners</translation>
+    </message>
+    <message>
+        <source>Best game</source>
+        <translation>Bestes Spiel</translation>
+    </message>
+    <message>
+        <source>Longest run</source>
+        <translation>Längste Paarserie</translation>
+    </message>
+    <message>
+        <source>Streak</source>
+        <translation>Siegesserie</translation>
+    </message>
+    <message>
+        <source>Opponent&apos;s streak</source>
+        <translation>Siegesserie des Gegners</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>Zuletzt gespielt</translation>
+    </message>
+    <message>
+        <source>%1 (both)</source>
+        <extracomment>A count both players reached (&quot;13 (both)&quot;).</extracomment>
+        <translation>%1 (beide)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A count and the player who reached it (&quot;18 (Ann)&quot;).</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (longest %2)</source>
+        <extracomment>Games won in a row up to now, and the most ever won in a row (&quot;2 (longest 4)&quot;).</extracomment>
+        <translation>%1 (längste %2)</translation>
+    </message>
+    <message>
+        <source>Current pairing</source>
+        <translation>Aktuelle Paarung</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsWindow</name>
+    <message>
+        <source>Pairlore Records</source>
+        <translation>Pairlore-Statistik</translation>
+    </message>
+    <message>
+        <source>&amp;Pairings:</source>
+        <translation>&amp;Paarungen:</translation>
+    </message>
+    <message>
+        <source>Records of play</source>
+        <translation>Spielstatistik</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by:</source>
+        <translation>&amp;Sortieren nach:</translation>
+    </message>
+    <message>
+        <source>Only games played to the end count. Games between two computers are not recorded.</source>
+        <translation>Nur zu Ende gespielte Spiele zählen. Spiele zwischen zwei Computern werden nicht erfasst.</translation>
+    </message>
+    <message>
+        <source>&amp;Clear records</source>
+        <translation>Statistik &amp;löschen</translation>
+    </message>
+    <message>
+        <source>At the table: two computers. Their games are not recorded.</source>
+        <translation>Am Tisch: zwei Computer. Ihre Spiele werden nicht erfasst.</translation>
+    </message>
+    <message>
+        <source>At the table: %1 against %2. Their record is marked.</source>
+        <extracomment>%1 and %2 are the two players at the table (a computer with its skill).</extracomment>
+        <translation>Am Tisch: %1 gegen %2. Ihre Paarung ist hervorgehoben.</translation>
+    </message>
+    <message>
+        <source>At the table: %1 against %2. They have no record yet.</source>
+        <extracomment>%1 and %2 are the two players at the table (a computer with its skill).</extracomment>
+        <translation>Am Tisch: %1 gegen %2. Für sie gibt es noch keine Statistik.</translation>
+    </message>
+    <message>
+        <source>The records file could not be read. It was kept as %1, and new records have begun.</source>
+        <extracomment>%1 is the full path of the file kept aside.</extracomment>
+        <translation>Die Statistikdatei konnte nicht gelesen werden. Sie wurde als %1 aufbewahrt, und eine neue Statistik wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>The records cannot be saved on this computer; they are kept until Pairlore ends.</source>
+        <translation>Die Statistik kann auf diesem Computer nicht gespeichert werden; sie bleibt erhalten, bis Pairlore beendet wird.</translation>
+    </message>
+    <message>
+        <source>Clear records</source>
+        <translation>Statistik löschen</translation>
+    </message>
+    <message>
+        <source>Clear the records of every pairing? This cannot be undone.</source>
+        <translation>Die Statistik aller Paarungen löschen? Das kann nicht rückgängig gemacht werden.</translation>
     </message>
 </context>
 <context>

@@ -332,6 +332,10 @@
         <source>Player two score</source>
         <translation>Puntos del jugador 2</translation>
     </message>
+    <message>
+        <source>&amp;Records...</source>
+        <translation>&amp;Estadísticas...</translation>
+    </message>
 </context>
 <context>
     <name>PlayerName</name>
@@ -342,6 +346,143 @@
     <message>
         <source>Player Two</source>
         <translation>Jugador 2</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsModel</name>
+    <message>
+        <source>%1 (computer, skill %2)</source>
+        <extracomment>%1 is the computer&apos;s name (&quot;Chip&quot;), %2 its skill from 0 to 10.</extracomment>
+        <translation>%1 (ordenador, nivel %2)</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Rival</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Victorias</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation>Derrotas</translation>
+    </message>
+    <message>
+        <source>Ties</source>
+        <translation>Empates</translation>
+    </message>
+    <message>
+        <source>Pairs</source>
+        <translation>Parejas</translation>
+    </message>
+    <message>
+        <source>Opponent&apos;s pairs</source>
+        <translation>Parejas del rival</translation>
+    </message>
+    <message>
+        <source>Best game</source>
+        <translation>Mejor partida</translation>
+    </message>
+    <message>
+        <source>Longest run</source>
+        <translation>Racha de parejas más larga</translation>
+    </message>
+    <message>
+        <source>Streak</source>
+        <translation>Racha</translation>
+    </message>
+    <message>
+        <source>Opponent&apos;s streak</source>
+        <translation>Racha del rival</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>Última partida</translation>
+    </message>
+    <message>
+        <source>%1 (both)</source>
+        <extracomment>A count both players reached (&quot;13 (both)&quot;).</extracomment>
+        <translation>%1 (ambos)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A count and the player who reached it (&quot;18 (Ann)&quot;).</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (longest %2)</source>
+        <extracomment>Games won in a row up to now, and the most ever won in a row (&quot;2 (longest 4)&quot;).</extracomment>
+        <translation>%1 (máxima %2)</translation>
+    </message>
+    <message>
+        <source>Current pairing</source>
+        <translation>Enfrentamiento actual</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsWindow</name>
+    <message>
+        <source>Pairlore Records</source>
+        <translation>Estadísticas de Pairlore</translation>
+    </message>
+    <message>
+        <source>&amp;Pairings:</source>
+        <translation>&amp;Enfrentamientos:</translation>
+    </message>
+    <message>
+        <source>Records of play</source>
+        <translation>Estadísticas de juego</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by:</source>
+        <translation>&amp;Ordenar por:</translation>
+    </message>
+    <message>
+        <source>Only games played to the end count. Games between two computers are not recorded.</source>
+        <translation>Solo cuentan las partidas jugadas hasta el final. Las partidas entre dos ordenadores no se registran.</translation>
+    </message>
+    <message>
+        <source>&amp;Clear records</source>
+        <translation>&amp;Borrar estadísticas</translation>
+    </message>
+    <message>
+        <source>At the table: two computers. Their games are not recorded.</source>
+        <translation>En la mesa: dos ordenadores. Sus partidas no se registran.</translation>
+    </message>
+    <message>
+        <source>At the table: %1 against %2. Their record is marked.</source>
+        <extracomment>%1 and %2 are the two players at the table (a computer with its skill).</extracomment>
+        <translation>En la mesa: %1 contra %2. Su enfrentamiento está resaltado.</translation>
+    </message>
+    <message>
+        <source>At the table: %1 against %2. They have no record yet.</source>
+        <extracomment>%1 and %2 are the two players at the table (a computer with its skill).</extracomment>
+        <translation>En la mesa: %1 contra %2. Todavía no tienen estadísticas.</translation>
+    </message>
+    <message>
+        <source>The records file could not be read. It was kept as %1, and new records have begun.</source>
+        <extracomment>%1 is the full path of the file kept aside.</extracomment>
+        <translation>No se pudo leer el archivo de estadísticas. Se ha guardado como %1 y se han empezado estadísticas nuevas.</translation>
+    </message>
+    <message>
+        <source>The records cannot be saved on this computer; they are kept until Pairlore ends.</source>
+        <translation>Las estadísticas no se pueden guardar en este ordenador; se conservan hasta que se cierre Pairlore.</translation>
+    </message>
+    <message>
+        <source>Clear records</source>
+        <translation>Borrar estadísticas</translation>
+    </message>
+    <message>
+        <source>Clear the records of every pairing? This cannot be undone.</source>
+        <translation>¿Borrar las estadísticas de todos los enfrentamientos? No se puede deshacer.</translation>
     </message>
 </context>
 <context>

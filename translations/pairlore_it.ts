@@ -332,6 +332,10 @@
         <source>Player two score</source>
         <translation>Punti del giocatore 2</translation>
     </message>
+    <message>
+        <source>&amp;Records...</source>
+        <translation>&amp;Statistiche...</translation>
+    </message>
 </context>
 <context>
     <name>PlayerName</name>
@@ -342,6 +346,143 @@
     <message>
         <source>Player Two</source>
         <translation>Giocatore 2</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsModel</name>
+    <message>
+        <source>%1 (computer, skill %2)</source>
+        <extracomment>%1 is the computer&apos;s name (&quot;Chip&quot;), %2 its skill from 0 to 10.</extracomment>
+        <translation>%1 (computer, abilità %2)</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Giocatore</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Avversario</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partite</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Vittorie</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation>Sconfitte</translation>
+    </message>
+    <message>
+        <source>Ties</source>
+        <translation>Pareggi</translation>
+    </message>
+    <message>
+        <source>Pairs</source>
+        <translation>Coppie</translation>
+    </message>
+    <message>
+        <source>Opponent&apos;s pairs</source>
+        <translation>Coppie dell’avversario</translation>
+    </message>
+    <message>
+        <source>Best game</source>
+        <translation>Partita migliore</translation>
+    </message>
+    <message>
+        <source>Longest run</source>
+        <translation>Serie di coppie più lunga</translation>
+    </message>
+    <message>
+        <source>Streak</source>
+        <translation>Serie di vittorie</translation>
+    </message>
+    <message>
+        <source>Opponent&apos;s streak</source>
+        <translation>Serie dell’avversario</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>Ultima partita</translation>
+    </message>
+    <message>
+        <source>%1 (both)</source>
+        <extracomment>A count both players reached (&quot;13 (both)&quot;).</extracomment>
+        <translation>%1 (entrambi)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A count and the player who reached it (&quot;18 (Ann)&quot;).</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (longest %2)</source>
+        <extracomment>Games won in a row up to now, and the most ever won in a row (&quot;2 (longest 4)&quot;).</extracomment>
+        <translation>%1 (record %2)</translation>
+    </message>
+    <message>
+        <source>Current pairing</source>
+        <translation>Sfida attuale</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsWindow</name>
+    <message>
+        <source>Pairlore Records</source>
+        <translation>Statistiche di Pairlore</translation>
+    </message>
+    <message>
+        <source>&amp;Pairings:</source>
+        <translation>&amp;Sfide:</translation>
+    </message>
+    <message>
+        <source>Records of play</source>
+        <translation>Statistiche di gioco</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by:</source>
+        <translation>&amp;Ordina per:</translation>
+    </message>
+    <message>
+        <source>Only games played to the end count. Games between two computers are not recorded.</source>
+        <translation>Contano solo le partite giocate fino alla fine. Le partite tra due computer non vengono registrate.</translation>
+    </message>
+    <message>
+        <source>&amp;Clear records</source>
+        <translation>&amp;Cancella statistiche</translation>
+    </message>
+    <message>
+        <source>At the table: two computers. Their games are not recorded.</source>
+        <translation>Al tavolo: due computer. Le loro partite non vengono registrate.</translation>
+    </message>
+    <message>
+        <source>At the table: %1 against %2. Their record is marked.</source>
+        <extracomment>%1 and %2 are the two players at the table (a computer with its skill).</extracomment>
+        <translation>Al tavolo: %1 contro %2. La loro sfida è evidenziata.</translation>
+    </message>
+    <message>
+        <source>At the table: %1 against %2. They have no record yet.</source>
+        <extracomment>%1 and %2 are the two players at the table (a computer with its skill).</extracomment>
+        <translation>Al tavolo: %1 contro %2. Non hanno ancora statistiche.</translation>
+    </message>
+    <message>
+        <source>The records file could not be read. It was kept as %1, and new records have begun.</source>
+        <extracomment>%1 is the full path of the file kept aside.</extracomment>
+        <translation>Non è stato possibile leggere il file delle statistiche. È stato conservato come %1 e sono iniziate nuove statistiche.</translation>
+    </message>
+    <message>
+        <source>The records cannot be saved on this computer; they are kept until Pairlore ends.</source>
+        <translation>Le statistiche non possono essere salvate su questo computer; vengono conservate fino alla chiusura di Pairlore.</translation>
+    </message>
+    <message>
+        <source>Clear records</source>
+        <translation>Cancella statistiche</translation>
+    </message>
+    <message>
+        <source>Clear the records of every pairing? This cannot be undone.</source>
+        <translation>Cancellare le statistiche di tutte le sfide? L’operazione non può essere annullata.</translation>
     </message>
 </context>
 <context>

@@ -332,6 +332,10 @@
         <source>Player two score</source>
         <translation>Score van speler 2</translation>
     </message>
+    <message>
+        <source>&amp;Records...</source>
+        <translation>&amp;Statistieken...</translation>
+    </message>
 </context>
 <context>
     <name>PlayerName</name>
@@ -342,6 +346,143 @@
     <message>
         <source>Player Two</source>
         <translation>Speler 2</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsModel</name>
+    <message>
+        <source>%1 (computer, skill %2)</source>
+        <extracomment>%1 is the computer&apos;s name (&quot;Chip&quot;), %2 its skill from 0 to 10.</extracomment>
+        <translation>%1 (computer, niveau %2)</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Speler</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Tegenstander</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spellen</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Ties</source>
+        <translation>Gelijk</translation>
+    </message>
+    <message>
+        <source>Pairs</source>
+        <translation>Paren</translation>
+    </message>
+    <message>
+        <source>Opponent&apos;s pairs</source>
+        <translation>Paren van tegenstander</translation>
+    </message>
+    <message>
+        <source>Best game</source>
+        <translation>Beste spel</translation>
+    </message>
+    <message>
+        <source>Longest run</source>
+        <translation>Langste reeks paren</translation>
+    </message>
+    <message>
+        <source>Streak</source>
+        <translation>Winstreeks</translation>
+    </message>
+    <message>
+        <source>Opponent&apos;s streak</source>
+        <translation>Winstreeks van tegenstander</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>Laatst gespeeld</translation>
+    </message>
+    <message>
+        <source>%1 (both)</source>
+        <extracomment>A count both players reached (&quot;13 (both)&quot;).</extracomment>
+        <translation>%1 (beiden)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A count and the player who reached it (&quot;18 (Ann)&quot;).</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (longest %2)</source>
+        <extracomment>Games won in a row up to now, and the most ever won in a row (&quot;2 (longest 4)&quot;).</extracomment>
+        <translation>%1 (langste %2)</translation>
+    </message>
+    <message>
+        <source>Current pairing</source>
+        <translation>Huidig duel</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsWindow</name>
+    <message>
+        <source>Pairlore Records</source>
+        <translation>Pairlore-statistieken</translation>
+    </message>
+    <message>
+        <source>&amp;Pairings:</source>
+        <translation>&amp;Duels:</translation>
+    </message>
+    <message>
+        <source>Records of play</source>
+        <translation>Spelstatistieken</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by:</source>
+        <translation>&amp;Sorteren op:</translation>
+    </message>
+    <message>
+        <source>Only games played to the end count. Games between two computers are not recorded.</source>
+        <translation>Alleen uitgespeelde spellen tellen. Spellen tussen twee computers worden niet bijgehouden.</translation>
+    </message>
+    <message>
+        <source>&amp;Clear records</source>
+        <translation>Statistieken &amp;wissen</translation>
+    </message>
+    <message>
+        <source>At the table: two computers. Their games are not recorded.</source>
+        <translation>Aan tafel: twee computers. Hun spellen worden niet bijgehouden.</translation>
+    </message>
+    <message>
+        <source>At the table: %1 against %2. Their record is marked.</source>
+        <extracomment>%1 and %2 are the two players at the table (a computer with its skill).</extracomment>
+        <translation>Aan tafel: %1 tegen %2. Hun duel is gemarkeerd.</translation>
+    </message>
+    <message>
+        <source>At the table: %1 against %2. They have no record yet.</source>
+        <extracomment>%1 and %2 are the two players at the table (a computer with its skill).</extracomment>
+        <translation>Aan tafel: %1 tegen %2. Ze hebben nog geen statistieken.</translation>
+    </message>
+    <message>
+        <source>The records file could not be read. It was kept as %1, and new records have begun.</source>
+        <extracomment>%1 is the full path of the file kept aside.</extracomment>
+        <translation>Het statistiekenbestand kon niet worden gelezen. Het is bewaard als %1 en er zijn nieuwe statistieken begonnen.</translation>
+    </message>
+    <message>
+        <source>The records cannot be saved on this computer; they are kept until Pairlore ends.</source>
+        <translation>De statistieken kunnen op deze computer niet worden opgeslagen; ze blijven bewaard tot Pairlore wordt afgesloten.</translation>
+    </message>
+    <message>
+        <source>Clear records</source>
+        <translation>Statistieken wissen</translation>
+    </message>
+    <message>
+        <source>Clear the records of every pairing? This cannot be undone.</source>
+        <translation>De statistieken van alle duels wissen? Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
 </context>
 <context>

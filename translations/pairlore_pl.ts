@@ -332,6 +332,10 @@
         <source>Player two score</source>
         <translation>Wynik gracza 2</translation>
     </message>
+    <message>
+        <source>&amp;Records...</source>
+        <translation>&amp;Statystyki...</translation>
+    </message>
 </context>
 <context>
     <name>PlayerName</name>
@@ -342,6 +346,143 @@
     <message>
         <source>Player Two</source>
         <translation>Gracz 2</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsModel</name>
+    <message>
+        <source>%1 (computer, skill %2)</source>
+        <extracomment>%1 is the computer&apos;s name (&quot;Chip&quot;), %2 its skill from 0 to 10.</extracomment>
+        <translation>%1 (komputer, poziom %2)</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Gracz</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Przeciwnik</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Gry</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Wygrane</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation>Przegrane</translation>
+    </message>
+    <message>
+        <source>Ties</source>
+        <translation>Remisy</translation>
+    </message>
+    <message>
+        <source>Pairs</source>
+        <translation>Pary</translation>
+    </message>
+    <message>
+        <source>Opponent&apos;s pairs</source>
+        <translation>Pary przeciwnika</translation>
+    </message>
+    <message>
+        <source>Best game</source>
+        <translation>Najlepsza gra</translation>
+    </message>
+    <message>
+        <source>Longest run</source>
+        <translation>Najdłuższa seria par</translation>
+    </message>
+    <message>
+        <source>Streak</source>
+        <translation>Seria wygranych</translation>
+    </message>
+    <message>
+        <source>Opponent&apos;s streak</source>
+        <translation>Seria przeciwnika</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>Ostatnia gra</translation>
+    </message>
+    <message>
+        <source>%1 (both)</source>
+        <extracomment>A count both players reached (&quot;13 (both)&quot;).</extracomment>
+        <translation>%1 (obaj)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A count and the player who reached it (&quot;18 (Ann)&quot;).</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (longest %2)</source>
+        <extracomment>Games won in a row up to now, and the most ever won in a row (&quot;2 (longest 4)&quot;).</extracomment>
+        <translation>%1 (najdłuższa %2)</translation>
+    </message>
+    <message>
+        <source>Current pairing</source>
+        <translation>Bieżący pojedynek</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsWindow</name>
+    <message>
+        <source>Pairlore Records</source>
+        <translation>Statystyki Pairlore</translation>
+    </message>
+    <message>
+        <source>&amp;Pairings:</source>
+        <translation>&amp;Pojedynki:</translation>
+    </message>
+    <message>
+        <source>Records of play</source>
+        <translation>Statystyki gier</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by:</source>
+        <translation>&amp;Sortuj według:</translation>
+    </message>
+    <message>
+        <source>Only games played to the end count. Games between two computers are not recorded.</source>
+        <translation>Liczą się tylko gry rozegrane do końca. Gry między dwoma komputerami nie są zapisywane.</translation>
+    </message>
+    <message>
+        <source>&amp;Clear records</source>
+        <translation>&amp;Wyczyść statystyki</translation>
+    </message>
+    <message>
+        <source>At the table: two computers. Their games are not recorded.</source>
+        <translation>Przy stole: dwa komputery. Ich gry nie są zapisywane.</translation>
+    </message>
+    <message>
+        <source>At the table: %1 against %2. Their record is marked.</source>
+        <extracomment>%1 and %2 are the two players at the table (a computer with its skill).</extracomment>
+        <translation>Przy stole: %1 i %2. Ich pojedynek jest wyróżniony.</translation>
+    </message>
+    <message>
+        <source>At the table: %1 against %2. They have no record yet.</source>
+        <extracomment>%1 and %2 are the two players at the table (a computer with its skill).</extracomment>
+        <translation>Przy stole: %1 i %2. Nie mają jeszcze statystyk.</translation>
+    </message>
+    <message>
+        <source>The records file could not be read. It was kept as %1, and new records have begun.</source>
+        <extracomment>%1 is the full path of the file kept aside.</extracomment>
+        <translation>Nie udało się odczytać pliku statystyk. Zachowano go jako %1 i rozpoczęto nowe statystyki.</translation>
+    </message>
+    <message>
+        <source>The records cannot be saved on this computer; they are kept until Pairlore ends.</source>
+        <translation>Statystyk nie można zapisać na tym komputerze; zostaną zachowane do zamknięcia Pairlore.</translation>
+    </message>
+    <message>
+        <source>Clear records</source>
+        <translation>Wyczyść statystyki</translation>
+    </message>
+    <message>
+        <source>Clear the records of every pairing? This cannot be undone.</source>
+        <translation>Wyczyścić statystyki wszystkich pojedynków? Tego nie można cofnąć.</translation>
     </message>
 </context>
 <context>

@@ -332,6 +332,10 @@
         <source>Player two score</source>
         <translation>Pontos do jogador 2</translation>
     </message>
+    <message>
+        <source>&amp;Records...</source>
+        <translation>&amp;Estatísticas...</translation>
+    </message>
 </context>
 <context>
     <name>PlayerName</name>
@@ -342,6 +346,143 @@
     <message>
         <source>Player Two</source>
         <translation>Jogador 2</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsModel</name>
+    <message>
+        <source>%1 (computer, skill %2)</source>
+        <extracomment>%1 is the computer&apos;s name (&quot;Chip&quot;), %2 its skill from 0 to 10.</extracomment>
+        <translation>%1 (computador, nível %2)</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jogador</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>Adversário</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Wins</source>
+        <translation>Vitórias</translation>
+    </message>
+    <message>
+        <source>Losses</source>
+        <translation>Derrotas</translation>
+    </message>
+    <message>
+        <source>Ties</source>
+        <translation>Empates</translation>
+    </message>
+    <message>
+        <source>Pairs</source>
+        <translation>Pares</translation>
+    </message>
+    <message>
+        <source>Opponent&apos;s pairs</source>
+        <translation>Pares do adversário</translation>
+    </message>
+    <message>
+        <source>Best game</source>
+        <translation>Melhor partida</translation>
+    </message>
+    <message>
+        <source>Longest run</source>
+        <translation>Maior sequência de pares</translation>
+    </message>
+    <message>
+        <source>Streak</source>
+        <translation>Sequência de vitórias</translation>
+    </message>
+    <message>
+        <source>Opponent&apos;s streak</source>
+        <translation>Sequência do adversário</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>Última partida</translation>
+    </message>
+    <message>
+        <source>%1 (both)</source>
+        <extracomment>A count both players reached (&quot;13 (both)&quot;).</extracomment>
+        <translation>%1 (ambos)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A count and the player who reached it (&quot;18 (Ann)&quot;).</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (longest %2)</source>
+        <extracomment>Games won in a row up to now, and the most ever won in a row (&quot;2 (longest 4)&quot;).</extracomment>
+        <translation>%1 (recorde %2)</translation>
+    </message>
+    <message>
+        <source>Current pairing</source>
+        <translation>Confronto atual</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsWindow</name>
+    <message>
+        <source>Pairlore Records</source>
+        <translation>Estatísticas do Pairlore</translation>
+    </message>
+    <message>
+        <source>&amp;Pairings:</source>
+        <translation>&amp;Confrontos:</translation>
+    </message>
+    <message>
+        <source>Records of play</source>
+        <translation>Estatísticas de jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by:</source>
+        <translation>&amp;Ordenar por:</translation>
+    </message>
+    <message>
+        <source>Only games played to the end count. Games between two computers are not recorded.</source>
+        <translation>Só contam as partidas jogadas até o fim. Partidas entre dois computadores não são registradas.</translation>
+    </message>
+    <message>
+        <source>&amp;Clear records</source>
+        <translation>&amp;Limpar estatísticas</translation>
+    </message>
+    <message>
+        <source>At the table: two computers. Their games are not recorded.</source>
+        <translation>Na mesa: dois computadores. As partidas deles não são registradas.</translation>
+    </message>
+    <message>
+        <source>At the table: %1 against %2. Their record is marked.</source>
+        <extracomment>%1 and %2 are the two players at the table (a computer with its skill).</extracomment>
+        <translation>Na mesa: %1 contra %2. O confronto deles está destacado.</translation>
+    </message>
+    <message>
+        <source>At the table: %1 against %2. They have no record yet.</source>
+        <extracomment>%1 and %2 are the two players at the table (a computer with its skill).</extracomment>
+        <translation>Na mesa: %1 contra %2. Eles ainda não têm estatísticas.</translation>
+    </message>
+    <message>
+        <source>The records file could not be read. It was kept as %1, and new records have begun.</source>
+        <extracomment>%1 is the full path of the file kept aside.</extracomment>
+        <translation>Não foi possível ler o arquivo de estatísticas. Ele foi guardado como %1, e novas estatísticas foram iniciadas.</translation>
+    </message>
+    <message>
+        <source>The records cannot be saved on this computer; they are kept until Pairlore ends.</source>
+        <translation>As estatísticas não podem ser salvas neste computador; elas ficam guardadas até o Pairlore ser fechado.</translation>
+    </message>
+    <message>
+        <source>Clear records</source>
+        <translation>Limpar estatísticas</translation>
+    </message>
+    <message>
+        <source>Clear the records of every pairing? This cannot be undone.</source>
+        <translation>Limpar as estatísticas de todos os confrontos? Isso não pode ser desfeito.</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "PlayerNames.h"
 #include "ProgramIcon.h"
 #include "QtEventClock.h"
+#include "RecordsWindow.h"
 #include "TableWidget.h"
 #include "WindowReach.h"
 #include "frmAbout.h"
@@ -47,7 +48,9 @@ PlayTable::PlayTable(PlayTableServices services, QWidget* parent)
     , m_services(std::move(services))
     , m_random(m_services.seeds)
     , m_canvas(m_cards, m_common)
-    , m_engine(*this, m_canvas, m_options, m_common, m_random) {
+    , m_engine(*this, m_canvas, m_options, m_common, m_random)
+    , m_records(m_services.recordsFolder)
+    , m_recorder(m_options, m_common, m_records, [] { return QDateTime::currentDateTimeUtc(); }) {
     m_clock = m_services.clock ? m_services.clock : std::make_shared<QtEventClock>();
     m_clock->onTick = [this](int timer) {
         if (timer == 1)
@@ -116,6 +119,12 @@ PlayTable::PlayTable(PlayTableServices services, QWidget* parent)
 
     m_canvas.setGeometry(kDesignClientWidth, kDesignClientHeight, kStatusBarHeight,
                          devicePixelRatioF());
+    // Finished games go into the records of play; an open Records window shows them.
+    m_engine.setObserver(&m_recorder);
+    m_recorder.recorded = [this] {
+        if (m_recordsWindow)
+            m_recordsWindow->refresh();
+    };
     m_engine.NewGame();
     m_table->setFocus();
 }
@@ -133,6 +142,9 @@ void PlayTable::createMenus() {
     options->setObjectName(QStringLiteral("MenuGameOptions"));
     options->setShortcut(Qt::Key_F4);
     connect(options, &QAction::triggered, this, &PlayTable::showOptions);
+    QAction* records = game->addAction(tr("&Records..."));
+    records->setObjectName(QStringLiteral("MenuGameRecords"));
+    connect(records, &QAction::triggered, this, &PlayTable::showRecords);
     QAction* exit = game->addAction(tr("&Exit"));
     exit->setObjectName(QStringLiteral("MenuGameExit"));
     exit->setShortcut(Qt::Key_F3);
@@ -269,7 +281,28 @@ void PlayTable::showOptions() {
     // to move starts at the next Timer1 tick.
     m_canvas.DrawPlayTable(QStringLiteral("NoClear"));
     m_engine.UpdateStatusBar();
+    if (m_recordsWindow)
+        m_recordsWindow->refresh();
     setTimer1Enabled(true);
+}
+
+void PlayTable::showRecords() {
+    if (!m_recordsWindow) {
+        m_recordsWindow = new RecordsWindow(
+            m_records,
+            [this] {
+                return std::array{identityOf(m_options, m_common, 1),
+                                  identityOf(m_options, m_common, 2)};
+            },
+            this);
+    }
+    m_recordsWindow->show();
+    m_recordsWindow->raise();
+    m_recordsWindow->activateWindow();
+}
+
+RecordsWindow* PlayTable::recordsWindow() const {
+    return m_recordsWindow;
 }
 
 void PlayTable::processSettings(const QString& mode) {

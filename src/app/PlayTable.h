@@ -8,13 +8,16 @@
 #include "CommonVariables.h"
 #include "EventClock.h"
 #include "GameHost.h"
+#include "GameRecorder.h"
 #include "ManageINIFile.h"
 #include "OptionValues.h"
 #include "Random.h"
+#include "RecordStore.h"
 #include "TableCanvas.h"
 #include "TurnEngine.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <functional>
@@ -23,6 +26,7 @@
 
 class QAction;
 class QLabel;
+class RecordsWindow;
 class TableWidget;
 class frmOptions;
 
@@ -37,6 +41,8 @@ struct PlayTableServices {
     std::shared_ptr<EventClock> clock;
     // Replaces the settings file's handling when set (tests watch the modes asked for).
     std::function<void(const QString& mode)> processSettings;
+    // The folder of the records of play; empty keeps them for the session only.
+    QString recordsFolder;
 };
 
 class PlayTable : public QMainWindow, public GameHost, public SettingsWindow {
@@ -93,6 +99,8 @@ public:
     bool setOuterLeft(float twips) override;
 
     frmOptions* optionsDialog() const { return m_optionsDialog; }
+    RecordStore& records() { return m_records; }
+    RecordsWindow* recordsWindow() const;
     const Announcer& announcer() const { return m_announcer; }
 
 signals:
@@ -117,6 +125,7 @@ private:
     void tablePressed(const QPointF& point);
     void tablePicked(int position);
     void showOptions();
+    void showRecords();
     void processSettings(const QString& mode);
     QMargins frameMargins() const;
     QRect outerRect() const;
@@ -135,6 +144,9 @@ private:
     Random m_random;
     TableCanvas m_canvas;
     TurnEngine m_engine;
+    RecordStore m_records;
+    GameRecorder m_recorder;
+    QPointer<RecordsWindow> m_recordsWindow;
     std::shared_ptr<EventClock> m_clock;
     TableWidget* m_table = nullptr;
     QLabel* m_winnersBox = nullptr;

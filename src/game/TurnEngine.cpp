@@ -8,6 +8,7 @@
 #include "PlayerNames.h"
 #include "Random.h"
 #include "TableSurface.h"
+#include "TurnObserver.h"
 
 namespace {
 
@@ -76,6 +77,8 @@ void TurnEngine::NewGame() {
     CurrentPlayer = 1;
     Score[1] = 0;
     Score[2] = 0;
+    if (m_observer)
+        m_observer->dealt();
     m_host.hideWinner();
     m_host.setTimer1Enabled(false);
     m_host.setTimer2Enabled(false);
@@ -189,6 +192,8 @@ void TurnEngine::EvalutePlayTable() {
 }
 
 void TurnEngine::UpdateScore() {
+    if (m_observer)
+        m_observer->judged(CurrentPlayer, LastTurnMatched);
     if (LastTurnMatched)
         Score[static_cast<size_t>(CurrentPlayer)] += 2;
     else
@@ -210,6 +215,8 @@ bool TurnEngine::TheGameIsOver() {
     m_host.setPanelText(2, tr("Please press [F2] if you would like to play another game."));
     m_host.showWinner(winnerCaption());
     m_host.setTimer2Enabled(true);
+    if (m_observer)
+        m_observer->gameOver(Score[1], Score[2]);
     return true;
 }
 

@@ -16,6 +16,7 @@
 class GameHost;
 class TableSurface;
 class Random;
+class TurnObserver;
 struct OptionValues;
 struct CommonVariables;
 
@@ -57,6 +58,9 @@ public:
     // Plays one whole turn for the computer whose turn it is.
     void ComputerPlay();
 
+    // Who is told of each deal, judgement and game's end; none when null.
+    void setObserver(TurnObserver* observer) { m_observer = observer; }
+
     // The player i is a computer / the player to move is one.
     bool isComputer(int i) const;
     bool computerToMove() const { return isComputer(CurrentPlayer); }
@@ -79,6 +83,7 @@ private:
     OptionValues& m_options;
     CommonVariables& m_common;
     Random& m_random;
+    TurnObserver* m_observer = nullptr;
     bool m_inTimer1 = false;
     bool m_inTimer2 = false;
 };

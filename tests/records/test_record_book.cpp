@@ -1,0 +1,307 @@
+// The records' rules without a window: finished games into the record of their pairing, who
+// a player is to the records, and the follower of the turn engine that turns its events into
+// finished games.
+#include "GameFixture.h"
+#include "GameRecorder.h"
+#include "RecordStore.h"
+#include "RecordsTestData.h"
+
+#include <QTest>
+
+class RecordBookTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void gamesAddUpInTheirPairingsRecord_data() {
+        QTest::addColumn<QString>("games");
+        QTest::addColumn<QString>("players");
+        QTest::addColumn<QString>("record");
+
+        QTest::newRow("one win") << "Ann 14/3, Chip@5 12/4"
+                                 << "Ann|Chip@5"
+                                 << "g1 w1-0 t0 p14-12 b14-12 r3-4 s1-0 l1-0";
+        QTest::newRow("a computer in seat one is listed after the person")
+            << "Chip@5 20/6, Ann 6/2"
+            << "Ann|Chip@5"
+            << "g1 w0-1 t0 p6-20 b6-20 r2-6 s0-1 l0-1";
+        QTest::newRow("two people are listed as they sat in their first game")
+            << "Bob 10/1, Ann 16/2; Ann 14/1, Bob 12/3"
+            << "Bob|Ann"
+            << "g2 w0-2 t0 p22-30 b12-16 r3-2 s0-2 l0-2";
+        QTest::newRow("a tie counts for neither and ends both streaks")
+            << "Ann 14/2, Bob 12/1; Ann 13/1, Bob 13/5"
+            << "Ann|Bob"
+            << "g2 w1-0 t1 p27-25 b14-13 r2-5 s0-0 l1-0";
+        QTest::newRow("a streak grows, a loss ends it, the longest stays")
+            << "Ann 14/1, Bob 12/1; Ann 15/1, Bob 11/1; Ann 20/1, Bob 6/1; "
+               "Ann 10/1, Bob 16/1; Ann 14/1, Bob 12/1"
+            << "Ann|Bob"
+            << "g5 w4-1 t0 p73-57 b20-16 r1-1 s1-0 l3-1";
+        QTest::newRow("seats changed between games: the same sides")
+            << "Ann 14/1, Chip@3 12/2; Chip@3 18/7, Ann 8/2; Chip@3 15/1, Ann 11/1"
+            << "Ann|Chip@3"
+            << "g3 w1-2 t0 p33-45 b14-18 r2-7 s0-2 l1-2";
+        QTest::newRow("best game and longest run keep each side's most, not the latest")
+            << "Ann 22/9, Bob 4/1; Ann 14/2, Bob 12/3"
+            << "Ann|Bob"
+            << "g2 w2-0 t0 p36-16 b22-12 r9-3 s2-0 l2-0";
+        QTest::newRow("a whole table to one side") << "Ann 0/0, Chip@10 26/26"
+                                                   << "Ann|Chip@10"
+                                                   << "g1 w0-1 t0 p0-26 b0-26 r0-26 s0-1 l0-1";
+    }
+    void gamesAddUpInTheirPairingsRecord() {
+        QFETCH(QString, games);
+        QFETCH(QString, players);
+        const RecordBook book = bookFrom(games);
+        QCOMPARE(book.pairings().size(), size_t(1));
+        const PairingRecord& r = book.pairings().front();
+        QCOMPARE(playerText(r.players[0]) + QLatin1Char('|') + playerText(r.players[1]), players);
+        QTEST(recordText(r), "record");
+        QCOMPARE(r.lastPlayed, QDateTime(QDate(2024, 5, 1), QTime(20, 0), Qt::UTC)
+                                   .addSecs(60 * (gamesFrom(games).size() - 1)));
+    }
+
+    // Who a player is to the records: a person by name, a computer by name and skill; the
+    // seats do not matter. Most recent pairing first.
+    void pairingsAreTheirPlayersAsTheGameSawThem_data() {
+        QTest::addColumn<QString>("games");
+        QTest::addColumn<int>("recorded");
+        QTest::addColumn<QStringList>("pairings");
+
+        QTest::newRow("the same two players")
+            << "Ann 14/1, Chip@5 12/1; Ann 10/1, Chip@5 16/1" << 2 << QStringList{"Ann|Chip@5"};
+        QTest::newRow("a renamed person is someone new")
+            << "Ann 14/1, Chip@5 12/1; Anne 14/1, Chip@5 12/1" << 2
+            << QStringList{"Anne|Chip@5", "Ann|Chip@5"};
+        QTest::newRow("names differ in letter case")
+            << "Ann 14/1, Bob 12/1; ann 14/1, Bob 12/1" << 2 << QStringList{"ann|Bob", "Ann|Bob"};
+        QTest::newRow("a computer at another skill is someone new")
+            << "Ann 14/1, Chip@5 12/1; Ann 14/1, Chip@6 12/1" << 2
+            << QStringList{"Ann|Chip@6", "Ann|Chip@5"};
+        QTest::newRow("the computer's other name is someone new")
+            << "Ann 14/1, Chip@5 12/1; Ann 14/1, Meg@5 12/1" << 2
+            << QStringList{"Ann|Meg@5", "Ann|Chip@5"};
+        QTest::newRow("a person and a computer of the same name differ")
+            << "Chip 14/1, Chip@5 12/1" << 1 << QStringList{"Chip|Chip@5"};
+        QTest::newRow("seats swapped: the same pairing")
+            << "Ann 14/1, Bob 12/1; Bob 14/1, Ann 12/1" << 2 << QStringList{"Ann|Bob"};
+        QTest::newRow("a pairing played again comes first")
+            << "Ann 14/1, Bob 12/1; Ann 14/1, Chip@5 12/1; Bob 14/1, Ann 12/1" << 3
+            << QStringList{"Ann|Bob", "Ann|Chip@5"};
+        QTest::newRow("two computers are not recorded")
+            << "Chip@5 14/1, Meg@7 12/1" << 0 << QStringList{};
+        QTest::newRow("two computers between recorded games change nothing")
+            << "Ann 14/1, Chip@5 12/1; Chip@5 14/1, Meg@5 12/1" << 1 << QStringList{"Ann|Chip@5"};
+        QTest::newRow("one player twice is no pairing")
+            << "Ann 14/1, Ann 12/1" << 0 << QStringList{};
+    }
+    void pairingsAreTheirPlayersAsTheGameSawThem() {
+        QFETCH(QString, games);
+        QFETCH(QStringList, pairings);
+        int recorded = 0;
+        const RecordBook book = bookFrom(games, &recorded);
+        QTEST(recorded, "recorded");
+        QStringList found;
+        for (const PairingRecord& r : book.pairings())
+            found << playerText(r.players[0]) + QLatin1Char('|') + playerText(r.players[1]);
+        QCOMPARE(found, pairings);
+        for (const QString& pairing : pairings) {
+            const QStringList two = pairing.split(QLatin1Char('|'));
+            QVERIFY(book.find(playerFrom(two[1]), playerFrom(two[0])));
+        }
+    }
+
+    // The follower of the engine, fed its events as a script:
+    //   "d" a deal, "1+" player 1 took a pair, "2-" player 2 missed, "o26-26" the game's end
+    //   with those final scores (2 a pair).
+    void theRecorderTurnsEventsIntoFinishedGames_data() {
+        QTest::addColumn<QString>("kinds");
+        QTest::addColumn<QString>("events");
+        QTest::addColumn<QString>("record"); // of Player One against Player Two; "" for none
+
+        QTest::newRow("runs are counted per turn") << "person,person"
+                                                   << "d 1+ 1+ 1- 2+ 2+ 2+ 2- 1+ 1- o28-24"
+                                                   << "g1 w1-0 t0 p14-12 b14-12 r2-3 s1-0 l1-0";
+        QTest::newRow("a run ends with its turn") << "person,person"
+                                                  << "d 1+ 1- 2- 1+ 1+ o40-12"
+                                                  << "g1 w1-0 t0 p20-6 b20-6 r2-0 s1-0 l1-0";
+        QTest::newRow("the game's last pair ends a run too")
+            << "person,person"
+            << "d 2+ 2- 1+ 1+ 1+ 1+ o8-2"
+            << "g1 w1-0 t0 p4-1 b4-1 r4-1 s1-0 l1-0";
+        QTest::newRow("a tie") << "person,computer"
+                               << "d 1+ 1- 2+ o26-26"
+                               << "g1 w0-0 t1 p13-13 b13-13 r1-1 s0-0 l0-0";
+        QTest::newRow("a game dealt over is not counted")
+            << "person,person"
+            << "d 1+ 1+ 1+ 1+ 1- d 2+ 2- o20-32"
+            << "g1 w0-1 t0 p10-16 b10-16 r0-1 s0-1 l0-1";
+        QTest::newRow("a game that never ends is not counted") << "person,person"
+                                                               << "d 1+ 1+ 1- 2+ d 1+"
+                                                               << "";
+        QTest::newRow("two computers are not recorded") << "computer,computer"
+                                                        << "d 1+ 1- 2+ o30-22"
+                                                        << "";
+        QTest::newRow("an end seen twice counts once") << "person,person"
+                                                       << "d 1+ o30-22 o30-22"
+                                                       << "g1 w1-0 t0 p15-11 b15-11 r1-0 s1-0 l1-0";
+        QTest::newRow("an end without its deal is not counted") << "person,person"
+                                                                << "1+ o30-22"
+                                                                << "";
+        QTest::newRow("two games in a row") << "person,computer"
+                                            << "d 1+ 1- o30-22 d 2+ 2+ 2- o20-32"
+                                            << "g2 w1-1 t0 p25-27 b15-16 r1-2 s0-1 l1-1";
+    }
+    void theRecorderTurnsEventsIntoFinishedGames() {
+        QFETCH(QString, kinds);
+        QFETCH(QString, events);
+        QFETCH(QString, record);
+        OptionValues options;
+        CommonVariables common;
+        const QStringList kind = kinds.split(QLatin1Char(','));
+        for (size_t i = 1; i <= 2; ++i)
+            options.player[i].kind = kind[static_cast<int>(i) - 1] == QLatin1String("computer")
+                                         ? PlayerKind::Computer
+                                         : PlayerKind::Person;
+        SetPlayerNames(options, common);
+        RecordStore store(QString{}); // the session only: no file
+        GameRecorder recorder(options, common, store,
+                              [] { return QDateTime::currentDateTimeUtc(); });
+        int recordedCalls = 0;
+        recorder.recorded = [&] {
+            ++recordedCalls;
+        };
+
+        for (const QString& e : events.split(QLatin1Char(' '))) {
+            if (e == QLatin1String("d"))
+                recorder.dealt();
+            else if (e.startsWith(QLatin1Char('o')))
+                recorder.gameOver(e.mid(1).section('-', 0, 0).toInt(),
+                                  e.mid(1).section('-', 1, 1).toInt());
+            else
+                recorder.judged(e.left(1).toInt(), e.endsWith(QLatin1Char('+')));
+        }
+        const auto& pairings = store.book().pairings();
+        if (record.isEmpty()) {
+            QVERIFY(pairings.empty());
+            QCOMPARE(recordedCalls, 0);
+            return;
+        }
+        QCOMPARE(pairings.size(), size_t(1));
+        QCOMPARE(pairings.front().players[0], identityOf(options, common, 1));
+        QCOMPARE(pairings.front().players[1], identityOf(options, common, 2));
+        QCOMPARE(recordText(pairings.front()), record);
+        QCOMPARE(recordedCalls, pairings.front().games);
+    }
+
+    // The game's own names and skills: a computer that meets a person called Chip is Meg.
+    void identitiesAreTheNamesTheGameShows() {
+        OptionValues options;
+        CommonVariables common;
+        options.player[1].typedName = QStringLiteral("Chip");
+        options.player[2].kind = PlayerKind::Computer;
+        options.player[2].skill = 7;
+        SetPlayerNames(options, common);
+        QCOMPARE(identityOf(options, common, 1), PlayerIdentity::person(QStringLiteral("Chip")));
+        QCOMPARE(identityOf(options, common, 2), PlayerIdentity::machine(QStringLiteral("Meg"), 7));
+        // A person's skill slider is not part of who they are.
+        options.player[1].skill = 2;
+        QCOMPARE(identityOf(options, common, 1), PlayerIdentity::person(QStringLiteral("Chip")));
+    }
+
+    // The real engine, followed by the recorder: a person against the computer, played to the
+    // end with the person's turns scripted; the record holds the engine's own scores.
+    void aGameThroughTheEngineIsRecordedWithItsScores_data() {
+        QTest::addColumn<int>("seed");
+        QTest::addColumn<int>("skill");
+        QTest::newRow("seed 1, novice") << 1 << 0;
+        QTest::newRow("seed 7, middling") << 7 << 5;
+        QTest::newRow("seed 23, expert") << 23 << 10;
+    }
+    void aGameThroughTheEngineIsRecordedWithItsScores() {
+        QFETCH(int, seed);
+        QFETCH(int, skill);
+        GameFixture game(static_cast<uint64_t>(seed));
+        game.setDelays(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                       QStringLiteral("0"));
+        game.options.player[2].skill = skill;
+        game.setKinds(PlayerKind::Person, PlayerKind::Computer);
+        RecordStore store(QString{});
+        GameRecorder recorder(game.options, game.common, store,
+                              [] { return QDateTime::currentDateTimeUtc(); });
+        game.engine.setObserver(&recorder);
+        game.start();
+
+        // A game dealt over half way is forgotten.
+        game.press(game.positionsOfRank(game.cards(1, CardRank))[0]);
+        game.press(game.positionsOfRank(game.cards(1, CardRank))[1]);
+        game.engine.NewGame();
+
+        // The person takes three pairs, then misses, every turn it has: its longest run is
+        // three unless fewer pairs were left.
+        const auto onTableOf = [&](int rank) {
+            std::vector<int> left;
+            for (int p : game.positionsOfRank(rank))
+                if (game.cards.isOnTable(p))
+                    left.push_back(p);
+            return left;
+        };
+        int personRun = 0;
+        int personLongest = 0;
+        for (int guard = 0; game.cards.onTableCount() > 0 && guard < 1000; ++guard) {
+            if (game.engine.computerToMove() || game.engine.Busy) {
+                game.host.runUntil(game.host.now + 0.5);
+                continue;
+            }
+            std::vector<int> ranksLeft;
+            for (int rank = 0; rank <= 12; ++rank)
+                if (!onTableOf(rank).empty())
+                    ranksLeft.push_back(rank);
+            if (personRun < 3 || ranksLeft.size() == 1) {
+                const std::vector<int> pair = onTableOf(ranksLeft[0]);
+                game.press(pair[0]);
+                game.press(pair[1]);
+                personLongest = std::max(personLongest, ++personRun);
+            } else {
+                game.press(onTableOf(ranksLeft[0])[0]);
+                game.press(onTableOf(ranksLeft[1])[0]);
+                personRun = 0;
+            }
+        }
+        QCOMPARE(game.cards.onTableCount(), 0);
+        QVERIFY(game.host.winnerShown);
+
+        const auto& pairings = store.book().pairings();
+        QCOMPARE(pairings.size(), size_t(1));
+        const PairingRecord& r = pairings.front();
+        QCOMPARE(r.players[0], PlayerIdentity::person(QStringLiteral("Player One")));
+        QCOMPARE(r.players[1], PlayerIdentity::machine(QStringLiteral("Chip"), skill));
+        QCOMPARE(r.games, 1);
+        QCOMPARE(r.pairs[0], game.engine.Score[1] / 2);
+        QCOMPARE(r.pairs[1], game.engine.Score[2] / 2);
+        QCOMPARE(r.pairs[0] + r.pairs[1], 26);
+        QCOMPARE(r.longestRun[0], personLongest);
+        QVERIFY(r.longestRun[1] <= r.pairs[1]);
+        QCOMPARE(r.longestRun[1] > 0, r.pairs[1] > 0);
+        QCOMPARE(r.wins[0] + r.wins[1] + r.ties, 1);
+        QCOMPARE(r.wins[0], game.engine.Score[1] > game.engine.Score[2] ? 1 : 0);
+    }
+
+    // Two computers play game after game on their own; none of them is recorded.
+    void computersPlayingEachOtherLeaveNoRecord() {
+        GameFixture game(5);
+        game.setDelays(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                       QStringLiteral("1"));
+        game.setKinds(PlayerKind::Computer, PlayerKind::Computer);
+        RecordStore store(QString{});
+        GameRecorder recorder(game.options, game.common, store,
+                              [] { return QDateTime::currentDateTimeUtc(); });
+        game.engine.setObserver(&recorder);
+        game.start();
+        QVERIFY(game.host.runUntil([&] { return game.host.deals >= 4; }, 36000));
+        QVERIFY(store.book().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(RecordBookTest)
+#include "test_record_book.moc"

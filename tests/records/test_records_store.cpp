@@ -1,0 +1,272 @@
+// The records file: its text read back as written, damaged and unknown files set aside and
+// never overwritten, a folder that cannot be written, and two copies of the program adding to
+// one file. Every test works in a temporary folder of its own, never in the user's data.
+#include "RecordStore.h"
+#include "RecordsFile.h"
+#include "RecordsTestData.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const char* const kOneRecord = R"({
+  "format": "Pairlore records", "version": 1,
+  "pairings": [ {
+    "players": [ {"kind": "person", "name": "Ann"}, {"kind": "computer", "name": "Chip", "skill": 5} ],
+    "games": 3, "ties": 1, "wins": [1, 1], "pairs": [40, 38], "bestGame": [16, 14],
+    "longestRun": [5, 4], "streak": [0, 1], "longestStreak": [1, 1],
+    "lastPlayed": "2024-05-01T20:15:00.000Z" } ] })";
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+GameResult annBeatsChip() {
+    return gamesFrom(QStringLiteral("Ann 15/4, Chip@5 11/3")).front();
+}
+
+const QDateTime kEvening(QDate(2024, 5, 2), QTime(21, 30), Qt::UTC);
+
+} // namespace
+
+class RecordsStoreTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        // Nothing here may reach the user's own data folder.
+        QStandardPaths::setTestModeEnabled(true);
+    }
+
+    void aBookReadsBackAsItWasWritten_data() {
+        QTest::addColumn<QString>("games");
+        QTest::newRow("no records") << "";
+        QTest::newRow("one pairing") << "Ann 15/4, Chip@5 11/3";
+        QTest::newRow("several pairings, streaks and a tie")
+            << "Ann 14/2, Bob 12/1; Ann 13/1, Bob 13/5; Ann 15/1, Chip@0 11/1; "
+               "Meg@10 20/7, Ann 6/2; Bob 14/1, Ann 12/1";
+        QTest::newRow("names with quotes, slashes and letters beyond ASCII")
+            << QStringLiteral("Zoë \"Z\" \\o/ 14/2, Łukasz 12/1; 日本 13/1, Chip@7 13/2");
+    }
+    void aBookReadsBackAsItWasWritten() {
+        QFETCH(QString, games);
+        const RecordBook book = bookFrom(games);
+        const QByteArray text = RecordsFile::encode(book);
+        const RecordsFile::Decoded back = RecordsFile::decode(text);
+        QCOMPARE(back.status, RecordsFile::Status::Read);
+        QVERIFY2(back.problem.isEmpty(), qPrintable(back.problem));
+        QVERIFY(back.book == book);
+        // Written again, the text is the same byte for byte.
+        QCOMPARE(RecordsFile::encode(back.book), text);
+    }
+
+    // The documented example is what the reader takes, field by field.
+    void theDocumentedFormatReads() {
+        const RecordsFile::Decoded read = RecordsFile::decode(kOneRecord);
+        QCOMPARE(read.status, RecordsFile::Status::Read);
+        QCOMPARE(read.book.pairings().size(), size_t(1));
+        const PairingRecord& r = read.book.pairings().front();
+        QCOMPARE(r.players[0], PlayerIdentity::person(QStringLiteral("Ann")));
+        QCOMPARE(r.players[1], PlayerIdentity::machine(QStringLiteral("Chip"), 5));
+        QCOMPARE(recordText(r), QStringLiteral("g3 w1-1 t1 p40-38 b16-14 r5-4 s0-1 l1-1"));
+        QCOMPARE(r.lastPlayed, QDateTime(QDate(2024, 5, 1), QTime(20, 15), Qt::UTC));
+        const QJsonObject root = QJsonDocument::fromJson(RecordsFile::encode(read.book)).object();
+        QCOMPARE(root.value(QStringLiteral("version")).toInt(), 1);
+        QCOMPARE(root.value(QStringLiteral("format")).toString(),
+                 QStringLiteral("Pairlore records"));
+    }
+
+    void faultyTextIsNotRead_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<RecordsFile::Status>("status");
+        const QByteArray good(kOneRecord);
+        const auto with = [&good](const char* from, const char* to) {
+            QByteArray b = good;
+            b.replace(from, to);
+            return b;
+        };
+        const auto damaged = RecordsFile::Status::Damaged;
+        QTest::newRow("empty file") << QByteArray() << damaged;
+        QTest::newRow("cut short") << good.left(good.size() / 2) << damaged;
+        QTest::newRow("not JSON") << QByteArray("games=3\n") << damaged;
+        QTest::newRow("a JSON list") << QByteArray("[1, 2]") << damaged;
+        QTest::newRow("another program's file") << with("Pairlore records", "Notes") << damaged;
+        QTest::newRow("no version") << with("\"version\": 1,", "") << damaged;
+        QTest::newRow("version as text") << with("\"version\": 1", "\"version\": \"1\"") << damaged;
+        QTest::newRow("a newer version")
+            << with("\"version\": 1", "\"version\": 2") << RecordsFile::Status::UnknownVersion;
+        QTest::newRow("version 0")
+            << with("\"version\": 1", "\"version\": 0") << RecordsFile::Status::UnknownVersion;
+        QTest::newRow("no pairings") << with("\"pairings\"", "\"games\"") << damaged;
+        QTest::newRow("a negative count") << with("\"games\": 3", "\"games\": -3") << damaged;
+        QTest::newRow("a fraction")
+            << with("\"pairs\": [40, 38]", "\"pairs\": [40.5, 38]") << damaged;
+        QTest::newRow("a number as text") << with("\"ties\": 1", "\"ties\": \"1\"") << damaged;
+        QTest::newRow("one side's wins missing")
+            << with("\"wins\": [1, 1]", "\"wins\": [1]") << damaged;
+        QTest::newRow("wins and ties do not add up")
+            << with("\"ties\": 1", "\"ties\": 2") << damaged;
+        QTest::newRow("a skill above 10") << with("\"skill\": 5", "\"skill\": 11") << damaged;
+        QTest::newRow("a computer without skill") << with(", \"skill\": 5", "") << damaged;
+        QTest::newRow("an unknown kind of player")
+            << with("\"kind\": \"person\"", "\"kind\": \"dog\"") << damaged;
+        QTest::newRow("a player without a name")
+            << with("\"name\": \"Ann\"", "\"name\": \"\"") << damaged;
+        QTest::newRow("two computers") << with("{\"kind\": \"person\", \"name\": \"Ann\"}",
+                                               "{\"kind\": \"computer\", \"name\": \"Meg\", "
+                                               "\"skill\": 3}")
+                                       << damaged;
+        QTest::newRow("no date") << with("2024-05-01T20:15:00.000Z", "yesterday") << damaged;
+        QTest::newRow("a pairing twice")
+            << with("\"pairings\": [ {",
+                    "\"pairings\": [ {"
+                    "\"players\": [ {\"kind\": \"computer\", \"name\": \"Chip\", "
+                    "\"skill\": 5}, {\"kind\": \"person\", \"name\": \"Ann\"} ], "
+                    "\"games\": 0, \"ties\": 0, \"wins\": [0, 0], \"pairs\": "
+                    "[0, 0], \"bestGame\": [0, 0], \"longestRun\": [0, 0], "
+                    "\"streak\": [0, 0], \"longestStreak\": [0, 0], "
+                    "\"lastPlayed\": \"2024-05-01T20:15:00.000Z\" }, {")
+            << damaged;
+    }
+    void faultyTextIsNotRead() {
+        QFETCH(QByteArray, text);
+        const RecordsFile::Decoded read = RecordsFile::decode(text);
+        QTEST(read.status, "status");
+        QVERIFY(read.book.isEmpty());
+        QVERIFY(!read.problem.isEmpty());
+    }
+
+    void aFileThatCannotBeReadIsSetAsideAndRecordsBeginAfresh_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("damaged") << QByteArray("{\"format\": \"Pairlore records\", \"vers");
+        QTest::newRow("a newer version")
+            << QByteArray(kOneRecord).replace("\"version\": 1", "\"version\": 7");
+    }
+    void aFileThatCannotBeReadIsSetAsideAndRecordsBeginAfresh() {
+        QFETCH(QByteArray, text);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("records.json"));
+        QVERIFY(writeAll(file, text));
+        // An earlier file set aside is kept as well.
+        const QString earlier = dir.filePath(QStringLiteral("records-set-aside-1.json"));
+        QVERIFY(writeAll(earlier, "older"));
+
+        RecordStore store(dir.path());
+        QVERIFY(store.book().isEmpty());
+        QCOMPARE(store.setAsidePath(), dir.filePath(QStringLiteral("records-set-aside-2.json")));
+        QCOMPARE(readAll(store.setAsidePath()), text);
+        QCOMPARE(readAll(earlier), QByteArray("older"));
+        QVERIFY(store.persistent());
+
+        // The fresh record is written in the file's place.
+        QVERIFY(store.record(annBeatsChip(), kEvening));
+        const RecordsFile::Decoded now = RecordsFile::decode(readAll(file));
+        QCOMPARE(now.status, RecordsFile::Status::Read);
+        QCOMPARE(now.book.pairings().size(), size_t(1));
+        QCOMPARE(recordText(now.book.pairings().front()),
+                 QStringLiteral("g1 w1-0 t0 p15-11 b15-11 r4-3 s1-0 l1-0"));
+        QCOMPARE(filesIn(dir.path()), (QStringList{"records-set-aside-1.json",
+                                                   "records-set-aside-2.json", "records.json"}));
+    }
+
+    // Games recorded, then the program starts again: the same records.
+    void recordsLastFromOneRunToTheNext() {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("not/yet/made"));
+        RecordBook expected;
+        {
+            RecordStore store(folder);
+            QVERIFY(store.book().isEmpty());
+            QDateTime when = kEvening;
+            for (const GameResult& g :
+                 gamesFrom(QStringLiteral("Ann 15/4, Chip@5 11/3; Chip@5 16/2, Ann 10/5; "
+                                          "Ann 14/1, Bob 12/2"))) {
+                QVERIFY(store.record(g, when));
+                QVERIFY(expected.add(g, when));
+                when = when.addSecs(300);
+            }
+            QVERIFY(
+                !store.record(gamesFrom(QStringLiteral("Chip@5 14/1, Meg@4 12/1")).front(), when));
+            QVERIFY(store.persistent());
+        }
+        RecordStore again(folder);
+        QVERIFY(again.book() == expected);
+        QVERIFY(again.setAsidePath().isEmpty());
+
+        again.clear();
+        QVERIFY(RecordStore(folder).book().isEmpty());
+        QCOMPARE(RecordsFile::decode(readAll(again.filePath())).status, RecordsFile::Status::Read);
+    }
+
+    // Two copies of the program (in different folders, each with its own settings) share the
+    // user's records: neither loses the other's games.
+    void twoCopiesBothCountTheirGames() {
+        QTemporaryDir dir;
+        RecordStore first(dir.path());
+        RecordStore second(dir.path());
+        QVERIFY(first.book().isEmpty());
+        QVERIFY(second.book().isEmpty());
+        QVERIFY(first.record(annBeatsChip(), kEvening));
+        QVERIFY(second.record(gamesFrom(QStringLiteral("Bob 14/1, Ann 12/1")).front(),
+                              kEvening.addSecs(60)));
+        QVERIFY(first.record(annBeatsChip(), kEvening.addSecs(120)));
+        const RecordBook onDisk = RecordStore(dir.path()).book();
+        QCOMPARE(onDisk.pairings().size(), size_t(2));
+        QCOMPARE(onDisk.pairings()[0].games, 2);
+        QCOMPARE(onDisk.pairings()[1].games, 1);
+    }
+
+    // Where nothing can be written, the records are kept for the session and nothing is lost
+    // from what was played.
+    void aFolderThatCannotBeWrittenKeepsRecordsForTheSession_data() {
+        QTest::addColumn<QString>("setup");
+        QTest::newRow("the folder's place is a file") << "file";
+        QTest::newRow("the records file is a folder") << "folder";
+        QTest::newRow("no folder at all") << "none";
+    }
+    void aFolderThatCannotBeWrittenKeepsRecordsForTheSession() {
+        QFETCH(QString, setup);
+        QTemporaryDir dir;
+        QString folder;
+        if (setup == QLatin1String("file")) {
+            QVERIFY(writeAll(dir.filePath(QStringLiteral("taken")), "a file"));
+            folder = dir.filePath(QStringLiteral("taken/records"));
+        } else if (setup == QLatin1String("folder")) {
+            folder = dir.path();
+            QVERIFY(QDir(folder).mkdir(QStringLiteral("records.json")));
+        }
+        RecordStore store(folder);
+        QVERIFY(store.book().isEmpty());
+        QVERIFY(store.record(annBeatsChip(), kEvening));
+        QVERIFY(store.record(annBeatsChip(), kEvening.addSecs(60)));
+        QVERIFY(!store.persistent());
+        QCOMPARE(store.book().pairings().size(), size_t(1));
+        QCOMPARE(store.book().pairings().front().games, 2);
+        QCOMPARE(store.book().pairings().front().streak[0], 2);
+        // Nothing was put in place of what is there.
+        if (setup == QLatin1String("file"))
+            QCOMPARE(readAll(dir.filePath(QStringLiteral("taken"))), QByteArray("a file"));
+        if (setup == QLatin1String("folder"))
+            QVERIFY(QFileInfo(dir.filePath(QStringLiteral("records.json"))).isDir());
+        QVERIFY(store.setAsidePath().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(RecordsStoreTest)
+#include "test_records_store.moc"

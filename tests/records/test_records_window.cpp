@@ -1,0 +1,357 @@
+// The Records window as the program opens it: from the Game menu, beside the game, filled by
+// games played on the table, sortable with the mouse and the keyboard, readable as a table,
+// and cleared only after asking. The records live in a temporary folder of the test's own.
+#include "PlayTable.h"
+#include "PlayerNames.h"
+#include "RecordsFile.h"
+#include "RecordsModel.h"
+#include "RecordsTestData.h"
+#include "RecordsWindow.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+struct Fixture {
+    explicit Fixture(const QString& settingsPath = {}) {
+        PlayTableServices services;
+        services.settingsPath = settingsPath;
+        services.seeds = Random::fixedSeeds(42);
+        services.endProcess = [] {
+        };
+        services.recordsFolder = folder.path();
+        window = new PlayTable(std::move(services));
+        window->options().delayText(FlipTimeOnMatch) = QStringLiteral("0");
+        window->options().delayText(FlipTimeOnNoMatch) = QStringLiteral("0");
+        window->show();
+        window->resize(PlayTable::kDesignClientWidth,
+                       window->menuBar()->height() + PlayTable::kDesignClientHeight);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_COMPARE(window->tableWidget()->size(), QSize(621, 385));
+    }
+    ~Fixture() { delete window; }
+    Fixture(const Fixture&) = delete;
+    Fixture& operator=(const Fixture&) = delete;
+
+    RecordsWindow* openRecords() {
+        window->findChild<QAction*>(QStringLiteral("MenuGameRecords"))->trigger();
+        return window->recordsWindow();
+    }
+
+    void pressOn(int position) {
+        CardTable& cards = window->cards();
+        QTest::mousePress(window->tableWidget(), Qt::LeftButton, {},
+                          QPoint(cards(position, CardLeft) + 5, cards(position, CardTop) + 5));
+    }
+
+    // Player one misses once, then player two takes every pair.
+    void playAGameToTheEnd() {
+        CardTable& cards = window->cards();
+        int other = 2;
+        while (cards(other, CardRank) == cards(1, CardRank))
+            ++other;
+        pressOn(1);
+        pressOn(other);
+        for (int rank = 0; rank <= 12; ++rank)
+            for (int p = 1; p <= kPositions; ++p)
+                if (cards(p, CardRank) == rank)
+                    pressOn(p);
+        QCOMPARE(cards.onTableCount(), 0);
+    }
+
+    QTemporaryDir folder;
+    PlayTable* window = nullptr;
+};
+
+QStringList columnOf(const RecordsWindow* records, int column) {
+    QStringList texts;
+    const QAbstractItemModel* shown = records->table()->model();
+    for (int row = 0; row < shown->rowCount(); ++row)
+        texts << shown->index(row, column).data().toString();
+    return texts;
+}
+
+// Answers the next question box with `button`.
+void answerNextQuestion(QMessageBox::StandardButton button, QString* asked) {
+    QTimer::singleShot(0, [button, asked] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        *asked = box->text();
+        box->button(button)->click();
+    });
+}
+
+} // namespace
+
+class RecordsWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    // Deal, Options, Records..., Exit: the new item has no key, and F2 to F4 keep theirs.
+    void theGameMenuOffersRecordsBeforeExit() {
+        Fixture f;
+        auto* menu = f.window->findChild<QMenu*>(QStringLiteral("MenuGame"));
+        QVERIFY(menu);
+        QStringList names;
+        for (const QAction* action : menu->actions())
+            names << action->objectName();
+        QCOMPARE(names, (QStringList{"MenuGameDeal", "MenuGameOptions", "MenuGameRecords",
+                                     "MenuGameExit"}));
+        const auto* records = f.window->findChild<QAction*>(QStringLiteral("MenuGameRecords"));
+        QCOMPARE(records->text(), QStringLiteral("&Records..."));
+        QVERIFY(records->shortcut().isEmpty());
+        QCOMPARE(f.window->findChild<QAction*>(QStringLiteral("MenuGameDeal"))->shortcut(),
+                 QKeySequence(Qt::Key_F2));
+        QCOMPARE(f.window->findChild<QAction*>(QStringLiteral("MenuGameExit"))->shortcut(),
+                 QKeySequence(Qt::Key_F3));
+        QCOMPARE(f.window->findChild<QAction*>(QStringLiteral("MenuGameOptions"))->shortcut(),
+                 QKeySequence(Qt::Key_F4));
+    }
+
+    // The window stays open beside the game; a game played to the end appears in it at once,
+    // marked as the pairing at the table, and is in the file.
+    void aGamePlayedToTheEndAppearsInTheOpenWindow() {
+        Fixture f;
+        RecordsWindow* records = f.openRecords();
+        QVERIFY(records && records->isVisible());
+        QCOMPARE(records->windowModality(), Qt::NonModal);
+        QCOMPARE(records->table()->model()->rowCount(), 0);
+        QVERIFY(!records->clearButton()->isEnabled());
+        QVERIFY(records->findChild<QLabel*>(QStringLiteral("recordsNote"))
+                    ->text()
+                    .contains(QStringLiteral("Games between two computers are not recorded.")));
+        QVERIFY(records->findChild<QLabel*>(QStringLiteral("currentPairing"))
+                    ->text()
+                    .contains(QStringLiteral("no record yet")));
+
+        f.playAGameToTheEnd();
+        QCOMPARE(records->table()->model()->rowCount(), 1);
+        QCOMPARE(columnOf(records, RecordsModel::PlayerColumn), QStringList{"Player One"});
+        QCOMPARE(columnOf(records, RecordsModel::OpponentColumn), QStringList{"Player Two"});
+        QCOMPARE(columnOf(records, RecordsModel::LossesColumn), QStringList{"1"});
+        QCOMPARE(columnOf(records, RecordsModel::OpponentPairsColumn), QStringList{"26"});
+        QCOMPARE(columnOf(records, RecordsModel::BestGameColumn), QStringList{"26 (Player Two)"});
+        QCOMPARE(columnOf(records, RecordsModel::LongestRunColumn), QStringList{"26 (Player Two)"});
+        QCOMPARE(columnOf(records, RecordsModel::OpponentStreakColumn),
+                 QStringList{"1 (longest 1)"});
+        QVERIFY(records->clearButton()->isEnabled());
+
+        // The pairing at the table is marked, for the eye and for a screen reader, and the
+        // keyboard starts on it.
+        const QModelIndex cell = records->table()->model()->index(0, 0);
+        QVERIFY(cell.data(Qt::FontRole).value<QFont>().bold());
+        QVERIFY(cell.data(Qt::BackgroundRole).isValid());
+        QCOMPARE(cell.data(Qt::AccessibleDescriptionRole).toString(),
+                 QStringLiteral("Current pairing"));
+        QCOMPARE(records->table()->currentIndex().row(), 0);
+
+        const RecordsFile::Decoded onDisk = RecordsFile::decode([&] {
+            QFile file(f.window->records().filePath());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }());
+        QCOMPARE(onDisk.status, RecordsFile::Status::Read);
+        QCOMPARE(recordText(onDisk.book.pairings().front()),
+                 QStringLiteral("g1 w0-1 t0 p0-26 b0-26 r0-26 s0-1 l0-1"));
+
+        // A deal in the middle of the next game adds nothing.
+        f.window->engine().NewGame();
+        f.pressOn(1);
+        f.window->engine().NewGame();
+        QCOMPARE(f.window->records().book().pairings().front().games, 1);
+    }
+
+    // Another name in the options is another pairing: the mark leaves the old record.
+    void theMarkFollowsThePlayersAtTheTable() {
+        Fixture f;
+        f.playAGameToTheEnd();
+        RecordsWindow* records = f.openRecords();
+        QCOMPARE(records->model()->currentRow(), 0);
+        f.window->options().player[2].kind = PlayerKind::Computer;
+        SetPlayerNames(f.window->options(), f.window->common());
+        records->refresh();
+        QCOMPARE(records->model()->currentRow(), -1);
+        QVERIFY(!records->table()->model()->index(0, 0).data(Qt::FontRole).isValid());
+        QCOMPARE(records->findChild<QLabel*>(QStringLiteral("currentPairing"))->text(),
+                 QStringLiteral("At the table: Player One against Chip (computer, skill 5). "
+                                "They have no record yet."));
+        f.window->options().player[1].kind = PlayerKind::Computer;
+        SetPlayerNames(f.window->options(), f.window->common());
+        records->refresh();
+        QVERIFY(records->findChild<QLabel*>(QStringLiteral("currentPairing"))
+                    ->text()
+                    .contains(QStringLiteral("two computers")));
+    }
+
+    // A name that could reorder the sentence around it is set off there, and only there.
+    void namesThatRunRightToLeftAreSetOffInSentences() {
+        Fixture f;
+        const QString name = QStringLiteral("\u0633\u0627\u0645\u064A"); // Arabic letters
+        f.window->options().player[1].typedName = name;
+        f.window->options().player[2].kind = PlayerKind::Computer;
+        SetPlayerNames(f.window->options(), f.window->common());
+        const GameResult game{{identityOf(f.window->options(), f.window->common(), 1),
+                               identityOf(f.window->options(), f.window->common(), 2)},
+                              {14, 12},
+                              {3, 2}};
+        QVERIFY(f.window->records().record(game, QDateTime::currentDateTimeUtc()));
+        RecordsWindow* records = f.openRecords();
+        const QString isolated = QChar(0x2068) + name + QChar(0x2069);
+        QCOMPARE(records->findChild<QLabel*>(QStringLiteral("currentPairing"))->text(),
+                 QStringLiteral("At the table: %1 against Chip (computer, skill 5). Their record "
+                                "is marked.")
+                     .arg(isolated));
+        QCOMPARE(columnOf(records, RecordsModel::PlayerColumn), QStringList{name});
+        QCOMPARE(columnOf(records, RecordsModel::BestGameColumn),
+                 QStringList{QStringLiteral("14 (%1)").arg(isolated)});
+    }
+
+    // Most recent first at the start; any column sorts from its header or, for the keyboard,
+    // from the list beside the table.
+    void thePairingsSortByAnyColumn() {
+        Fixture f;
+        RecordStore& store = f.window->records();
+        QDateTime when(QDate(2024, 5, 1), QTime(20, 0), Qt::UTC);
+        for (const GameResult& g : gamesFrom(QStringLiteral(
+                 "Ann 14/1, Chip@5 12/2; Bob 20/3, Ann 6/1; Bob 15/1, Ann 11/1; "
+                 "Cleo 13/1, Dan 13/4; Ann 17/5, Chip@5 9/1; Ann 16/2, Chip@5 10/1"))) {
+            QVERIFY(store.record(g, when));
+            when = when.addSecs(60);
+        }
+        RecordsWindow* records = f.openRecords();
+        const QStringList byTime{"Ann", "Cleo", "Bob"};
+        QCOMPARE(columnOf(records, RecordsModel::PlayerColumn), byTime);
+        auto* sortBy = records->findChild<QComboBox*>(QStringLiteral("sortBy"));
+        QCOMPARE(sortBy->currentIndex(), int(RecordsModel::LastPlayedColumn));
+
+        // From the keyboard: the list takes the focus and the arrow keys choose a column.
+        sortBy->setFocus();
+        sortBy->setCurrentIndex(RecordsModel::GamesColumn - 1);
+        QTest::keyClick(sortBy, Qt::Key_Down);
+        QCOMPARE(sortBy->currentIndex(), int(RecordsModel::GamesColumn));
+        QCOMPARE(columnOf(records, RecordsModel::GamesColumn), (QStringList{"3", "2", "1"}));
+
+        // The header: names from A, again for the other way round.
+        records->table()->horizontalHeader()->setSortIndicator(RecordsModel::OpponentColumn,
+                                                               Qt::AscendingOrder);
+        QCOMPARE(sortBy->currentIndex(), int(RecordsModel::OpponentColumn));
+        QCOMPARE(columnOf(records, RecordsModel::OpponentColumn),
+                 (QStringList{"Ann", "Chip (computer, skill 5)", "Dan"}));
+        records->table()->horizontalHeader()->setSortIndicator(RecordsModel::OpponentColumn,
+                                                               Qt::DescendingOrder);
+        QCOMPARE(columnOf(records, RecordsModel::OpponentColumn),
+                 (QStringList{"Dan", "Chip (computer, skill 5)", "Ann"}));
+
+        // Numbers sort as numbers, not as text, and back to the most recent first.
+        sortBy->setCurrentIndex(RecordsModel::BestGameColumn - 1);
+        QTest::keyClick(sortBy, Qt::Key_Down);
+        QCOMPARE(columnOf(records, RecordsModel::BestGameColumn),
+                 (QStringList{"20 (Bob)", "17 (Ann)", "13 (both)"}));
+        sortBy->setCurrentIndex(RecordsModel::LastPlayedColumn - 1);
+        QTest::keyClick(sortBy, Qt::Key_Down);
+        QCOMPARE(columnOf(records, RecordsModel::PlayerColumn), byTime);
+    }
+
+    // A screen reader meets a table: columns with headers, cells with text, and the mark.
+    void theRecordsReadAsATable() {
+        Fixture f;
+        f.playAGameToTheEnd();
+        RecordsWindow* records = f.openRecords();
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(records->table());
+        QVERIFY(table);
+        QCOMPARE(table->role(), QAccessible::Table);
+        QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Records of play"));
+        QAccessibleTableInterface* cells = table->tableInterface();
+        QVERIFY(cells);
+        QCOMPARE(cells->columnCount(), int(RecordsModel::ColumnCount));
+        QCOMPARE(cells->rowCount(), 1);
+        QAccessibleInterface* first = cells->cellAt(0, RecordsModel::PlayerColumn);
+        QVERIFY(first);
+        QCOMPARE(first->text(QAccessible::Name), QStringLiteral("Player One"));
+        QCOMPARE(first->text(QAccessible::Description), QStringLiteral("Current pairing"));
+        const QList<QAccessibleInterface*> headers =
+            first->tableCellInterface()->columnHeaderCells();
+        QCOMPARE(headers.size(), 1);
+        QCOMPARE(headers.front()->text(QAccessible::Name), QStringLiteral("Player"));
+        // Header cells come new on every call, outside Qt's cache: hand them to it to go.
+        for (QAccessibleInterface* header : headers)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(header));
+        QCOMPARE(cells->cellAt(0, RecordsModel::WinsColumn)->text(QAccessible::Name),
+                 QStringLiteral("0"));
+    }
+
+    void clearingAsksFirst_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("rowsAfter");
+        QTest::newRow("no keeps the records") << int(QMessageBox::No) << 1;
+        QTest::newRow("yes clears them") << int(QMessageBox::Yes) << 0;
+    }
+    void clearingAsksFirst() {
+        QFETCH(int, answer);
+        QFETCH(int, rowsAfter);
+        Fixture f;
+        f.playAGameToTheEnd();
+        RecordsWindow* records = f.openRecords();
+        QString asked;
+        answerNextQuestion(static_cast<QMessageBox::StandardButton>(answer), &asked);
+        records->clearButton()->click();
+        QVERIFY(asked.contains(QStringLiteral("Clear the records")));
+        QCOMPARE(records->table()->model()->rowCount(), rowsAfter);
+        QCOMPARE(f.window->records().book().pairings().size(), size_t(rowsAfter));
+        // What the next start reads.
+        QCOMPARE(RecordStore(f.folder.path()).book().pairings().size(), size_t(rowsAfter));
+        QCOMPARE(records->clearButton()->isEnabled(), rowsAfter > 0);
+    }
+
+    // The records live apart: the settings file keeps its 23 lines, with nothing of them.
+    void theSettingsFileStaysAsItWas() {
+        QTemporaryDir settings;
+        const QString path = settings.filePath(QStringLiteral("Pairlore.ini"));
+        {
+            Fixture f(path);
+            f.playAGameToTheEnd();
+            f.openRecords();
+            f.window->options().SaveOptionsOnExitCheck = true;
+            f.window->AllDone();
+            QCOMPARE(f.window->records().book().pairings().size(), size_t(1));
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.size(), 24); // 23 lines, each ended by CR LF
+        QVERIFY(lines.last().isEmpty());
+        QCOMPARE(lines.front(), QByteArray("[Pairlore]\r"));
+        QCOMPARE(QDir(settings.path()).entryList(QDir::Files), QStringList{"Pairlore.ini"});
+    }
+
+    // Escape closes the window; the menu opens it again with the same records.
+    void escapeClosesAndTheMenuReopens() {
+        Fixture f;
+        f.playAGameToTheEnd();
+        RecordsWindow* records = f.openRecords();
+        QTest::keyClick(records->table(), Qt::Key_Escape);
+        QTRY_VERIFY(!f.window->recordsWindow());
+        records = f.openRecords();
+        QVERIFY(records->isVisible());
+        QCOMPARE(records->table()->model()->rowCount(), 1);
+    }
+};
+
+QTEST_MAIN(RecordsWindowTest)
+#include "test_records_window.moc"
