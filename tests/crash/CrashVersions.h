@@ -5,6 +5,7 @@
 
 #include "ManageINIFile.h"
 #include "OptionValues.h"
+#include "RecordingWindow.h"
 
 #include <QString>
 
@@ -39,18 +40,8 @@ inline OptionValues crashVersion(char which) {
 }
 
 // A main window that only reports its fixed frame and takes any frame it is given.
-class CrashWindow : public SettingsWindow {
+class CrashWindow : public RecordingWindow {
 public:
-    WindowPlacement outerPlacement() const override { return placement; }
-    bool setOuterHeight(float twips) override { return set(placement.height, twips); }
-    bool setOuterWidth(float twips) override { return set(placement.width, twips); }
-    bool setOuterTop(float twips) override { return set(placement.top, twips); }
-    bool setOuterLeft(float twips) override { return set(placement.left, twips); }
-    WindowPlacement placement = kCrashFrame;
-
-private:
-    static bool set(float& field, float value) {
-        field = value;
-        return true;
-    }
+    CrashWindow()
+        : RecordingWindow(kCrashFrame) {}
 };

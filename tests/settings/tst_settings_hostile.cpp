@@ -5,6 +5,7 @@
 #include "ManageINIFile.h"
 #include "NativePath.h"
 #include "OptionValues.h"
+#include "RecordingWindow.h"
 #include "SettingsCodec.h"
 #include "SettingsFile.h"
 #include "SettingsLocation.h"
@@ -28,21 +29,8 @@
 
 namespace {
 
-class FakeWindow : public SettingsWindow {
-public:
-    WindowPlacement outerPlacement() const override { return placement; }
-    bool setOuterHeight(float twips) override { return set(placement.height, twips); }
-    bool setOuterWidth(float twips) override { return set(placement.width, twips); }
-    bool setOuterTop(float twips) override { return set(placement.top, twips); }
-    bool setOuterLeft(float twips) override { return set(placement.left, twips); }
-    WindowPlacement placement{1500, 3000, 150, 300};
-
-private:
-    static bool set(float& field, float value) {
-        field = value;
-        return true;
-    }
-};
+// The frame of the window before anything is read.
+constexpr WindowPlacement kStartFrame{1500, 3000, 150, 300};
 
 // A whole settings file naming player one `name`.
 QByteArray settingsNaming(const QString& name) {
@@ -190,7 +178,7 @@ private slots:
         const QString kindBefore = kindAt(path);
 
         OptionValues options;
-        FakeWindow window;
+        RecordingWindow window(kStartFrame);
         ProcessINIFile("Read", options, window, path);
         QCOMPARE(options.player[1].typedName == "Stored", readsStoredName);
         options.player[1].typedName = "Changed";
@@ -266,7 +254,7 @@ private slots:
         const qint64 before = bytesReadSoFar();
         QVERIFY(before >= 0);
         OptionValues options;
-        FakeWindow window;
+        RecordingWindow window(kStartFrame);
         ProcessINIFile("Read", options, window, path);
         const qint64 read = bytesReadSoFar() - before;
         QVERIFY2(read <= kSettingsFileCap + 1 + kReadSlack, qPrintable(QString::number(read)));
@@ -318,7 +306,7 @@ private slots:
         QVERIFY2(read <= kSettingsFileCap + 1 + kReadSlack, qPrintable(QString::number(read)));
         QCOMPARE(file, config + "/Pairlore.ini");
         OptionValues options;
-        FakeWindow window;
+        RecordingWindow window(kStartFrame);
         ProcessINIFile("Read", options, window, file);
         QVERIFY(contents(file).startsWith("[Pairlore]\r\n"));
     }
@@ -328,7 +316,7 @@ private slots:
         put(path, "\xEF\xBB\xBF" + settingsNaming("Stored"));
         QCOMPARE(decodeSettingsLines(contents(path), 1), QStringList{"[Pairlore]"});
         OptionValues options;
-        FakeWindow window;
+        RecordingWindow window(kStartFrame);
         ProcessINIFile("Read", options, window, path);
         QCOMPARE(options.player[1].typedName, "Stored");
         ProcessINIFile("Write Position Only", options, window, path);
@@ -346,7 +334,7 @@ private slots:
         const QString file = resolveSettingsFile(program, config);
         QCOMPARE(nativePath(file), programBytes + "/Pairlore.ini");
         OptionValues options;
-        FakeWindow window;
+        RecordingWindow window(kStartFrame);
         ProcessINIFile("Read", options, window, file);
         struct stat info {};
         QCOMPARE(::stat((programBytes + "/Pairlore.ini").constData(), &info), 0);
@@ -420,7 +408,7 @@ private slots:
             resolveSettingsFile(program, config, [](const QString&) { return false; });
         QCOMPARE(file, config + "/Pairlore.ini");
         OptionValues options;
-        FakeWindow window;
+        RecordingWindow window(kStartFrame);
         ProcessINIFile("Read", options, window, file);
         QCOMPARE(options.player[1].typedName, "Stored");
     }
