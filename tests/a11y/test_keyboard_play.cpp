@@ -4,6 +4,7 @@
 #include "HelpViewer.h"
 #include "KeyboardFocus.h"
 #include "PlayTable.h"
+#include "TablePlay.h"
 #include "TableWidget.h"
 
 #include <QAccessible>
@@ -30,11 +31,8 @@ struct KeyWindow {
         window = new PlayTable(std::move(services));
         window->options().delayText(FlipTimeOnMatch) = QStringLiteral("0");
         window->options().delayText(FlipTimeOnNoMatch) = QStringLiteral("0");
-        window->show();
-        window->resize(PlayTable::kDesignClientWidth,
-                       window->menuBar()->height() + PlayTable::kDesignClientHeight);
+        QVERIFY(tableplay::showAtDesignSize(window));
         QVERIFY(QTest::qWaitForWindowActive(window));
-        QTRY_COMPARE(window->tableWidget()->size(), QSize(621, 385));
         table = static_cast<TableWidget*>(window->tableWidget());
         QTRY_VERIFY(table->hasFocus());
     }

@@ -1,6 +1,7 @@
 // The main window offscreen: its menus, the table as drawn at the design size, a whole game
 // played with presses, and the orderly exit.
 #include "PlayTable.h"
+#include "TablePlay.h"
 
 #include <QAction>
 #include <QDialog>
@@ -42,37 +43,19 @@ PlayTableServices servicesFor(ExitLog& log, PlayTable** window) {
 struct WindowFixture {
     WindowFixture() {
         window = new PlayTable(servicesFor(log, &window));
-        window->show();
-        window->resize(PlayTable::kDesignClientWidth,
-                       window->menuBar()->height() + PlayTable::kDesignClientHeight);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QTRY_COMPARE(window->tableWidget()->size(), QSize(621, 385));
+        QVERIFY(tableplay::showAtDesignSize(window));
     }
     ~WindowFixture() { delete window; }
     WindowFixture(const WindowFixture&) = delete;
     WindowFixture& operator=(const WindowFixture&) = delete;
 
-    void pressOn(int position) {
-        CardTable& cards = window->cards();
-        QTest::mousePress(window->tableWidget(), Qt::LeftButton, {},
-                          QPoint(cards(position, CardLeft) + 5, cards(position, CardTop) + 5));
-    }
+    void pressOn(int position) { tableplay::pressOn(window, position); }
 
     // Two people play the deal to its end with no delays, player two taking every pair.
     void playToTheEnd() {
         window->options().delayText(FlipTimeOnMatch) = QStringLiteral("0");
         window->options().delayText(FlipTimeOnNoMatch) = QStringLiteral("0");
-        CardTable& cards = window->cards();
-        int other = 2;
-        while (cards(other, CardRank) == cards(1, CardRank))
-            ++other;
-        pressOn(1);
-        pressOn(other);
-        for (int rank = 0; rank <= 12; ++rank) {
-            for (int p = 1; p <= kPositions; ++p)
-                if (cards(p, CardRank) == rank)
-                    pressOn(p);
-        }
+        tableplay::playToTheEnd(window);
     }
 
     ExitLog log;

@@ -7,6 +7,7 @@
 #include "RecordsModel.h"
 #include "RecordsTestData.h"
 #include "RecordsWindow.h"
+#include "TablePlay.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -38,11 +39,7 @@ struct Fixture {
         window = new PlayTable(std::move(services));
         window->options().delayText(FlipTimeOnMatch) = QStringLiteral("0");
         window->options().delayText(FlipTimeOnNoMatch) = QStringLiteral("0");
-        window->show();
-        window->resize(PlayTable::kDesignClientWidth,
-                       window->menuBar()->height() + PlayTable::kDesignClientHeight);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        QTRY_COMPARE(window->tableWidget()->size(), QSize(621, 385));
+        QVERIFY(tableplay::showAtDesignSize(window));
     }
     ~Fixture() { delete window; }
     Fixture(const Fixture&) = delete;
@@ -53,25 +50,12 @@ struct Fixture {
         return window->recordsWindow();
     }
 
-    void pressOn(int position) {
-        CardTable& cards = window->cards();
-        QTest::mousePress(window->tableWidget(), Qt::LeftButton, {},
-                          QPoint(cards(position, CardLeft) + 5, cards(position, CardTop) + 5));
-    }
+    void pressOn(int position) { tableplay::pressOn(window, position); }
 
     // Player one misses once, then player two takes every pair.
     void playAGameToTheEnd() {
-        CardTable& cards = window->cards();
-        int other = 2;
-        while (cards(other, CardRank) == cards(1, CardRank))
-            ++other;
-        pressOn(1);
-        pressOn(other);
-        for (int rank = 0; rank <= 12; ++rank)
-            for (int p = 1; p <= kPositions; ++p)
-                if (cards(p, CardRank) == rank)
-                    pressOn(p);
-        QCOMPARE(cards.onTableCount(), 0);
+        tableplay::playToTheEnd(window);
+        QCOMPARE(window->cards().onTableCount(), 0);
     }
 
     QTemporaryDir folder;
