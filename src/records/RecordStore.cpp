@@ -1,11 +1,18 @@
 #include "RecordStore.h"
 
 #include "RecordsFile.h"
+#include "SettingsFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+namespace {
+
+// A pairing takes a few hundred bytes; a file beyond this is damaged, not read to its end.
+constexpr qsizetype kRecordsFileCap = 4 * 1024 * 1024;
+
+} // namespace
 
 RecordStore::RecordStore(QString folder)
     : m_folder(std::move(folder))
@@ -26,20 +33,27 @@ void RecordStore::load() {
     m_loaded = true;
     if (!m_persistent)
         return;
-    QFile file(filePath());
-    if (!file.exists()) {
+    // The file is read and replaced as the settings file is: only a regular file, without
+    // waiting on a FIFO or device, never more than the cap, and through a link only to a
+    // file that read as records.
+    const SettingsFileKind kind = settingsFileKind(filePath());
+    m_throughLink = ThroughLink::Refuse;
+    if (kind == SettingsFileKind::Missing) {
         m_book = RecordBook();
         return;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        // A file that is there but cannot be read is not ours to replace.
+    QByteArray bytes;
+    bool cut = false;
+    if (!readRegularFile(filePath(), kRecordsFileCap, bytes, cut)) {
+        // Something that is there but cannot be read is not ours to replace.
         m_persistent = false;
         return;
     }
-    const RecordsFile::Decoded decoded = RecordsFile::decode(file.readAll());
-    file.close();
+    const RecordsFile::Decoded decoded = cut ? RecordsFile::Decoded{} : RecordsFile::decode(bytes);
     if (decoded.status == RecordsFile::Status::Read) {
         m_book = decoded.book;
+        if (kind == SettingsFileKind::LinkToRegular)
+            m_throughLink = ThroughLink::Follow;
         return;
     }
     // Keep the file for whoever wants to look at it or for a newer program, and begin
@@ -65,9 +79,8 @@ QString RecordStore::freeSetAsideName() const {
 bool RecordStore::save() {
     if (!m_persistent)
         return false;
-    QSaveFile file(filePath());
-    const bool written = QDir().mkpath(m_folder) && file.open(QIODevice::WriteOnly) &&
-                         file.write(RecordsFile::encode(m_book)) >= 0 && file.commit();
+    const bool written = makeFolder(m_folder) &&
+                         writeSettingsFile(filePath(), RecordsFile::encode(m_book), m_throughLink);
     if (!written)
         m_persistent = false; // the records live on in memory for the session
     return written;

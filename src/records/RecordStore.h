@@ -7,6 +7,7 @@
 #pragma once
 
 #include "RecordBook.h"
+#include "SettingsFile.h"
 
 #include <QString>
 
@@ -43,4 +44,6 @@ private:
     bool m_loaded = false;
     bool m_persistent = true;
     QString m_setAside;
+    // Whether a write may go through a link at the file's place: only when it led to records.
+    ThroughLink m_throughLink = ThroughLink::Refuse;
 };

@@ -137,8 +137,9 @@ QByteArray encodeSettingsLines(const QStringList& lines) {
     return bytes;
 }
 
-bool readSettingsBytes(const QString& path, QByteArray& bytes) {
+bool readRegularFile(const QString& path, qsizetype cap, QByteArray& bytes, bool& cut) {
     bytes.clear();
+    cut = false;
 #ifdef Q_OS_UNIX
     const QByteArray native = nativePath(path);
     // Looked at before it is opened: opening a device or a FIFO can itself wait or act.
@@ -152,7 +153,7 @@ bool readSettingsBytes(const QString& path, QByteArray& bytes) {
         return false;
     bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     // One byte beyond the cap tells whether the file goes on.
-    QByteArray buffer(kSettingsFileCap + 1, Qt::Uninitialized);
+    QByteArray buffer(cap + 1, Qt::Uninitialized);
     qsizetype got = 0;
     while (ok && got < buffer.size()) {
         const ssize_t n = ::read(fd, buffer.data() + got, size_t(buffer.size() - got));
@@ -174,15 +175,24 @@ bool readSettingsBytes(const QString& path, QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    QByteArray buffer = file.read(kSettingsFileCap + 1);
+    QByteArray buffer = file.read(cap + 1);
     if (file.error() != QFileDevice::NoError)
         return false;
 #endif
-    if (buffer.size() > kSettingsFileCap) {
-        buffer.truncate(kSettingsFileCap);
-        dropCutLine(buffer);
+    if (buffer.size() > cap) {
+        buffer.truncate(cap);
+        cut = true;
     }
     bytes = buffer;
+    return true;
+}
+
+bool readSettingsBytes(const QString& path, QByteArray& bytes) {
+    bool cut = false;
+    if (!readRegularFile(path, kSettingsFileCap, bytes, cut))
+        return false;
+    if (cut)
+        dropCutLine(bytes);
     return true;
 }
 

@@ -34,6 +34,11 @@ QStringList decodeSettingsLines(QByteArrayView bytes, qsizetype maxLines);
 // The lines as UTF-8, each ended by CR LF.
 QByteArray encodeSettingsLines(const QStringList& lines);
 
+// Reads a regular file (also through links), at most `cap` bytes of it, without waiting on
+// anything; `cut` tells whether the file goes on past the cap. False when the path is not a
+// regular file or it cannot be opened or read. The records of play read their file so too.
+bool readRegularFile(const QString& path, qsizetype cap, QByteArray& bytes, bool& cut);
+
 // Reads a regular file (also through links), at most kSettingsFileCap bytes of it, without
 // waiting on anything. When the file goes on past the cap, the line cut there is dropped:
 // bytes holds only the lines that end within the cap. False when the path is not a regular

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 const char* const kOneRecord = R"({
@@ -239,6 +241,7 @@ private slots:
         QTest::newRow("the folder's place is a file") << "file";
         QTest::newRow("the records file is a folder") << "folder";
         QTest::newRow("no folder at all") << "none";
+        QTest::newRow("the records file is a FIFO") << "fifo";
     }
     void aFolderThatCannotBeWrittenKeepsRecordsForTheSession() {
         QFETCH(QString, setup);
@@ -250,6 +253,11 @@ private slots:
         } else if (setup == QLatin1String("folder")) {
             folder = dir.path();
             QVERIFY(QDir(folder).mkdir(QStringLiteral("records.json")));
+        } else if (setup == QLatin1String("fifo")) {
+            // Opening a FIFO for reading waits for a writer: it must not be opened at all.
+            folder = dir.path();
+            QCOMPARE(
+                ::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("records.json"))), 0600), 0);
         }
         RecordStore store(folder);
         QVERIFY(store.book().isEmpty());
@@ -264,7 +272,30 @@ private slots:
             QCOMPARE(readAll(dir.filePath(QStringLiteral("taken"))), QByteArray("a file"));
         if (setup == QLatin1String("folder"))
             QVERIFY(QFileInfo(dir.filePath(QStringLiteral("records.json"))).isDir());
+        if (setup == QLatin1String("fifo"))
+            QVERIFY(!QFileInfo(dir.filePath(QStringLiteral("records.json"))).isFile());
         QVERIFY(store.setAsidePath().isEmpty());
+    }
+
+    // A link to a records file elsewhere is read and updated through the link, which stays.
+    void aLinkToRecordsIsUpdatedThroughIt() {
+        QTemporaryDir dir;
+        QTemporaryDir elsewhere;
+        const QString real = elsewhere.filePath(QStringLiteral("kept.json"));
+        {
+            RecordStore first(elsewhere.path());
+            QVERIFY(first.record(annBeatsChip(), kEvening));
+            QVERIFY(QFile::rename(first.filePath(), real));
+        }
+        const QString link = dir.filePath(QStringLiteral("records.json"));
+        QVERIFY(QFile::link(real, link));
+        RecordStore store(dir.path());
+        QVERIFY(store.record(annBeatsChip(), kEvening.addSecs(60)));
+        QVERIFY(store.persistent());
+        QVERIFY(QFileInfo(link).isSymLink());
+        const RecordsFile::Decoded onDisk = RecordsFile::decode(readAll(real));
+        QCOMPARE(onDisk.status, RecordsFile::Status::Read);
+        QCOMPARE(onDisk.book.pairings().front().games, 2);
     }
 };
 
