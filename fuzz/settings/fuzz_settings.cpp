@@ -3,6 +3,7 @@
 // failed read, or either write mode) must read back without failure to the same values.
 #include "ManageINIFile.h"
 #include "OptionValues.h"
+#include "RecordingWindow.h"
 #include "SettingsCodec.h"
 #include "SettingsFile.h"
 
@@ -14,25 +15,6 @@
 #include <cstdlib>
 
 namespace {
-
-// A main window that takes any frame.
-class FuzzWindow : public SettingsWindow {
-public:
-    explicit FuzzWindow(WindowPlacement p)
-        : placement(p) {}
-    WindowPlacement outerPlacement() const override { return placement; }
-    bool setOuterHeight(float twips) override { return set(placement.height, twips); }
-    bool setOuterWidth(float twips) override { return set(placement.width, twips); }
-    bool setOuterTop(float twips) override { return set(placement.top, twips); }
-    bool setOuterLeft(float twips) override { return set(placement.left, twips); }
-    WindowPlacement placement;
-
-private:
-    static bool set(float& field, float value) {
-        field = value;
-        return true;
-    }
-};
 
 [[noreturn]] void fail(const char* what) {
     std::fprintf(stderr, "settings fuzz: %s\n", what);
@@ -63,15 +45,15 @@ bool samePlacement(const WindowPlacement& a, const WindowPlacement& b) {
 }
 
 // The file at path must read without failure to the values and the frame held.
-void expectReadsBack(const QString& path, const OptionValues& options, const FuzzWindow& window,
-                     const char* after) {
+void expectReadsBack(const QString& path, const OptionValues& options,
+                     const RecordingWindow& window, const char* after) {
     QStringList lines;
     if (!readSettingsFile(path, kSettingsLineCount, lines))
         fail(after);
     OptionValues back;
     back.player[1].kind = PlayerKind::Computer; // unlike anything a read leaves unset
     back.backName = QStringLiteral("<unread>");
-    FuzzWindow other({-1, -1, -1, -1});
+    RecordingWindow other({-1, -1, -1, -1});
     if (applySettingsLines(lines, back, other) != 0)
         fail(after);
     if (!sameValues(back, options) || !samePlacement(other.placement, window.placement))
@@ -93,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     OptionValues options;
-    FuzzWindow window({6075, 9315, 600, 900});
+    RecordingWindow window({6075, 9315, 600, 900});
     ProcessINIFile(QStringLiteral("Read"), options, window, path);
     expectReadsBack(path, options, window, "file after Read does not read back");
 
