@@ -126,6 +126,7 @@ void frmOptions::buildControls() {
         PlayerComputer[n] = place(new QRadioButton(tr("Computer"), frame),
                                   indexed("PlayerComputer", i), 12, 50, 69, 19);
         PlayerName[n] = place(new QLineEdit(frame), indexed("PlayerName", i), 74, 28, 103, 20);
+        PlayerName[n]->setMaxLength(kMaxNameLength);
         Slider[n] = place(new QSlider(Qt::Horizontal, frame), indexed("Slider", i), 69, 76, 86, 16);
         Slider[n]->setRange(kMinSkill, kMaxSkill);
         lblS1[n] = place(new QLabel(tr("Novice"), frame), indexed("lblS1", i), 32, 76, 47, 12);
@@ -173,6 +174,8 @@ void frmOptions::buildControls() {
     lblBackOfCardName =
         place(new QLabel(this), QStringLiteral("lblBackOfCardName"), 6, 218, 455, 18);
     lblBackOfCardName->setFrameStyle(QFrame::Box | QFrame::Plain);
+    // A back's name may come from the settings file: shown as it is, never as markup.
+    lblBackOfCardName->setTextFormat(Qt::PlainText);
     lblBackOfCardName->setAlignment(Qt::AlignCenter);
     QFont bold = lblBackOfCardName->font();
     bold.setBold(true);
