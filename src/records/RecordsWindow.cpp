@@ -166,7 +166,8 @@ int RecordsWindow::nameWidth() const {
 
 void RecordsWindow::fitColumns() {
     m_table->resizeColumnsToContents();
-    const int widest = nameWidth() + 2 * m_table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) +
+    const int widest = nameWidth() +
+                       2 * m_table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) +
                        fontMetrics().horizontalAdvance(QStringLiteral("000 ()"));
     for (int column = 0; column < RecordsModel::ColumnCount; ++column)
         if (m_table->columnWidth(column) > widest)

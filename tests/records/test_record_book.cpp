@@ -69,9 +69,12 @@ private slots:
     void countsStopAtTheirLargest_data() {
         QTest::addColumn<QString>("game");
         QTest::addColumn<QString>("record"); // M stands for the largest count
-        QTest::newRow("a win") << "Ann 15/3, Chip@5 11/2" << "gM wM-0 t0 pM-M bM-M rM-M sM-0 lM-M";
-        QTest::newRow("a loss") << "Ann 11/2, Chip@5 15/3" << "gM wM-0 t0 pM-M bM-M rM-M s0-1 lM-M";
-        QTest::newRow("a tie") << "Ann 13/2, Chip@5 13/3" << "gM wM-0 t0 pM-M bM-M rM-M s0-0 lM-M";
+        QTest::newRow("a win") << "Ann 15/3, Chip@5 11/2"
+                               << "gM wM-0 t0 pM-M bM-M rM-M sM-0 lM-M";
+        QTest::newRow("a loss") << "Ann 11/2, Chip@5 15/3"
+                                << "gM wM-0 t0 pM-M bM-M rM-M s0-1 lM-M";
+        QTest::newRow("a tie") << "Ann 13/2, Chip@5 13/3"
+                               << "gM wM-0 t0 pM-M bM-M rM-M s0-0 lM-M";
     }
     void countsStopAtTheirLargest() {
         QFETCH(QString, game);

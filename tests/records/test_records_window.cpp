@@ -21,13 +21,13 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QStandardPaths>
-#include <QScreen>
 #include <QTableView>
-#include <QTextDocument>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace {
@@ -239,11 +239,11 @@ private slots:
         QCOMPARE(f.window->panelText(3), score);
         QCOMPARE(f.window->panel(3)->accessibleName(), score);
         QCOMPARE(f.window->winnerText(), QStringLiteral("Congratulations\n%1 Wins!").arg(name));
-        const auto* lblBack = f.window->optionsDialog()->findChild<QLabel*>(
-            QStringLiteral("lblBackOfCardName"));
-        for (const QLabel* label : {static_cast<const QLabel*>(f.window->panel(3)),
-                                    f.window->findChild<const QLabel*>(QStringLiteral("winnersBox")),
-                                    lblBack})
+        const auto* lblBack =
+            f.window->optionsDialog()->findChild<QLabel*>(QStringLiteral("lblBackOfCardName"));
+        for (const QLabel* label :
+             {static_cast<const QLabel*>(f.window->panel(3)),
+              f.window->findChild<const QLabel*>(QStringLiteral("winnersBox")), lblBack})
             QCOMPARE(label->textFormat(), Qt::PlainText);
 
         RecordsWindow* records = f.openRecords();
@@ -252,8 +252,7 @@ private slots:
         QCOMPARE(current->text(), QStringLiteral("At the table: Player One against %1. Their "
                                                  "record is marked.")
                                       .arg(name));
-        const QModelIndex cell =
-            records->table()->model()->index(0, RecordsModel::OpponentColumn);
+        const QModelIndex cell = records->table()->model()->index(0, RecordsModel::OpponentColumn);
         QCOMPARE(cell.data().toString(), name);
         QCOMPARE(cell.data(Qt::AccessibleTextRole).toString(), name);
         QCOMPARE(shownToolTip(cell.data(Qt::ToolTipRole).toString()), name);

@@ -368,8 +368,7 @@ private slots:
         QTest::addColumn<QByteArray>("home");
         QTest::addColumn<QByteArray>("xdg");
         QTest::addColumn<QString>("folder"); // HOMEDIR stands for a real folder
-        QTest::newRow("home") << QByteArray("HOMEDIR") << QByteArray()
-                              << "HOMEDIR/UNDER/Pairlore";
+        QTest::newRow("home") << QByteArray("HOMEDIR") << QByteArray() << "HOMEDIR/UNDER/Pairlore";
         QTest::newRow("home with a slash")
             << QByteArray("HOMEDIR/") << QByteArray() << "HOMEDIR/UNDER/Pairlore";
         QTest::newRow("XDG variable")
@@ -394,7 +393,7 @@ private slots:
         folder.replace("HOMEDIR", dir->path());
         const auto environment = [&](const char* variable) {
             return [&, variable](const char* name) {
-                return QByteArray(name) == "HOME" ? home
+                return QByteArray(name) == "HOME"     ? home
                        : QByteArray(name) == variable ? xdg
                                                       : QByteArray();
             };
@@ -411,9 +410,9 @@ private slots:
     // lines as read go back, so their names must not grow past the cap either.
     void whatIsWrittenIsReadBackWhole_data() {
         QTest::addColumn<QString>("mode");
-        QTest::addColumn<QByteArray>("file");    // the file before, if any
-        QTest::addColumn<QString>("name");       // player one's typed name held, if any
-        QTest::addColumn<QString>("nameAfter");  // player one's name read back
+        QTest::addColumn<QByteArray>("file");   // the file before, if any
+        QTest::addColumn<QString>("name");      // player one's typed name held, if any
+        QTest::addColumn<QString>("nameAfter"); // player one's name read back
         const QString pasted(32767, QLatin1Char('x'));
         const QString clamped(kMaxNameLength, QLatin1Char('x'));
         // Latin-1 bytes that become two bytes each in UTF-8: 30,000 of them in each name and
@@ -422,8 +421,8 @@ private slots:
         const QByteArray latin1(30000, '\xe9');
         QByteArray file;
         for (int i = 0; i < lines.size(); ++i) {
-            file += (i == 3 || i == 7 ? lines[i].toLatin1() + latin1 : lines[i].toLatin1()) +
-                    "\r\n";
+            file +=
+                (i == 3 || i == 7 ? lines[i].toLatin1() + latin1 : lines[i].toLatin1()) + "\r\n";
         }
         file += "Height = 6075\r\nWidth  = 9315\r\nTop    = 600\r\nLeft   = 900\r\n";
         QVERIFY(file.size() < kSettingsFileCap);
