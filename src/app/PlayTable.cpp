@@ -354,9 +354,10 @@ bool PlayTable::setOuterRect(const QRect& outer) {
 }
 
 QSize PlayTable::minimumInnerSize() const {
-    // The menu bar, a usable table and the status bar with its three panels side by side.
+    // The menu bar, a usable table and the status bar with its three panels side by side,
+    // each at least its least width (a long name in one is cut to fit).
     const int width = std::max({kMinimumTableWidth, menuBar()->sizeHint().width(),
-                                statusBar()->sizeHint().width(), minimumSizeHint().width()});
+                                statusBar()->minimumSizeHint().width(), minimumSizeHint().width()});
     return {width, menuBar()->sizeHint().height() + kMinimumTableHeight + kStatusBarHeight};
 }
 

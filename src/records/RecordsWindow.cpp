@@ -158,7 +158,7 @@ void RecordsWindow::refresh() {
 int RecordsWindow::nameWidth() const {
     // Room for a name of the longest a name box takes; a longer one (from an older file) is
     // cut. Never more than a third of the screen, so two names and a sentence fit on it.
-    int width = fontMetrics().averageCharWidth() * kMaxNameLength;
+    int width = fontMetrics().averageCharWidth() * kMaxNameLength * 3 / 2;
     if (const QScreen* where = screen())
         width = std::min(width, where->availableGeometry().width() / 3);
     return width;

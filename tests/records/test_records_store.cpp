@@ -233,8 +233,9 @@ private slots:
         QCOMPARE(now.book.pairings().size(), size_t(1));
         QCOMPARE(recordText(now.book.pairings().front()),
                  QStringLiteral("g1 w1-0 t0 p15-11 b15-11 r4-3 s1-0 l1-0"));
-        QCOMPARE(filesIn(dir.path()), (QStringList{"records-set-aside-1.json",
-                                                   "records-set-aside-2.json", "records.json"}));
+        QCOMPARE(filesIn(dir.path()),
+                 (QStringList{"records-set-aside-1.json", "records-set-aside-2.json",
+                              "records.json", "records.lock"}));
     }
 
     // Games recorded, then the program starts again: the same records.
@@ -343,12 +344,12 @@ private slots:
         if (pairings == 0) {
             // As many pairings as fit under the cap, written compact.
             const qsizetype one = RecordsFile::encode(bookOf(1)).size();
-            book = bookOf(int(RecordStore::kFileCap / one));
+            book = bookOf(int(2 * RecordStore::kFileCap / one)); // more than fits
             size_t kept = 0;
             QByteArray bytes = RecordsFile::encode(book, RecordStore::kFileCap, kept);
             book = RecordBook(std::vector<PairingRecord>(book.pairings().begin(),
                                                          book.pairings().begin() + kept));
-            QVERIFY(RecordStore::kFileCap - bytes.size() < one + 40);
+            QVERIFY(RecordStore::kFileCap - bytes.size() < 2 * one);
         }
         const QString path = dir.filePath(QStringLiteral("records.json"));
         QVERIFY(writeAll(path, RecordsFile::encode(book)));

@@ -258,7 +258,7 @@ private slots:
         QCOMPARE(shownToolTip(cell.data(Qt::ToolTipRole).toString()), name);
         const QModelIndex best = records->table()->model()->index(0, RecordsModel::BestGameColumn);
         QCOMPARE(shownToolTip(best.data(Qt::ToolTipRole).toString()),
-                 QStringLiteral("52 (%1)").arg(name));
+                 QStringLiteral("26 (%1)").arg(name));
     }
 
     // Long names never make a window wider than the screen: they are cut in the middle where

@@ -275,8 +275,9 @@ private slots:
         QByteArray bytes = settingsNaming("Stored");
         if (padding > 0)
             bytes += QByteArray(padding, 'z');
-        else
-            bytes = settingsNaming("Stored" + QString(int(kSettingsFileCap), u'z'));
+        else // a file the program would never write: its name line alone passes the cap
+            bytes.replace("Person Name = Stored",
+                          "Person Name = Stored" + QByteArray(int(kSettingsFileCap), 'z'));
         put(path, bytes);
         QByteArray read;
         QVERIFY(readSettingsBytes(path, read));
@@ -415,14 +416,17 @@ private slots:
         QTest::addColumn<QString>("nameAfter"); // player one's name read back
         const QString pasted(32767, QLatin1Char('x'));
         const QString clamped(kMaxNameLength, QLatin1Char('x'));
-        // Latin-1 bytes that become two bytes each in UTF-8: 30,000 of them in each name and
+        // Latin-1 bytes that become two bytes each in UTF-8: 20,000 of them in each name and
         // the back's name make a file just under the cap that would double when written.
         QStringList lines = kDefaultOptionLines;
-        const QByteArray latin1(30000, '\xe9');
+        const QByteArray latin1(20000, '\xe9');
         QByteArray file;
         for (int i = 0; i < lines.size(); ++i) {
+            const QString& line = lines[i];
+            const bool padded = i == 3 || i == 7 || i == 15; // the names and the back's name
             file +=
-                (i == 3 || i == 7 ? lines[i].toLatin1() + latin1 : lines[i].toLatin1()) + "\r\n";
+                (padded ? line.left(line.indexOf(u'=') + 2).toLatin1() + latin1 : line.toLatin1()) +
+                "\r\n";
         }
         file += "Height = 6075\r\nWidth  = 9315\r\nTop    = 600\r\nLeft   = 900\r\n";
         QVERIFY(file.size() < kSettingsFileCap);
@@ -449,7 +453,6 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(QString, name);
         QFETCH(QString, nameAfter);
-        const QString path = dir->filePath("Pairlore.ini");
         OptionValues options;
         RecordingWindow window(kStartFrame);
         if (!file.isEmpty()) {
