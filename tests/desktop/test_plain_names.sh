@@ -9,10 +9,11 @@ program=$1
 
 dt_start_themed_desktop default
 dt_make_copy "$program"
-fifo=$DT_WORK/names/picture.png
-mkdir -p "$(dirname "$fifo")"
+# The program starts in its own folder, where the image's name leads; the whole tag fits
+# in a name (32 characters), so the name is read as it is.
+fifo=$DT_DIR/p.png
 mkfifo "$fifo" || dt_fail "cannot make a FIFO"
-dt_write_settings 6075 9315 600 900 "4=Player 1 Person Name = <img src=\"$fifo\">" \
+dt_write_settings 6075 9315 600 900 "4=Player 1 Person Name = <img src=\"p.png\">" \
     "8=Player 2 Person Name = <u>Bob</u>"
 
 # A reader of the FIFO, or one waiting to open it, lets a writer open it without waiting;
@@ -27,14 +28,16 @@ except OSError:
 
 dt_log "case: the window appears with the names as typed"
 dt_start_program
-win=$(dt_wait_window '^Pairlore$')
+win=$(dt_wait_window '^Pairlore$') || dt_fail "the main window did not appear"
 dt_log "ok: the main window $win appeared"
 # The Records window's first line holds both names too.
 dt_keys "$win" alt+g r
-dt_wait_window '^Pairlore Records$' >/dev/null
+dt_wait_window '^Pairlore Records$' >/dev/null || dt_fail "the Records window did not appear"
 sleep 1
 fifo_has_reader && dt_fail "the program opened the FIFO named in a player's name"
 ls -l "/proc/$DT_PID/fd" 2>/dev/null | grep -q "$fifo" && dt_fail "the FIFO is held open"
+[ "$(dt_ini_line 4)" = 'Player 1 Person Name = <img src="p.png">' ] ||
+    dt_fail "the name was not kept as it was"
 dt_process_gone "$DT_PID" && dt_fail "the program ended"
 dt_log "ok: the FIFO stays unopened"
 dt_screenshot plain-names
