@@ -97,10 +97,12 @@ private slots:
         QCOMPARE(said[0], QStringLiteral("New deal. Chip's Turn"));
         const auto first = game.common.ComputerPick[0];
         const auto second = game.common.ComputerPick[1];
-        QCOMPARE(said[1], "Chip turns the " + faceName(game.cards(first, CardValue)));
-        QCOMPARE(said[2], "Chip turns the " + faceName(game.cards(second, CardValue)));
+        QCOMPARE(said[1],
+                 "Chip turns the " + faceName(game.cards(first, CardValue), CardForm::Turned));
+        QCOMPARE(said[2],
+                 "Chip turns the " + faceName(game.cards(second, CardValue), CardForm::Turned));
         if (game.cards(first, CardRank) == game.cards(second, CardRank))
-            QVERIFY2(said[3].startsWith("Pair of " + rankPluralName(game.cards(first, CardRank)) +
+            QVERIFY2(said[3].startsWith("Pair of " + pairName(game.cards(first, CardRank)) +
                                         " taken. Chip : 2"),
                      qPrintable(said[3]));
         else

@@ -1,7 +1,8 @@
 // The translations as files: every text of the sources is in every .ts file, translated,
 // with its placeholders and its one accelerator; the built .qm files answer every text; the
-// help files keep the English one's anchors; and the language is picked from the desktop's
-// list as Qt reads it from the locale variables.
+// help's translations (translations/help/*.po) hold every paragraph of the English help as it
+// is today, and the pages written from them keep the English one's anchors; and the language
+// is picked from the desktop's list as Qt reads it from the locale variables.
 #include "Language.h"
 
 #include <QDir>
@@ -131,6 +132,66 @@ QStringList anchors(const QString& path) {
     return found;
 }
 
+// One entry of a PO file: a paragraph of the English help and its translation.
+struct PoEntry {
+    QString msgid;
+    QString msgstr;
+    bool fuzzy = false;
+};
+
+// The quoted text of a PO line ("..."), with its escapes read.
+QString poString(QStringView line) {
+    const qsizetype open = line.indexOf(QLatin1Char('"'));
+    const qsizetype close = line.lastIndexOf(QLatin1Char('"'));
+    QString text;
+    for (qsizetype k = open + 1; k < close; ++k) {
+        QChar c = line.at(k);
+        if (c == QLatin1Char('\\') && k + 1 < close) {
+            c = line.at(++k);
+            if (c == QLatin1Char('n'))
+                c = QLatin1Char('\n');
+            else if (c == QLatin1Char('t'))
+                c = QLatin1Char('\t');
+        }
+        text += c;
+    }
+    return text;
+}
+
+// The entries of a PO file, without its header and the obsolete ones (#~).
+QList<PoEntry> readPo(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QList<PoEntry> entries;
+    PoEntry entry;
+    QString* field = nullptr;
+    const auto finish = [&] {
+        if (!entry.msgid.isEmpty())
+            entries << entry;
+        entry = PoEntry{};
+        field = nullptr;
+    };
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        if (line.trimmed().isEmpty()) {
+            finish();
+        } else if (line.startsWith(QLatin1String("#,"))) {
+            entry.fuzzy = line.contains(QLatin1String("fuzzy"));
+        } else if (line.startsWith(QLatin1String("msgid "))) {
+            field = &entry.msgid;
+            *field = poString(line);
+        } else if (line.startsWith(QLatin1String("msgstr "))) {
+            field = &entry.msgstr;
+            *field = poString(line);
+        } else if (line.startsWith(QLatin1Char('"')) && field) {
+            *field += poString(line);
+        }
+    }
+    finish();
+    return entries;
+}
+
 } // namespace
 
 class TranslationsTest : public QObject {
@@ -190,6 +251,43 @@ private slots:
         }
     }
 
+    void everyHelpParagraphIsTranslated() {
+        // po4a merges the paragraphs of the English help as it is now into a copy of every
+        // translation: a paragraph changed since it was translated comes out fuzzy, a new one
+        // untranslated. Either needs a translator before the help pages are whole again.
+        QTemporaryDir merged;
+        QVERIFY(merged.isValid());
+        const QString source = QStringLiteral(PAIRLORE_SOURCE_DIR);
+        QProcess po4a;
+        po4a.setProcessChannelMode(QProcess::MergedChannels);
+        po4a.setWorkingDirectory(merged.path());
+        po4a.start(QStringLiteral(PO4A),
+                   {QStringLiteral("--no-translations"), QStringLiteral("--srcdir"), source,
+                    QStringLiteral("--destdir"), merged.path(),
+                    source + QStringLiteral("/translations/help/po4a.cfg")});
+        QVERIFY(po4a.waitForFinished(120000));
+        QVERIFY2(po4a.exitCode() == 0, po4a.readAll().constData());
+        QStringList unfinished;
+        for (const QString& language : languages()) {
+            const QString name = QStringLiteral("/translations/help/%1.po").arg(language);
+            const QString path =
+                QFile::exists(merged.path() + name) ? merged.path() + name : source + name;
+            const QList<PoEntry> entries = readPo(path);
+            QVERIFY2(entries.size() > 100, qPrintable(path));
+            for (const PoEntry& e : entries) {
+                if (e.fuzzy || e.msgstr.isEmpty())
+                    unfinished << QStringLiteral("%1 (%2): %3")
+                                      .arg(language, e.fuzzy ? QStringLiteral("changed")
+                                                             : QStringLiteral("new"),
+                                           e.msgid.left(120));
+            }
+        }
+        QVERIFY2(unfinished.isEmpty(),
+                 qPrintable(QStringLiteral("help paragraphs to translate (run the "
+                                           "update_help_translations target):\n") +
+                            unfinished.join(QLatin1Char('\n'))));
+    }
+
     void everyHelpFileHasTheEnglishAnchors_data() { addLanguageRows(); }
     void everyHelpFileHasTheEnglishAnchors() {
         QFETCH(QString, language);
@@ -198,7 +296,7 @@ private slots:
         QVERIFY(english.contains(QStringLiteral("id=contents")) ||
                 english.contains(QStringLiteral("name=contents")));
         QCOMPARE(
-            anchors(QStringLiteral(PAIRLORE_SOURCE_DIR "/data/Pairlore_%1.html").arg(language)),
+            anchors(QStringLiteral(PAIRLORE_BUILD_DIR "/Pairlore_%1.html").arg(language)),
             english);
     }
 
