@@ -5,7 +5,7 @@
     <name>AboutText</name>
     <message>
         <source>%1 Version %2 (%3bit)</source>
-        <extracomment>%1 is the program's title, %2 its version ("2.0.5"), %3 the word size (32 or 64).</extracomment>
+        <extracomment>%1 is the program&apos;s title, %2 its version (&quot;2.0.5&quot;), %3 the word size (32 or 64).</extracomment>
         <translation>%1 version %2 (%3 bits)</translation>
     </message>
     <message>
@@ -21,8 +21,8 @@
         <translation>Pairlore demande autre chose, une idée que nous appelons le Careware. </translation>
     </message>
     <message>
-        <source>If you keep "Pairlore" and play it, please give five dollars to a person in need: </source>
-        <translation>Si vous gardez « Pairlore » et y jouez, donnez s’il vous plaît cinq dollars à une personne dans le besoin : </translation>
+        <source>If you keep &quot;Pairlore&quot; and play it, please give five dollars to a person in need: </source>
+        <translation>Si vous gardez «&#xa0;Pairlore&#xa0;» et y jouez, donnez s’il vous plaît cinq dollars à une personne dans le besoin&#xa0;: </translation>
     </message>
     <message>
         <source>a neighbour who is having a hard time, someone sleeping rough in your town, or a charity that helps people near you. </source>
@@ -30,10 +30,10 @@
     </message>
     <message>
         <source>No one will check, and that is the point: the payment is a kindness, and the person who receives it is the one who matters. </source>
-        <translation>Personne ne vérifiera, et c’est tout l’intérêt : ce paiement est un geste de bonté, et c’est la personne qui le reçoit qui compte. </translation>
+        <translation>Personne ne vérifiera, et c’est tout l’intérêt&#xa0;: ce paiement est un geste de bonté, et c’est la personne qui le reçoit qui compte. </translation>
     </message>
     <message>
-        <source>Pairlore uses the Qt toolkit, © The Qt Company Ltd and other contributors, under the GNU Lesser General Public License version 3 (LGPLv3). Where Qt is redistributed with Pairlore, it goes with its makers' copyright lines and licences.</source>
+        <source>Pairlore uses the Qt toolkit, © The Qt Company Ltd and other contributors, under the GNU Lesser General Public License version 3 (LGPLv3). Where Qt is redistributed with Pairlore, it goes with its makers&apos; copyright lines and licences.</source>
         <translation>Pairlore utilise la boîte à outils Qt, © The Qt Company Ltd et d’autres contributeurs, sous la licence publique générale limitée GNU version 3 (LGPLv3). Lorsque Qt est redistribué avec Pairlore, il l’est avec les mentions de droits d’auteur et les licences de ses auteurs.</translation>
     </message>
     <message>
@@ -107,8 +107,8 @@
         <translation>Poignée de cartes</translation>
     </message>
     <message>
-        <source>The 'O'</source>
-        <translation>Le « O »</translation>
+        <source>The &apos;O&apos;</source>
+        <translation>Le «&#xa0;O&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -674,7 +674,7 @@
     <name>HelpViewer</name>
     <message>
         <source>%1 Help</source>
-        <extracomment>The help window's title: %1 is the program's title.</extracomment>
+        <extracomment>The help window&apos;s title: %1 is the program&apos;s title.</extracomment>
         <translation>Aide de %1</translation>
     </message>
     <message>
@@ -760,7 +760,7 @@
     <name>RecordsModel</name>
     <message>
         <source>%1 (computer, skill %2)</source>
-        <extracomment>%1 is the computer's name ("Chip"), %2 its skill from 0 to 10.</extracomment>
+        <extracomment>%1 is the computer&apos;s name (&quot;Chip&quot;), %2 its skill from 0 to 10.</extracomment>
         <translation>%1 (ordinateur, niveau %2)</translation>
     </message>
     <message>
@@ -792,7 +792,7 @@
         <translation>Paires</translation>
     </message>
     <message>
-        <source>Opponent's pairs</source>
+        <source>Opponent&apos;s pairs</source>
         <translation>Paires de l’adversaire</translation>
     </message>
     <message>
@@ -808,7 +808,7 @@
         <translation>Série de victoires</translation>
     </message>
     <message>
-        <source>Opponent's streak</source>
+        <source>Opponent&apos;s streak</source>
         <translation>Série de l’adversaire</translation>
     </message>
     <message>
@@ -817,17 +817,17 @@
     </message>
     <message>
         <source>%1 (both)</source>
-        <extracomment>A count both players reached ("13 (both)").</extracomment>
+        <extracomment>A count both players reached (&quot;13 (both)&quot;).</extracomment>
         <translation>%1 (les deux)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>A count and the player who reached it ("18 (Ann)").</extracomment>
+        <extracomment>A count and the player who reached it (&quot;18 (Ann)&quot;).</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 (longest %2)</source>
-        <extracomment>Games won in a row up to now, and the most ever won in a row ("2 (longest 4)").</extracomment>
+        <extracomment>Games won in a row up to now, and the most ever won in a row (&quot;2 (longest 4)&quot;).</extracomment>
         <translation>%1 (record %2)</translation>
     </message>
     <message>
@@ -843,7 +843,7 @@
     </message>
     <message>
         <source>&amp;Pairings:</source>
-        <translation>&amp;Duels :</translation>
+        <translation>&amp;Duels&#xa0;:</translation>
     </message>
     <message>
         <source>Records of play</source>
@@ -851,7 +851,7 @@
     </message>
     <message>
         <source>&amp;Sort by:</source>
-        <translation>&amp;Trier par :</translation>
+        <translation>&amp;Trier par&#xa0;:</translation>
     </message>
     <message>
         <source>Only games played to the end count. Games between two computers are not recorded.</source>
@@ -863,17 +863,17 @@
     </message>
     <message>
         <source>At the table: two computers. Their games are not recorded.</source>
-        <translation>À la table : deux ordinateurs. Leurs parties ne sont pas enregistrées.</translation>
+        <translation>À la table&#xa0;: deux ordinateurs. Leurs parties ne sont pas enregistrées.</translation>
     </message>
     <message>
         <source>At the table: %1 against %2. Their record is marked.</source>
         <extracomment>%1 and %2 are the two players at the table (a computer with its skill).</extracomment>
-        <translation>À la table : %1 contre %2. Leur duel est mis en évidence.</translation>
+        <translation>À la table&#xa0;: %1 contre %2. Leur duel est mis en évidence.</translation>
     </message>
     <message>
         <source>At the table: %1 against %2. They have no record yet.</source>
         <extracomment>%1 and %2 are the two players at the table (a computer with its skill).</extracomment>
-        <translation>À la table : %1 contre %2. Ils n’ont encore aucune statistique.</translation>
+        <translation>À la table&#xa0;: %1 contre %2. Ils n’ont encore aucune statistique.</translation>
     </message>
     <message>
         <source>The records file could not be read. It was kept as %1, and new records have begun.</source>
@@ -882,7 +882,7 @@
     </message>
     <message>
         <source>The records cannot be saved on this computer; they are kept until Pairlore ends.</source>
-        <translation>Les statistiques ne peuvent pas être enregistrées sur cet ordinateur ; elles sont gardées jusqu’à la fermeture de Pairlore.</translation>
+        <translation>Les statistiques ne peuvent pas être enregistrées sur cet ordinateur&#x202f;; elles sont gardées jusqu’à la fermeture de Pairlore.</translation>
     </message>
     <message>
         <source>Clear records</source>
@@ -890,7 +890,7 @@
     </message>
     <message>
         <source>Clear the records of every pairing? This cannot be undone.</source>
-        <translation>Effacer les statistiques de tous les duels ? Cette action est irréversible.</translation>
+        <translation>Effacer les statistiques de tous les duels&#x202f;? Cette action est irréversible.</translation>
     </message>
 </context>
 <context>
@@ -900,9 +900,9 @@
         <translation>Avertissement</translation>
     </message>
     <message>
-        <source>Pairlore is already running in the system;<byte value="xd" />
+        <source>Pairlore is already running in the system;<byte value="xd"/>
 a second copy can not be run simultaneously.</source>
-        <translation>Pairlore est déjà en cours d’exécution ;<byte value="xd" />
+        <translation>Pairlore est déjà en cours d’exécution&#x202f;;<byte value="xd"/>
 une deuxième copie ne peut pas être lancée en même temps.</translation>
     </message>
 </context>
@@ -920,35 +920,35 @@ une deuxième copie ne peut pas être lancée en même temps.</translation>
 <context>
     <name>TurnEngine</name>
     <message>
-        <source>New deal. %1's Turn</source>
+        <source>New deal. %1&apos;s Turn</source>
         <translation>Nouvelle donne. À %1 de jouer</translation>
     </message>
     <message>
         <source>%1 turns the %2</source>
-        <extracomment>%1 is a name, %2 the card turned over ("Queen of Hearts"), already in the form this sentence needs (the "turned" translations of the card names).</extracomment>
+        <extracomment>%1 is a name, %2 the card turned over (&quot;Queen of Hearts&quot;), already in the form this sentence needs (the &quot;turned&quot; translations of the card names).</extracomment>
         <translation>%1 retourne %2</translation>
     </message>
     <message>
         <source>%1 : %2</source>
-        <extracomment>A player's score in the status bar: the player's name, then the score.</extracomment>
-        <translation>%1 : %2</translation>
+        <extracomment>A player&apos;s score in the status bar: the player&apos;s name, then the score.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Pair of %1 taken. %2</source>
-        <extracomment>%1 is the rank's "pair taken" name ("Kings"), %2 the score ("Anna : 4").</extracomment>
+        <extracomment>%1 is the rank&apos;s &quot;pair taken&quot; name (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;).</extracomment>
         <translation>Paire %1 retirée. %2</translation>
     </message>
     <message>
         <source>Pair of %1 taken. %2. %3 plays again</source>
-        <extracomment>%1 is the rank's "pair taken" name ("Kings"), %2 the score ("Anna : 4"), %3 a name.</extracomment>
+        <extracomment>%1 is the rank&apos;s &quot;pair taken&quot; name (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;), %3 a name.</extracomment>
         <translation>Paire %1 retirée. %2. %3 rejoue</translation>
     </message>
     <message>
-        <source>No match. %1's Turn</source>
+        <source>No match. %1&apos;s Turn</source>
         <translation>Pas de paire. À %1 de jouer</translation>
     </message>
     <message>
-        <source>%1's Turn</source>
+        <source>%1&apos;s Turn</source>
         <translation>À %1 de jouer</translation>
     </message>
     <message>
@@ -956,13 +956,18 @@ une deuxième copie ne peut pas être lancée en même temps.</translation>
         <translation>Appuyez sur [F2] pour jouer une nouvelle partie.</translation>
     </message>
     <message>
-        <source>Congratulations<byte value="xd" />%1 Wins!</source>
-        <extracomment>The winner's message on the table, on two lines: %1 is the winner's name.</extracomment>
-        <translation>Félicitations<byte value="xd" />%1 a gagné !</translation>
+        <source>Congratulations<byte value="xd"/>%1 Wins!</source>
+        <extracomment>The winner&apos;s message on the table, on two lines: %1 is the winner&apos;s name.</extracomment>
+        <translation>Félicitations<byte value="xd"/>%1 a gagné&#x202f;!</translation>
     </message>
     <message>
         <source>A Tie!</source>
-        <translation>Égalité !</translation>
+        <translation>Égalité&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Congratulations, %1 Wins!</source>
+        <extracomment>The result said aloud, one sentence: %1 is the winner&apos;s name. The table shows the same on two lines (&quot;Congratulations&quot;, then &quot;%1 Wins!&quot;).</extracomment>
+        <translation>Félicitations, %1 a gagné !</translation>
     </message>
 </context>
 <context>
@@ -973,7 +978,7 @@ une deuxième copie ne peut pas être lancée en même temps.</translation>
     </message>
     <message>
         <source>Careware:</source>
-        <translation>Careware :</translation>
+        <translation>Careware&#xa0;:</translation>
     </message>
     <message>
         <source>Careware</source>
@@ -981,7 +986,7 @@ une deuxième copie ne peut pas être lancée en même temps.</translation>
     </message>
     <message>
         <source>Licence:</source>
-        <translation>Licence :</translation>
+        <translation>Licence&#xa0;:</translation>
     </message>
     <message>
         <source>Licence</source>
@@ -1084,7 +1089,7 @@ une deuxième copie ne peut pas être lancée en même temps.</translation>
     </message>
     <message>
         <source>%1 is a person</source>
-        <extracomment>%1 is "Player one" or "Player two".</extracomment>
+        <extracomment>%1 is &quot;Player one&quot; or &quot;Player two&quot;.</extracomment>
         <translation>%1 est un humain</translation>
     </message>
     <message>
@@ -1121,12 +1126,12 @@ une deuxième copie ne peut pas être lancée en même temps.</translation>
     </message>
     <message>
         <source>%1 in seconds</source>
-        <extracomment>%1 is a delay's name ("Match delay").</extracomment>
+        <extracomment>%1 is a delay&apos;s name (&quot;Match delay&quot;).</extracomment>
         <translation>%1 en secondes</translation>
     </message>
     <message>
         <source>Increase %1</source>
-        <extracomment>%1 is a delay's name ("match delay").</extracomment>
+        <extracomment>%1 is a delay&apos;s name (&quot;match delay&quot;).</extracomment>
         <translation>Augmenter le %1</translation>
     </message>
     <message>

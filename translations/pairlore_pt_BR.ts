@@ -5,7 +5,7 @@
     <name>AboutText</name>
     <message>
         <source>%1 Version %2 (%3bit)</source>
-        <extracomment>%1 is the program's title, %2 its version ("2.0.5"), %3 the word size (32 or 64).</extracomment>
+        <extracomment>%1 is the program&apos;s title, %2 its version (&quot;2.0.5&quot;), %3 the word size (32 or 64).</extracomment>
         <translation>%1 versão %2 (%3 bits)</translation>
     </message>
     <message>
@@ -21,7 +21,7 @@
         <translation>O Pairlore pede outra coisa, uma ideia que chamamos de Careware. </translation>
     </message>
     <message>
-        <source>If you keep "Pairlore" and play it, please give five dollars to a person in need: </source>
+        <source>If you keep &quot;Pairlore&quot; and play it, please give five dollars to a person in need: </source>
         <translation>Se você ficar com o “Pairlore” e jogar, por favor dê cinco dólares a alguém que precisa: </translation>
     </message>
     <message>
@@ -33,7 +33,7 @@
         <translation>Ninguém vai conferir, e é justamente essa a ideia: o pagamento é um gesto de bondade, e quem importa é a pessoa que o recebe. </translation>
     </message>
     <message>
-        <source>Pairlore uses the Qt toolkit, © The Qt Company Ltd and other contributors, under the GNU Lesser General Public License version 3 (LGPLv3). Where Qt is redistributed with Pairlore, it goes with its makers' copyright lines and licences.</source>
+        <source>Pairlore uses the Qt toolkit, © The Qt Company Ltd and other contributors, under the GNU Lesser General Public License version 3 (LGPLv3). Where Qt is redistributed with Pairlore, it goes with its makers&apos; copyright lines and licences.</source>
         <translation>O Pairlore usa o kit de ferramentas Qt, © The Qt Company Ltd e outros colaboradores, sob a Licença Pública Geral Menor GNU versão 3 (LGPLv3). Quando o Qt é redistribuído com o Pairlore, ele acompanha os avisos de direitos autorais e as licenças de seus criadores.</translation>
     </message>
     <message>
@@ -107,7 +107,7 @@
         <translation>Punhado de cartas</translation>
     </message>
     <message>
-        <source>The 'O'</source>
+        <source>The &apos;O&apos;</source>
         <translation>O “O”</translation>
     </message>
 </context>
@@ -674,7 +674,7 @@
     <name>HelpViewer</name>
     <message>
         <source>%1 Help</source>
-        <extracomment>The help window's title: %1 is the program's title.</extracomment>
+        <extracomment>The help window&apos;s title: %1 is the program&apos;s title.</extracomment>
         <translation>Ajuda do %1</translation>
     </message>
     <message>
@@ -760,7 +760,7 @@
     <name>RecordsModel</name>
     <message>
         <source>%1 (computer, skill %2)</source>
-        <extracomment>%1 is the computer's name ("Chip"), %2 its skill from 0 to 10.</extracomment>
+        <extracomment>%1 is the computer&apos;s name (&quot;Chip&quot;), %2 its skill from 0 to 10.</extracomment>
         <translation>%1 (computador, nível %2)</translation>
     </message>
     <message>
@@ -792,7 +792,7 @@
         <translation>Pares</translation>
     </message>
     <message>
-        <source>Opponent's pairs</source>
+        <source>Opponent&apos;s pairs</source>
         <translation>Pares do adversário</translation>
     </message>
     <message>
@@ -808,7 +808,7 @@
         <translation>Sequência de vitórias</translation>
     </message>
     <message>
-        <source>Opponent's streak</source>
+        <source>Opponent&apos;s streak</source>
         <translation>Sequência do adversário</translation>
     </message>
     <message>
@@ -817,17 +817,17 @@
     </message>
     <message>
         <source>%1 (both)</source>
-        <extracomment>A count both players reached ("13 (both)").</extracomment>
+        <extracomment>A count both players reached (&quot;13 (both)&quot;).</extracomment>
         <translation>%1 (ambos)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <extracomment>A count and the player who reached it ("18 (Ann)").</extracomment>
+        <extracomment>A count and the player who reached it (&quot;18 (Ann)&quot;).</extracomment>
         <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 (longest %2)</source>
-        <extracomment>Games won in a row up to now, and the most ever won in a row ("2 (longest 4)").</extracomment>
+        <extracomment>Games won in a row up to now, and the most ever won in a row (&quot;2 (longest 4)&quot;).</extracomment>
         <translation>%1 (recorde %2)</translation>
     </message>
     <message>
@@ -900,9 +900,9 @@
         <translation>Aviso</translation>
     </message>
     <message>
-        <source>Pairlore is already running in the system;<byte value="xd" />
+        <source>Pairlore is already running in the system;<byte value="xd"/>
 a second copy can not be run simultaneously.</source>
-        <translation>O Pairlore já está em execução no sistema;<byte value="xd" />
+        <translation>O Pairlore já está em execução no sistema;<byte value="xd"/>
 não é possível executar uma segunda cópia ao mesmo tempo.</translation>
     </message>
 </context>
@@ -920,35 +920,35 @@ não é possível executar uma segunda cópia ao mesmo tempo.</translation>
 <context>
     <name>TurnEngine</name>
     <message>
-        <source>New deal. %1's Turn</source>
+        <source>New deal. %1&apos;s Turn</source>
         <translation>Nova rodada. %1 joga agora</translation>
     </message>
     <message>
         <source>%1 turns the %2</source>
-        <extracomment>%1 is a name, %2 the card turned over ("Queen of Hearts"), already in the form this sentence needs (the "turned" translations of the card names).</extracomment>
+        <extracomment>%1 is a name, %2 the card turned over (&quot;Queen of Hearts&quot;), already in the form this sentence needs (the &quot;turned&quot; translations of the card names).</extracomment>
         <translation>%1 vira %2</translation>
     </message>
     <message>
         <source>%1 : %2</source>
-        <extracomment>A player's score in the status bar: the player's name, then the score.</extracomment>
+        <extracomment>A player&apos;s score in the status bar: the player&apos;s name, then the score.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>Pair of %1 taken. %2</source>
-        <extracomment>%1 is the rank's "pair taken" name ("Kings"), %2 the score ("Anna : 4").</extracomment>
+        <extracomment>%1 is the rank&apos;s &quot;pair taken&quot; name (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;).</extracomment>
         <translation>Par de %1 retirado. %2</translation>
     </message>
     <message>
         <source>Pair of %1 taken. %2. %3 plays again</source>
-        <extracomment>%1 is the rank's "pair taken" name ("Kings"), %2 the score ("Anna : 4"), %3 a name.</extracomment>
+        <extracomment>%1 is the rank&apos;s &quot;pair taken&quot; name (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;), %3 a name.</extracomment>
         <translation>Par de %1 retirado. %2. %3 joga de novo</translation>
     </message>
     <message>
-        <source>No match. %1's Turn</source>
+        <source>No match. %1&apos;s Turn</source>
         <translation>Não formou par. %1 joga agora</translation>
     </message>
     <message>
-        <source>%1's Turn</source>
+        <source>%1&apos;s Turn</source>
         <translation>%1 joga agora</translation>
     </message>
     <message>
@@ -956,13 +956,18 @@ não é possível executar uma segunda cópia ao mesmo tempo.</translation>
         <translation>Pressione [F2] se quiser jogar outra partida.</translation>
     </message>
     <message>
-        <source>Congratulations<byte value="xd" />%1 Wins!</source>
-        <extracomment>The winner's message on the table, on two lines: %1 is the winner's name.</extracomment>
-        <translation>Parabéns<byte value="xd" />%1 venceu!</translation>
+        <source>Congratulations<byte value="xd"/>%1 Wins!</source>
+        <extracomment>The winner&apos;s message on the table, on two lines: %1 is the winner&apos;s name.</extracomment>
+        <translation>Parabéns<byte value="xd"/>%1 venceu!</translation>
     </message>
     <message>
         <source>A Tie!</source>
         <translation>Empate!</translation>
+    </message>
+    <message>
+        <source>Congratulations, %1 Wins!</source>
+        <extracomment>The result said aloud, one sentence: %1 is the winner&apos;s name. The table shows the same on two lines (&quot;Congratulations&quot;, then &quot;%1 Wins!&quot;).</extracomment>
+        <translation>Parabéns, %1 venceu!</translation>
     </message>
 </context>
 <context>
@@ -1084,7 +1089,7 @@ não é possível executar uma segunda cópia ao mesmo tempo.</translation>
     </message>
     <message>
         <source>%1 is a person</source>
-        <extracomment>%1 is "Player one" or "Player two".</extracomment>
+        <extracomment>%1 is &quot;Player one&quot; or &quot;Player two&quot;.</extracomment>
         <translation>%1 é uma pessoa</translation>
     </message>
     <message>
@@ -1121,12 +1126,12 @@ não é possível executar uma segunda cópia ao mesmo tempo.</translation>
     </message>
     <message>
         <source>%1 in seconds</source>
-        <extracomment>%1 is a delay's name ("Match delay").</extracomment>
+        <extracomment>%1 is a delay&apos;s name (&quot;Match delay&quot;).</extracomment>
         <translation>%1 em segundos</translation>
     </message>
     <message>
         <source>Increase %1</source>
-        <extracomment>%1 is a delay's name ("match delay").</extracomment>
+        <extracomment>%1 is a delay&apos;s name (&quot;match delay&quot;).</extracomment>
         <translation>Aumentar %1</translation>
     </message>
     <message>

@@ -236,8 +236,15 @@ QString TurnEngine::winnerCaption() const {
 }
 
 QString TurnEngine::resultText() const {
-    QString result = winnerCaption();
-    result.replace(QLatin1Char('\r'), QStringLiteral(", "));
+    // The spoken result is a sentence of its own rather than the table's two lines joined,
+    // so that each language can punctuate it as one.
+    QString result;
+    if (Score[1] == Score[2])
+        result = tr("A Tie!");
+    else
+        //: The result said aloud, one sentence: %1 is the winner's name. The table shows
+        //: the same on two lines ("Congratulations", then "%1 Wins!").
+        result = tr("Congratulations, %1 Wins!").arg(nameOf(Score[1] > Score[2] ? 1 : 2));
     return result + QLatin1Char(' ') + scoreText(1) + QStringLiteral(", ") + scoreText(2);
 }
 
