@@ -20,6 +20,7 @@ namespace {
 struct Message {
     QString context;
     QString source;
+    QString comment; // the disambiguation: which sentence the text goes into
     QString translation;
     QString type; // the translation's type attribute: "", "unfinished", "vanished", ...
 };
@@ -58,9 +59,11 @@ QList<Message> readTs(const QString& path) {
         } else if (name == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (name == QLatin1String("message")) {
-            message = Message{context, {}, {}, {}};
+            message = Message{context, {}, {}, {}, {}};
         } else if (name == QLatin1String("source")) {
             message.source = elementText(xml);
+        } else if (name == QLatin1String("comment")) {
+            message.comment = elementText(xml);
         } else if (name == QLatin1String("translation")) {
             message.type = xml.attributes().value(QLatin1String("type")).toString();
             message.translation = elementText(xml);
@@ -111,7 +114,7 @@ void addLanguageRows() {
 QSet<QString> keys(const QList<Message>& messages) {
     QSet<QString> set;
     for (const Message& m : messages)
-        set.insert(m.context + QLatin1Char('|') + m.source);
+        set.insert(m.context + QLatin1Char('|') + m.source + QLatin1Char('|') + m.comment);
     return set;
 }
 
@@ -245,9 +248,10 @@ private slots:
         QTranslator translator;
         QVERIFY(translator.load(QStringLiteral("pairlore_") + language, QStringLiteral(":/i18n")));
         for (const Message& m : readTs(tsPath(language))) {
-            QCOMPARE(
-                translator.translate(m.context.toUtf8().constData(), m.source.toUtf8().constData()),
-                m.translation);
+            QCOMPARE(translator.translate(
+                         m.context.toUtf8().constData(), m.source.toUtf8().constData(),
+                         m.comment.isEmpty() ? nullptr : m.comment.toUtf8().constData()),
+                     m.translation);
         }
     }
 
@@ -257,6 +261,7 @@ private slots:
         // untranslated. Either needs a translator before the help pages are whole again.
         QTemporaryDir merged;
         QVERIFY(merged.isValid());
+        QVERIFY(QDir(merged.path()).mkpath(QStringLiteral("translations/help")));
         const QString source = QStringLiteral(PAIRLORE_SOURCE_DIR);
         QProcess po4a;
         po4a.setProcessChannelMode(QProcess::MergedChannels);
@@ -277,8 +282,9 @@ private slots:
             for (const PoEntry& e : entries) {
                 if (e.fuzzy || e.msgstr.isEmpty())
                     unfinished << QStringLiteral("%1 (%2): %3")
-                                      .arg(language, e.fuzzy ? QStringLiteral("changed")
-                                                             : QStringLiteral("new"),
+                                      .arg(language,
+                                           e.fuzzy ? QStringLiteral("changed")
+                                                   : QStringLiteral("new"),
                                            e.msgid.left(120));
             }
         }
@@ -295,9 +301,8 @@ private slots:
             anchors(QStringLiteral(PAIRLORE_SOURCE_DIR "/data/Pairlore.html"));
         QVERIFY(english.contains(QStringLiteral("id=contents")) ||
                 english.contains(QStringLiteral("name=contents")));
-        QCOMPARE(
-            anchors(QStringLiteral(PAIRLORE_BUILD_DIR "/Pairlore_%1.html").arg(language)),
-            english);
+        QCOMPARE(anchors(QStringLiteral(PAIRLORE_BUILD_DIR "/Pairlore_%1.html").arg(language)),
+                 english);
     }
 
     void theLanguageIsTheFirstOneTranslated_data() {
