@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>The &apos;O&apos;</source>
-        <translation>De “O”</translation>
+        <translation>De ‘O’</translation>
     </message>
 </context>
 <context>
@@ -1061,7 +1061,7 @@ een tweede exemplaar kan niet tegelijk worden gestart.</translation>
     </message>
     <message>
         <source>Between computer matches</source>
-        <translation>Tussen spellen van computers</translation>
+        <translation>Tussen computerpotjes</translation>
     </message>
     <message>
         <source>Remember Options on Exit</source>
@@ -1122,7 +1122,7 @@ een tweede exemplaar kan niet tegelijk worden gestart.</translation>
     </message>
     <message>
         <source>delay between computer matches</source>
-        <translation>wachttijd tussen spellen van computers</translation>
+        <translation>wachttijd tussen computerpotjes</translation>
     </message>
     <message>
         <source>%1 in seconds</source>
