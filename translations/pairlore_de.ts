@@ -1005,7 +1005,7 @@ eine zweite Kopie kann nicht gleichzeitig gestartet werden.</translation>
     </message>
     <message>
         <source>Deck</source>
-        <translation>Karten</translation>
+        <translation>Kartenrücken</translation>
     </message>
     <message>
         <source>Delay Times</source>

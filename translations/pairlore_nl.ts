@@ -1005,7 +1005,7 @@ een tweede exemplaar kan niet tegelijk worden gestart.</translation>
     </message>
     <message>
         <source>Deck</source>
-        <translation>Kaartrug</translation>
+        <translation>Kaarten</translation>
     </message>
     <message>
         <source>Delay Times</source>
