@@ -1098,11 +1098,11 @@ une deuxième copie ne peut pas être lancée en même temps.</translation>
     </message>
     <message>
         <source>%1 name</source>
-        <translation>Nom de %1</translation>
+        <translation>Nom du %1</translation>
     </message>
     <message>
         <source>%1 skill</source>
-        <translation>Niveau de %1</translation>
+        <translation>Niveau du %1</translation>
     </message>
     <message>
         <source>From 0, Novice, to 10, Expert</source>

@@ -1098,11 +1098,11 @@ non è possibile avviarne una seconda copia contemporaneamente.</translation>
     </message>
     <message>
         <source>%1 name</source>
-        <translation>Nome di %1</translation>
+        <translation>Nome del %1</translation>
     </message>
     <message>
         <source>%1 skill</source>
-        <translation>Abilità di %1</translation>
+        <translation>Abilità del %1</translation>
     </message>
     <message>
         <source>From 0, Novice, to 10, Expert</source>

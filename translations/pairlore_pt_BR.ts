@@ -1098,11 +1098,11 @@ não é possível executar uma segunda cópia ao mesmo tempo.</translation>
     </message>
     <message>
         <source>%1 name</source>
-        <translation>Nome de %1</translation>
+        <translation>Nome do %1</translation>
     </message>
     <message>
         <source>%1 skill</source>
-        <translation>Nível de %1</translation>
+        <translation>Nível do %1</translation>
     </message>
     <message>
         <source>From 0, Novice, to 10, Expert</source>
