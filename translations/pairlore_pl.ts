@@ -1098,7 +1098,7 @@ nie można jednocześnie uruchomić drugiej kopii.</translation>
     </message>
     <message>
         <source>%1 name</source>
-        <translation>%1 – nazwa</translation>
+        <translation>%1 – imię</translation>
     </message>
     <message>
         <source>%1 skill</source>
