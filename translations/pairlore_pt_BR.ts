@@ -1132,11 +1132,11 @@ não é possível executar uma segunda cópia ao mesmo tempo.</translation>
     <message>
         <source>Increase %1</source>
         <extracomment>%1 is a delay&apos;s name (&quot;match delay&quot;).</extracomment>
-        <translation>Aumentar %1</translation>
+        <translation>Aumentar a %1</translation>
     </message>
     <message>
         <source>Decrease %1</source>
-        <translation>Diminuir %1</translation>
+        <translation>Diminuir a %1</translation>
     </message>
     <message>
         <source>Chosen card back</source>
