@@ -108,6 +108,8 @@ void TestWireCodec::malformedBodiesAreRefused_data() {
     QTest::newRow("oversized") << QByteArray(kMaxMessage + 1, '\0') << WireFault::Oversized;
     QTest::newRow("trailing bytes") << good + '\0' << WireFault::TrailingBytes;
     QTest::newRow("not CBOR") << QByteArray("\xff", 1) << WireFault::Malformed;
+    // Arrays nested as deep as the size allows: refused without exhausting the stack.
+    QTest::newRow("nested too deep") << QByteArray(kMaxMessage, '\x81') << WireFault::Malformed;
     QTest::newRow("text not UTF-8") << withField(hello, key("name"), QCborValue(nullptr))
                                            .replace("\x64name\xf6", "\x64name\x62\xc3\x28")
                                     << WireFault::Malformed;
