@@ -125,131 +125,6 @@
 <context>
     <name>CardNames</name>
     <message>
-        <source>Ace</source>
-        <translation>Ass</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Zwei</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Drei</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Vier</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Fünf</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Sechs</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Sieben</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Acht</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Neun</translation>
-    </message>
-    <message>
-        <source>Ten</source>
-        <translation>Zehn</translation>
-    </message>
-    <message>
-        <source>Jack</source>
-        <translation>Bube</translation>
-    </message>
-    <message>
-        <source>Queen</source>
-        <translation>Dame</translation>
-    </message>
-    <message>
-        <source>King</source>
-        <translation>König</translation>
-    </message>
-    <message>
-        <source>Aces</source>
-        <translation>Asse</translation>
-    </message>
-    <message>
-        <source>Twos</source>
-        <translation>Zweien</translation>
-    </message>
-    <message>
-        <source>Threes</source>
-        <translation>Dreien</translation>
-    </message>
-    <message>
-        <source>Fours</source>
-        <translation>Vieren</translation>
-    </message>
-    <message>
-        <source>Fives</source>
-        <translation>Fünfen</translation>
-    </message>
-    <message>
-        <source>Sixes</source>
-        <translation>Sechsen</translation>
-    </message>
-    <message>
-        <source>Sevens</source>
-        <translation>Siebenen</translation>
-    </message>
-    <message>
-        <source>Eights</source>
-        <translation>Achten</translation>
-    </message>
-    <message>
-        <source>Nines</source>
-        <translation>Neunen</translation>
-    </message>
-    <message>
-        <source>Tens</source>
-        <translation>Zehnen</translation>
-    </message>
-    <message>
-        <source>Jacks</source>
-        <translation>Buben</translation>
-    </message>
-    <message>
-        <source>Queens</source>
-        <translation>Damen</translation>
-    </message>
-    <message>
-        <source>Kings</source>
-        <translation>Könige</translation>
-    </message>
-    <message>
-        <source>Clubs</source>
-        <translation>Kreuz</translation>
-    </message>
-    <message>
-        <source>Diamonds</source>
-        <translation>Karo</translation>
-    </message>
-    <message>
-        <source>Hearts</source>
-        <translation>Herz</translation>
-    </message>
-    <message>
-        <source>Spades</source>
-        <translation>Pik</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <extracomment>A card: %1 is its rank (&quot;Queen&quot;), %2 its suit (&quot;Hearts&quot;).</extracomment>
-        <translation>%2-%1</translation>
-    </message>
-    <message>
         <source>row %1, place %2</source>
         <translation>Reihe %1, Platz %2</translation>
     </message>
@@ -260,6 +135,539 @@
     <message>
         <source>face down</source>
         <translation>verdeckt</translation>
+    </message>
+    <message>
+        <source>Ace of Clubs</source>
+        <translation>Kreuz-Ass</translation>
+    </message>
+    <message>
+        <source>Ace of Diamonds</source>
+        <translation>Karo-Ass</translation>
+    </message>
+    <message>
+        <source>Ace of Hearts</source>
+        <translation>Herz-Ass</translation>
+    </message>
+    <message>
+        <source>Ace of Spades</source>
+        <translation>Pik-Ass</translation>
+    </message>
+    <message>
+        <source>Two of Clubs</source>
+        <translation>Kreuz-Zwei</translation>
+    </message>
+    <message>
+        <source>Two of Diamonds</source>
+        <translation>Karo-Zwei</translation>
+    </message>
+    <message>
+        <source>Two of Hearts</source>
+        <translation>Herz-Zwei</translation>
+    </message>
+    <message>
+        <source>Two of Spades</source>
+        <translation>Pik-Zwei</translation>
+    </message>
+    <message>
+        <source>Three of Clubs</source>
+        <translation>Kreuz-Drei</translation>
+    </message>
+    <message>
+        <source>Three of Diamonds</source>
+        <translation>Karo-Drei</translation>
+    </message>
+    <message>
+        <source>Three of Hearts</source>
+        <translation>Herz-Drei</translation>
+    </message>
+    <message>
+        <source>Three of Spades</source>
+        <translation>Pik-Drei</translation>
+    </message>
+    <message>
+        <source>Four of Clubs</source>
+        <translation>Kreuz-Vier</translation>
+    </message>
+    <message>
+        <source>Four of Diamonds</source>
+        <translation>Karo-Vier</translation>
+    </message>
+    <message>
+        <source>Four of Hearts</source>
+        <translation>Herz-Vier</translation>
+    </message>
+    <message>
+        <source>Four of Spades</source>
+        <translation>Pik-Vier</translation>
+    </message>
+    <message>
+        <source>Five of Clubs</source>
+        <translation>Kreuz-Fünf</translation>
+    </message>
+    <message>
+        <source>Five of Diamonds</source>
+        <translation>Karo-Fünf</translation>
+    </message>
+    <message>
+        <source>Five of Hearts</source>
+        <translation>Herz-Fünf</translation>
+    </message>
+    <message>
+        <source>Five of Spades</source>
+        <translation>Pik-Fünf</translation>
+    </message>
+    <message>
+        <source>Six of Clubs</source>
+        <translation>Kreuz-Sechs</translation>
+    </message>
+    <message>
+        <source>Six of Diamonds</source>
+        <translation>Karo-Sechs</translation>
+    </message>
+    <message>
+        <source>Six of Hearts</source>
+        <translation>Herz-Sechs</translation>
+    </message>
+    <message>
+        <source>Six of Spades</source>
+        <translation>Pik-Sechs</translation>
+    </message>
+    <message>
+        <source>Seven of Clubs</source>
+        <translation>Kreuz-Sieben</translation>
+    </message>
+    <message>
+        <source>Seven of Diamonds</source>
+        <translation>Karo-Sieben</translation>
+    </message>
+    <message>
+        <source>Seven of Hearts</source>
+        <translation>Herz-Sieben</translation>
+    </message>
+    <message>
+        <source>Seven of Spades</source>
+        <translation>Pik-Sieben</translation>
+    </message>
+    <message>
+        <source>Eight of Clubs</source>
+        <translation>Kreuz-Acht</translation>
+    </message>
+    <message>
+        <source>Eight of Diamonds</source>
+        <translation>Karo-Acht</translation>
+    </message>
+    <message>
+        <source>Eight of Hearts</source>
+        <translation>Herz-Acht</translation>
+    </message>
+    <message>
+        <source>Eight of Spades</source>
+        <translation>Pik-Acht</translation>
+    </message>
+    <message>
+        <source>Nine of Clubs</source>
+        <translation>Kreuz-Neun</translation>
+    </message>
+    <message>
+        <source>Nine of Diamonds</source>
+        <translation>Karo-Neun</translation>
+    </message>
+    <message>
+        <source>Nine of Hearts</source>
+        <translation>Herz-Neun</translation>
+    </message>
+    <message>
+        <source>Nine of Spades</source>
+        <translation>Pik-Neun</translation>
+    </message>
+    <message>
+        <source>Ten of Clubs</source>
+        <translation>Kreuz-Zehn</translation>
+    </message>
+    <message>
+        <source>Ten of Diamonds</source>
+        <translation>Karo-Zehn</translation>
+    </message>
+    <message>
+        <source>Ten of Hearts</source>
+        <translation>Herz-Zehn</translation>
+    </message>
+    <message>
+        <source>Ten of Spades</source>
+        <translation>Pik-Zehn</translation>
+    </message>
+    <message>
+        <source>Jack of Clubs</source>
+        <translation>Kreuz-Bube</translation>
+    </message>
+    <message>
+        <source>Jack of Diamonds</source>
+        <translation>Karo-Bube</translation>
+    </message>
+    <message>
+        <source>Jack of Hearts</source>
+        <translation>Herz-Bube</translation>
+    </message>
+    <message>
+        <source>Jack of Spades</source>
+        <translation>Pik-Bube</translation>
+    </message>
+    <message>
+        <source>Queen of Clubs</source>
+        <translation>Kreuz-Dame</translation>
+    </message>
+    <message>
+        <source>Queen of Diamonds</source>
+        <translation>Karo-Dame</translation>
+    </message>
+    <message>
+        <source>Queen of Hearts</source>
+        <translation>Herz-Dame</translation>
+    </message>
+    <message>
+        <source>Queen of Spades</source>
+        <translation>Pik-Dame</translation>
+    </message>
+    <message>
+        <source>King of Clubs</source>
+        <translation>Kreuz-König</translation>
+    </message>
+    <message>
+        <source>King of Diamonds</source>
+        <translation>Karo-König</translation>
+    </message>
+    <message>
+        <source>King of Hearts</source>
+        <translation>Herz-König</translation>
+    </message>
+    <message>
+        <source>King of Spades</source>
+        <translation>Pik-König</translation>
+    </message>
+    <message>
+        <source>Ace of Clubs</source>
+        <comment>turned</comment>
+        <translation>das Kreuz-Ass</translation>
+    </message>
+    <message>
+        <source>Ace of Diamonds</source>
+        <comment>turned</comment>
+        <translation>das Karo-Ass</translation>
+    </message>
+    <message>
+        <source>Ace of Hearts</source>
+        <comment>turned</comment>
+        <translation>das Herz-Ass</translation>
+    </message>
+    <message>
+        <source>Ace of Spades</source>
+        <comment>turned</comment>
+        <translation>das Pik-Ass</translation>
+    </message>
+    <message>
+        <source>Two of Clubs</source>
+        <comment>turned</comment>
+        <translation>die Kreuz-Zwei</translation>
+    </message>
+    <message>
+        <source>Two of Diamonds</source>
+        <comment>turned</comment>
+        <translation>die Karo-Zwei</translation>
+    </message>
+    <message>
+        <source>Two of Hearts</source>
+        <comment>turned</comment>
+        <translation>die Herz-Zwei</translation>
+    </message>
+    <message>
+        <source>Two of Spades</source>
+        <comment>turned</comment>
+        <translation>die Pik-Zwei</translation>
+    </message>
+    <message>
+        <source>Three of Clubs</source>
+        <comment>turned</comment>
+        <translation>die Kreuz-Drei</translation>
+    </message>
+    <message>
+        <source>Three of Diamonds</source>
+        <comment>turned</comment>
+        <translation>die Karo-Drei</translation>
+    </message>
+    <message>
+        <source>Three of Hearts</source>
+        <comment>turned</comment>
+        <translation>die Herz-Drei</translation>
+    </message>
+    <message>
+        <source>Three of Spades</source>
+        <comment>turned</comment>
+        <translation>die Pik-Drei</translation>
+    </message>
+    <message>
+        <source>Four of Clubs</source>
+        <comment>turned</comment>
+        <translation>die Kreuz-Vier</translation>
+    </message>
+    <message>
+        <source>Four of Diamonds</source>
+        <comment>turned</comment>
+        <translation>die Karo-Vier</translation>
+    </message>
+    <message>
+        <source>Four of Hearts</source>
+        <comment>turned</comment>
+        <translation>die Herz-Vier</translation>
+    </message>
+    <message>
+        <source>Four of Spades</source>
+        <comment>turned</comment>
+        <translation>die Pik-Vier</translation>
+    </message>
+    <message>
+        <source>Five of Clubs</source>
+        <comment>turned</comment>
+        <translation>die Kreuz-Fünf</translation>
+    </message>
+    <message>
+        <source>Five of Diamonds</source>
+        <comment>turned</comment>
+        <translation>die Karo-Fünf</translation>
+    </message>
+    <message>
+        <source>Five of Hearts</source>
+        <comment>turned</comment>
+        <translation>die Herz-Fünf</translation>
+    </message>
+    <message>
+        <source>Five of Spades</source>
+        <comment>turned</comment>
+        <translation>die Pik-Fünf</translation>
+    </message>
+    <message>
+        <source>Six of Clubs</source>
+        <comment>turned</comment>
+        <translation>die Kreuz-Sechs</translation>
+    </message>
+    <message>
+        <source>Six of Diamonds</source>
+        <comment>turned</comment>
+        <translation>die Karo-Sechs</translation>
+    </message>
+    <message>
+        <source>Six of Hearts</source>
+        <comment>turned</comment>
+        <translation>die Herz-Sechs</translation>
+    </message>
+    <message>
+        <source>Six of Spades</source>
+        <comment>turned</comment>
+        <translation>die Pik-Sechs</translation>
+    </message>
+    <message>
+        <source>Seven of Clubs</source>
+        <comment>turned</comment>
+        <translation>die Kreuz-Sieben</translation>
+    </message>
+    <message>
+        <source>Seven of Diamonds</source>
+        <comment>turned</comment>
+        <translation>die Karo-Sieben</translation>
+    </message>
+    <message>
+        <source>Seven of Hearts</source>
+        <comment>turned</comment>
+        <translation>die Herz-Sieben</translation>
+    </message>
+    <message>
+        <source>Seven of Spades</source>
+        <comment>turned</comment>
+        <translation>die Pik-Sieben</translation>
+    </message>
+    <message>
+        <source>Eight of Clubs</source>
+        <comment>turned</comment>
+        <translation>die Kreuz-Acht</translation>
+    </message>
+    <message>
+        <source>Eight of Diamonds</source>
+        <comment>turned</comment>
+        <translation>die Karo-Acht</translation>
+    </message>
+    <message>
+        <source>Eight of Hearts</source>
+        <comment>turned</comment>
+        <translation>die Herz-Acht</translation>
+    </message>
+    <message>
+        <source>Eight of Spades</source>
+        <comment>turned</comment>
+        <translation>die Pik-Acht</translation>
+    </message>
+    <message>
+        <source>Nine of Clubs</source>
+        <comment>turned</comment>
+        <translation>die Kreuz-Neun</translation>
+    </message>
+    <message>
+        <source>Nine of Diamonds</source>
+        <comment>turned</comment>
+        <translation>die Karo-Neun</translation>
+    </message>
+    <message>
+        <source>Nine of Hearts</source>
+        <comment>turned</comment>
+        <translation>die Herz-Neun</translation>
+    </message>
+    <message>
+        <source>Nine of Spades</source>
+        <comment>turned</comment>
+        <translation>die Pik-Neun</translation>
+    </message>
+    <message>
+        <source>Ten of Clubs</source>
+        <comment>turned</comment>
+        <translation>die Kreuz-Zehn</translation>
+    </message>
+    <message>
+        <source>Ten of Diamonds</source>
+        <comment>turned</comment>
+        <translation>die Karo-Zehn</translation>
+    </message>
+    <message>
+        <source>Ten of Hearts</source>
+        <comment>turned</comment>
+        <translation>die Herz-Zehn</translation>
+    </message>
+    <message>
+        <source>Ten of Spades</source>
+        <comment>turned</comment>
+        <translation>die Pik-Zehn</translation>
+    </message>
+    <message>
+        <source>Jack of Clubs</source>
+        <comment>turned</comment>
+        <translation>den Kreuz-Buben</translation>
+    </message>
+    <message>
+        <source>Jack of Diamonds</source>
+        <comment>turned</comment>
+        <translation>den Karo-Buben</translation>
+    </message>
+    <message>
+        <source>Jack of Hearts</source>
+        <comment>turned</comment>
+        <translation>den Herz-Buben</translation>
+    </message>
+    <message>
+        <source>Jack of Spades</source>
+        <comment>turned</comment>
+        <translation>den Pik-Buben</translation>
+    </message>
+    <message>
+        <source>Queen of Clubs</source>
+        <comment>turned</comment>
+        <translation>die Kreuz-Dame</translation>
+    </message>
+    <message>
+        <source>Queen of Diamonds</source>
+        <comment>turned</comment>
+        <translation>die Karo-Dame</translation>
+    </message>
+    <message>
+        <source>Queen of Hearts</source>
+        <comment>turned</comment>
+        <translation>die Herz-Dame</translation>
+    </message>
+    <message>
+        <source>Queen of Spades</source>
+        <comment>turned</comment>
+        <translation>die Pik-Dame</translation>
+    </message>
+    <message>
+        <source>King of Clubs</source>
+        <comment>turned</comment>
+        <translation>den Kreuz-König</translation>
+    </message>
+    <message>
+        <source>King of Diamonds</source>
+        <comment>turned</comment>
+        <translation>den Karo-König</translation>
+    </message>
+    <message>
+        <source>King of Hearts</source>
+        <comment>turned</comment>
+        <translation>den Herz-König</translation>
+    </message>
+    <message>
+        <source>King of Spades</source>
+        <comment>turned</comment>
+        <translation>den Pik-König</translation>
+    </message>
+    <message>
+        <source>Aces</source>
+        <comment>pair taken</comment>
+        <translation>Asse</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <comment>pair taken</comment>
+        <translation>Zweien</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <comment>pair taken</comment>
+        <translation>Dreien</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <comment>pair taken</comment>
+        <translation>Vieren</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <comment>pair taken</comment>
+        <translation>Fünfen</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <comment>pair taken</comment>
+        <translation>Sechsen</translation>
+    </message>
+    <message>
+        <source>Sevens</source>
+        <comment>pair taken</comment>
+        <translation>Siebenen</translation>
+    </message>
+    <message>
+        <source>Eights</source>
+        <comment>pair taken</comment>
+        <translation>Achten</translation>
+    </message>
+    <message>
+        <source>Nines</source>
+        <comment>pair taken</comment>
+        <translation>Neunen</translation>
+    </message>
+    <message>
+        <source>Tens</source>
+        <comment>pair taken</comment>
+        <translation>Zehnen</translation>
+    </message>
+    <message>
+        <source>Jacks</source>
+        <comment>pair taken</comment>
+        <translation>Buben</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <comment>pair taken</comment>
+        <translation>Damen</translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <comment>pair taken</comment>
+        <translation>Könige</translation>
     </message>
 </context>
 <context>
@@ -526,22 +934,23 @@ eine zweite Kopie kann nicht gleichzeitig gestartet werden.</translation>
     </message>
     <message>
         <source>%1 turns the %2</source>
+        <extracomment>%1 is a name, %2 the card turned over (&quot;Queen of Hearts&quot;), already in the form this sentence needs (the &quot;turned&quot; translations of the card names).</extracomment>
         <translation>%1 deckt %2 auf</translation>
     </message>
     <message>
         <source>%1 : %2</source>
         <extracomment>A player&apos;s score in the status bar: the player&apos;s name, then the score.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Pair of %1 taken. %2</source>
-        <extracomment>%1 is a rank in the plural (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;).</extracomment>
-        <translation>Paar %1 abgeräumt. %2</translation>
+        <extracomment>%1 is the rank&apos;s &quot;pair taken&quot; name (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;).</extracomment>
+        <translation>Ein Paar %1 abgeräumt. %2</translation>
     </message>
     <message>
         <source>Pair of %1 taken. %2. %3 plays again</source>
-        <extracomment>%1 is a rank in the plural (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;), %3 a name.</extracomment>
-        <translation>Paar %1 abgeräumt. %2. %3 ist noch einmal am Zug</translation>
+        <extracomment>%1 is the rank&apos;s &quot;pair taken&quot; name (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;), %3 a name.</extracomment>
+        <translation>Ein Paar %1 abgeräumt. %2. %3 ist noch einmal am Zug</translation>
     </message>
     <message>
         <source>No match. %1&apos;s Turn</source>
@@ -563,6 +972,11 @@ eine zweite Kopie kann nicht gleichzeitig gestartet werden.</translation>
     <message>
         <source>A Tie!</source>
         <translation>Unentschieden!</translation>
+    </message>
+    <message>
+        <source>Congratulations, %1 Wins!</source>
+        <extracomment>The result said aloud, one sentence: %1 is the winner&apos;s name. The table shows the same on two lines (&quot;Congratulations&quot;, then &quot;%1 Wins!&quot;).</extracomment>
+        <translation>Herzlichen Glückwunsch, %1 gewinnt!</translation>
     </message>
 </context>
 <context>
@@ -640,7 +1054,7 @@ eine zweite Kopie kann nicht gleichzeitig gestartet werden.</translation>
     </message>
     <message>
         <source>Delay time in seconds</source>
-        <translation>Wartezeit in Sekunden</translation>
+        <translation>Wartezeiten in Sekunden</translation>
     </message>
     <message>
         <source>When there is a match</source>
@@ -648,7 +1062,7 @@ eine zweite Kopie kann nicht gleichzeitig gestartet werden.</translation>
     </message>
     <message>
         <source>When there is no match</source>
-        <translation>Bei keinem Paar</translation>
+        <translation>Ohne Paar</translation>
     </message>
     <message>
         <source>Between computer selections</source>

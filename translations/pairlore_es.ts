@@ -125,131 +125,6 @@
 <context>
     <name>CardNames</name>
     <message>
-        <source>Ace</source>
-        <translation>As</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Dos</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Tres</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Cuatro</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Cinco</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Seis</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Siete</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Ocho</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Nueve</translation>
-    </message>
-    <message>
-        <source>Ten</source>
-        <translation>Diez</translation>
-    </message>
-    <message>
-        <source>Jack</source>
-        <translation>Jota</translation>
-    </message>
-    <message>
-        <source>Queen</source>
-        <translation>Reina</translation>
-    </message>
-    <message>
-        <source>King</source>
-        <translation>Rey</translation>
-    </message>
-    <message>
-        <source>Aces</source>
-        <translation>ases</translation>
-    </message>
-    <message>
-        <source>Twos</source>
-        <translation>doses</translation>
-    </message>
-    <message>
-        <source>Threes</source>
-        <translation>treses</translation>
-    </message>
-    <message>
-        <source>Fours</source>
-        <translation>cuatros</translation>
-    </message>
-    <message>
-        <source>Fives</source>
-        <translation>cincos</translation>
-    </message>
-    <message>
-        <source>Sixes</source>
-        <translation>seises</translation>
-    </message>
-    <message>
-        <source>Sevens</source>
-        <translation>sietes</translation>
-    </message>
-    <message>
-        <source>Eights</source>
-        <translation>ochos</translation>
-    </message>
-    <message>
-        <source>Nines</source>
-        <translation>nueves</translation>
-    </message>
-    <message>
-        <source>Tens</source>
-        <translation>dieces</translation>
-    </message>
-    <message>
-        <source>Jacks</source>
-        <translation>jotas</translation>
-    </message>
-    <message>
-        <source>Queens</source>
-        <translation>reinas</translation>
-    </message>
-    <message>
-        <source>Kings</source>
-        <translation>reyes</translation>
-    </message>
-    <message>
-        <source>Clubs</source>
-        <translation>tréboles</translation>
-    </message>
-    <message>
-        <source>Diamonds</source>
-        <translation>diamantes</translation>
-    </message>
-    <message>
-        <source>Hearts</source>
-        <translation>corazones</translation>
-    </message>
-    <message>
-        <source>Spades</source>
-        <translation>picas</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <extracomment>A card: %1 is its rank (&quot;Queen&quot;), %2 its suit (&quot;Hearts&quot;).</extracomment>
-        <translation>%1 de %2</translation>
-    </message>
-    <message>
         <source>row %1, place %2</source>
         <translation>fila %1, posición %2</translation>
     </message>
@@ -260,6 +135,539 @@
     <message>
         <source>face down</source>
         <translation>boca abajo</translation>
+    </message>
+    <message>
+        <source>Ace of Clubs</source>
+        <translation>as de tréboles</translation>
+    </message>
+    <message>
+        <source>Ace of Diamonds</source>
+        <translation>as de diamantes</translation>
+    </message>
+    <message>
+        <source>Ace of Hearts</source>
+        <translation>as de corazones</translation>
+    </message>
+    <message>
+        <source>Ace of Spades</source>
+        <translation>as de picas</translation>
+    </message>
+    <message>
+        <source>Two of Clubs</source>
+        <translation>dos de tréboles</translation>
+    </message>
+    <message>
+        <source>Two of Diamonds</source>
+        <translation>dos de diamantes</translation>
+    </message>
+    <message>
+        <source>Two of Hearts</source>
+        <translation>dos de corazones</translation>
+    </message>
+    <message>
+        <source>Two of Spades</source>
+        <translation>dos de picas</translation>
+    </message>
+    <message>
+        <source>Three of Clubs</source>
+        <translation>tres de tréboles</translation>
+    </message>
+    <message>
+        <source>Three of Diamonds</source>
+        <translation>tres de diamantes</translation>
+    </message>
+    <message>
+        <source>Three of Hearts</source>
+        <translation>tres de corazones</translation>
+    </message>
+    <message>
+        <source>Three of Spades</source>
+        <translation>tres de picas</translation>
+    </message>
+    <message>
+        <source>Four of Clubs</source>
+        <translation>cuatro de tréboles</translation>
+    </message>
+    <message>
+        <source>Four of Diamonds</source>
+        <translation>cuatro de diamantes</translation>
+    </message>
+    <message>
+        <source>Four of Hearts</source>
+        <translation>cuatro de corazones</translation>
+    </message>
+    <message>
+        <source>Four of Spades</source>
+        <translation>cuatro de picas</translation>
+    </message>
+    <message>
+        <source>Five of Clubs</source>
+        <translation>cinco de tréboles</translation>
+    </message>
+    <message>
+        <source>Five of Diamonds</source>
+        <translation>cinco de diamantes</translation>
+    </message>
+    <message>
+        <source>Five of Hearts</source>
+        <translation>cinco de corazones</translation>
+    </message>
+    <message>
+        <source>Five of Spades</source>
+        <translation>cinco de picas</translation>
+    </message>
+    <message>
+        <source>Six of Clubs</source>
+        <translation>seis de tréboles</translation>
+    </message>
+    <message>
+        <source>Six of Diamonds</source>
+        <translation>seis de diamantes</translation>
+    </message>
+    <message>
+        <source>Six of Hearts</source>
+        <translation>seis de corazones</translation>
+    </message>
+    <message>
+        <source>Six of Spades</source>
+        <translation>seis de picas</translation>
+    </message>
+    <message>
+        <source>Seven of Clubs</source>
+        <translation>siete de tréboles</translation>
+    </message>
+    <message>
+        <source>Seven of Diamonds</source>
+        <translation>siete de diamantes</translation>
+    </message>
+    <message>
+        <source>Seven of Hearts</source>
+        <translation>siete de corazones</translation>
+    </message>
+    <message>
+        <source>Seven of Spades</source>
+        <translation>siete de picas</translation>
+    </message>
+    <message>
+        <source>Eight of Clubs</source>
+        <translation>ocho de tréboles</translation>
+    </message>
+    <message>
+        <source>Eight of Diamonds</source>
+        <translation>ocho de diamantes</translation>
+    </message>
+    <message>
+        <source>Eight of Hearts</source>
+        <translation>ocho de corazones</translation>
+    </message>
+    <message>
+        <source>Eight of Spades</source>
+        <translation>ocho de picas</translation>
+    </message>
+    <message>
+        <source>Nine of Clubs</source>
+        <translation>nueve de tréboles</translation>
+    </message>
+    <message>
+        <source>Nine of Diamonds</source>
+        <translation>nueve de diamantes</translation>
+    </message>
+    <message>
+        <source>Nine of Hearts</source>
+        <translation>nueve de corazones</translation>
+    </message>
+    <message>
+        <source>Nine of Spades</source>
+        <translation>nueve de picas</translation>
+    </message>
+    <message>
+        <source>Ten of Clubs</source>
+        <translation>diez de tréboles</translation>
+    </message>
+    <message>
+        <source>Ten of Diamonds</source>
+        <translation>diez de diamantes</translation>
+    </message>
+    <message>
+        <source>Ten of Hearts</source>
+        <translation>diez de corazones</translation>
+    </message>
+    <message>
+        <source>Ten of Spades</source>
+        <translation>diez de picas</translation>
+    </message>
+    <message>
+        <source>Jack of Clubs</source>
+        <translation>jota de tréboles</translation>
+    </message>
+    <message>
+        <source>Jack of Diamonds</source>
+        <translation>jota de diamantes</translation>
+    </message>
+    <message>
+        <source>Jack of Hearts</source>
+        <translation>jota de corazones</translation>
+    </message>
+    <message>
+        <source>Jack of Spades</source>
+        <translation>jota de picas</translation>
+    </message>
+    <message>
+        <source>Queen of Clubs</source>
+        <translation>reina de tréboles</translation>
+    </message>
+    <message>
+        <source>Queen of Diamonds</source>
+        <translation>reina de diamantes</translation>
+    </message>
+    <message>
+        <source>Queen of Hearts</source>
+        <translation>reina de corazones</translation>
+    </message>
+    <message>
+        <source>Queen of Spades</source>
+        <translation>reina de picas</translation>
+    </message>
+    <message>
+        <source>King of Clubs</source>
+        <translation>rey de tréboles</translation>
+    </message>
+    <message>
+        <source>King of Diamonds</source>
+        <translation>rey de diamantes</translation>
+    </message>
+    <message>
+        <source>King of Hearts</source>
+        <translation>rey de corazones</translation>
+    </message>
+    <message>
+        <source>King of Spades</source>
+        <translation>rey de picas</translation>
+    </message>
+    <message>
+        <source>Ace of Clubs</source>
+        <comment>turned</comment>
+        <translation>el as de tréboles</translation>
+    </message>
+    <message>
+        <source>Ace of Diamonds</source>
+        <comment>turned</comment>
+        <translation>el as de diamantes</translation>
+    </message>
+    <message>
+        <source>Ace of Hearts</source>
+        <comment>turned</comment>
+        <translation>el as de corazones</translation>
+    </message>
+    <message>
+        <source>Ace of Spades</source>
+        <comment>turned</comment>
+        <translation>el as de picas</translation>
+    </message>
+    <message>
+        <source>Two of Clubs</source>
+        <comment>turned</comment>
+        <translation>el dos de tréboles</translation>
+    </message>
+    <message>
+        <source>Two of Diamonds</source>
+        <comment>turned</comment>
+        <translation>el dos de diamantes</translation>
+    </message>
+    <message>
+        <source>Two of Hearts</source>
+        <comment>turned</comment>
+        <translation>el dos de corazones</translation>
+    </message>
+    <message>
+        <source>Two of Spades</source>
+        <comment>turned</comment>
+        <translation>el dos de picas</translation>
+    </message>
+    <message>
+        <source>Three of Clubs</source>
+        <comment>turned</comment>
+        <translation>el tres de tréboles</translation>
+    </message>
+    <message>
+        <source>Three of Diamonds</source>
+        <comment>turned</comment>
+        <translation>el tres de diamantes</translation>
+    </message>
+    <message>
+        <source>Three of Hearts</source>
+        <comment>turned</comment>
+        <translation>el tres de corazones</translation>
+    </message>
+    <message>
+        <source>Three of Spades</source>
+        <comment>turned</comment>
+        <translation>el tres de picas</translation>
+    </message>
+    <message>
+        <source>Four of Clubs</source>
+        <comment>turned</comment>
+        <translation>el cuatro de tréboles</translation>
+    </message>
+    <message>
+        <source>Four of Diamonds</source>
+        <comment>turned</comment>
+        <translation>el cuatro de diamantes</translation>
+    </message>
+    <message>
+        <source>Four of Hearts</source>
+        <comment>turned</comment>
+        <translation>el cuatro de corazones</translation>
+    </message>
+    <message>
+        <source>Four of Spades</source>
+        <comment>turned</comment>
+        <translation>el cuatro de picas</translation>
+    </message>
+    <message>
+        <source>Five of Clubs</source>
+        <comment>turned</comment>
+        <translation>el cinco de tréboles</translation>
+    </message>
+    <message>
+        <source>Five of Diamonds</source>
+        <comment>turned</comment>
+        <translation>el cinco de diamantes</translation>
+    </message>
+    <message>
+        <source>Five of Hearts</source>
+        <comment>turned</comment>
+        <translation>el cinco de corazones</translation>
+    </message>
+    <message>
+        <source>Five of Spades</source>
+        <comment>turned</comment>
+        <translation>el cinco de picas</translation>
+    </message>
+    <message>
+        <source>Six of Clubs</source>
+        <comment>turned</comment>
+        <translation>el seis de tréboles</translation>
+    </message>
+    <message>
+        <source>Six of Diamonds</source>
+        <comment>turned</comment>
+        <translation>el seis de diamantes</translation>
+    </message>
+    <message>
+        <source>Six of Hearts</source>
+        <comment>turned</comment>
+        <translation>el seis de corazones</translation>
+    </message>
+    <message>
+        <source>Six of Spades</source>
+        <comment>turned</comment>
+        <translation>el seis de picas</translation>
+    </message>
+    <message>
+        <source>Seven of Clubs</source>
+        <comment>turned</comment>
+        <translation>el siete de tréboles</translation>
+    </message>
+    <message>
+        <source>Seven of Diamonds</source>
+        <comment>turned</comment>
+        <translation>el siete de diamantes</translation>
+    </message>
+    <message>
+        <source>Seven of Hearts</source>
+        <comment>turned</comment>
+        <translation>el siete de corazones</translation>
+    </message>
+    <message>
+        <source>Seven of Spades</source>
+        <comment>turned</comment>
+        <translation>el siete de picas</translation>
+    </message>
+    <message>
+        <source>Eight of Clubs</source>
+        <comment>turned</comment>
+        <translation>el ocho de tréboles</translation>
+    </message>
+    <message>
+        <source>Eight of Diamonds</source>
+        <comment>turned</comment>
+        <translation>el ocho de diamantes</translation>
+    </message>
+    <message>
+        <source>Eight of Hearts</source>
+        <comment>turned</comment>
+        <translation>el ocho de corazones</translation>
+    </message>
+    <message>
+        <source>Eight of Spades</source>
+        <comment>turned</comment>
+        <translation>el ocho de picas</translation>
+    </message>
+    <message>
+        <source>Nine of Clubs</source>
+        <comment>turned</comment>
+        <translation>el nueve de tréboles</translation>
+    </message>
+    <message>
+        <source>Nine of Diamonds</source>
+        <comment>turned</comment>
+        <translation>el nueve de diamantes</translation>
+    </message>
+    <message>
+        <source>Nine of Hearts</source>
+        <comment>turned</comment>
+        <translation>el nueve de corazones</translation>
+    </message>
+    <message>
+        <source>Nine of Spades</source>
+        <comment>turned</comment>
+        <translation>el nueve de picas</translation>
+    </message>
+    <message>
+        <source>Ten of Clubs</source>
+        <comment>turned</comment>
+        <translation>el diez de tréboles</translation>
+    </message>
+    <message>
+        <source>Ten of Diamonds</source>
+        <comment>turned</comment>
+        <translation>el diez de diamantes</translation>
+    </message>
+    <message>
+        <source>Ten of Hearts</source>
+        <comment>turned</comment>
+        <translation>el diez de corazones</translation>
+    </message>
+    <message>
+        <source>Ten of Spades</source>
+        <comment>turned</comment>
+        <translation>el diez de picas</translation>
+    </message>
+    <message>
+        <source>Jack of Clubs</source>
+        <comment>turned</comment>
+        <translation>la jota de tréboles</translation>
+    </message>
+    <message>
+        <source>Jack of Diamonds</source>
+        <comment>turned</comment>
+        <translation>la jota de diamantes</translation>
+    </message>
+    <message>
+        <source>Jack of Hearts</source>
+        <comment>turned</comment>
+        <translation>la jota de corazones</translation>
+    </message>
+    <message>
+        <source>Jack of Spades</source>
+        <comment>turned</comment>
+        <translation>la jota de picas</translation>
+    </message>
+    <message>
+        <source>Queen of Clubs</source>
+        <comment>turned</comment>
+        <translation>la reina de tréboles</translation>
+    </message>
+    <message>
+        <source>Queen of Diamonds</source>
+        <comment>turned</comment>
+        <translation>la reina de diamantes</translation>
+    </message>
+    <message>
+        <source>Queen of Hearts</source>
+        <comment>turned</comment>
+        <translation>la reina de corazones</translation>
+    </message>
+    <message>
+        <source>Queen of Spades</source>
+        <comment>turned</comment>
+        <translation>la reina de picas</translation>
+    </message>
+    <message>
+        <source>King of Clubs</source>
+        <comment>turned</comment>
+        <translation>el rey de tréboles</translation>
+    </message>
+    <message>
+        <source>King of Diamonds</source>
+        <comment>turned</comment>
+        <translation>el rey de diamantes</translation>
+    </message>
+    <message>
+        <source>King of Hearts</source>
+        <comment>turned</comment>
+        <translation>el rey de corazones</translation>
+    </message>
+    <message>
+        <source>King of Spades</source>
+        <comment>turned</comment>
+        <translation>el rey de picas</translation>
+    </message>
+    <message>
+        <source>Aces</source>
+        <comment>pair taken</comment>
+        <translation>ases</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <comment>pair taken</comment>
+        <translation>doses</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <comment>pair taken</comment>
+        <translation>treses</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <comment>pair taken</comment>
+        <translation>cuatros</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <comment>pair taken</comment>
+        <translation>cincos</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <comment>pair taken</comment>
+        <translation>seises</translation>
+    </message>
+    <message>
+        <source>Sevens</source>
+        <comment>pair taken</comment>
+        <translation>sietes</translation>
+    </message>
+    <message>
+        <source>Eights</source>
+        <comment>pair taken</comment>
+        <translation>ochos</translation>
+    </message>
+    <message>
+        <source>Nines</source>
+        <comment>pair taken</comment>
+        <translation>nueves</translation>
+    </message>
+    <message>
+        <source>Tens</source>
+        <comment>pair taken</comment>
+        <translation>dieces</translation>
+    </message>
+    <message>
+        <source>Jacks</source>
+        <comment>pair taken</comment>
+        <translation>jotas</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <comment>pair taken</comment>
+        <translation>reinas</translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <comment>pair taken</comment>
+        <translation>reyes</translation>
     </message>
 </context>
 <context>
@@ -393,11 +801,11 @@
     </message>
     <message>
         <source>Longest run</source>
-        <translation>Racha de parejas más larga</translation>
+        <translation>Serie de parejas más larga</translation>
     </message>
     <message>
         <source>Streak</source>
-        <translation>Racha</translation>
+        <translation>Racha de victorias</translation>
     </message>
     <message>
         <source>Opponent&apos;s streak</source>
@@ -526,7 +934,8 @@ no se puede ejecutar una segunda copia a la vez.</translation>
     </message>
     <message>
         <source>%1 turns the %2</source>
-        <translation>%1 destapa: %2</translation>
+        <extracomment>%1 is a name, %2 the card turned over (&quot;Queen of Hearts&quot;), already in the form this sentence needs (the &quot;turned&quot; translations of the card names).</extracomment>
+        <translation>%1 destapa %2</translation>
     </message>
     <message>
         <source>%1 : %2</source>
@@ -535,12 +944,12 @@ no se puede ejecutar una segunda copia a la vez.</translation>
     </message>
     <message>
         <source>Pair of %1 taken. %2</source>
-        <extracomment>%1 is a rank in the plural (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;).</extracomment>
+        <extracomment>%1 is the rank&apos;s &quot;pair taken&quot; name (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;).</extracomment>
         <translation>Pareja de %1 retirada. %2</translation>
     </message>
     <message>
         <source>Pair of %1 taken. %2. %3 plays again</source>
-        <extracomment>%1 is a rank in the plural (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;), %3 a name.</extracomment>
+        <extracomment>%1 is the rank&apos;s &quot;pair taken&quot; name (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;), %3 a name.</extracomment>
         <translation>Pareja de %1 retirada. %2. %3 vuelve a jugar</translation>
     </message>
     <message>
@@ -563,6 +972,11 @@ no se puede ejecutar una segunda copia a la vez.</translation>
     <message>
         <source>A Tie!</source>
         <translation>¡Empate!</translation>
+    </message>
+    <message>
+        <source>Congratulations, %1 Wins!</source>
+        <extracomment>The result said aloud, one sentence: %1 is the winner&apos;s name. The table shows the same on two lines (&quot;Congratulations&quot;, then &quot;%1 Wins!&quot;).</extracomment>
+        <translation>¡Enhorabuena! ¡Gana %1!</translation>
     </message>
 </context>
 <context>

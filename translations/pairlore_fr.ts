@@ -22,7 +22,7 @@
     </message>
     <message>
         <source>If you keep &quot;Pairlore&quot; and play it, please give five dollars to a person in need: </source>
-        <translation>Si vous gardez « Pairlore » et y jouez, donnez s’il vous plaît cinq dollars à une personne dans le besoin : </translation>
+        <translation>Si vous gardez «&#xa0;Pairlore&#xa0;» et y jouez, donnez s’il vous plaît cinq dollars à une personne dans le besoin&#xa0;: </translation>
     </message>
     <message>
         <source>a neighbour who is having a hard time, someone sleeping rough in your town, or a charity that helps people near you. </source>
@@ -30,7 +30,7 @@
     </message>
     <message>
         <source>No one will check, and that is the point: the payment is a kindness, and the person who receives it is the one who matters. </source>
-        <translation>Personne ne vérifiera, et c’est tout l’intérêt : ce paiement est un geste de bonté, et c’est la personne qui le reçoit qui compte. </translation>
+        <translation>Personne ne vérifiera, et c’est tout l’intérêt&#xa0;: ce paiement est un geste de bonté, et c’est la personne qui le reçoit qui compte. </translation>
     </message>
     <message>
         <source>Pairlore uses the Qt toolkit, © The Qt Company Ltd and other contributors, under the GNU Lesser General Public License version 3 (LGPLv3). Where Qt is redistributed with Pairlore, it goes with its makers&apos; copyright lines and licences.</source>
@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>The &apos;O&apos;</source>
-        <translation>Le « O »</translation>
+        <translation>Le «&#xa0;O&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -125,131 +125,6 @@
 <context>
     <name>CardNames</name>
     <message>
-        <source>Ace</source>
-        <translation>As</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Deux</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Trois</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Quatre</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Cinq</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Six</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Sept</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Huit</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Neuf</translation>
-    </message>
-    <message>
-        <source>Ten</source>
-        <translation>Dix</translation>
-    </message>
-    <message>
-        <source>Jack</source>
-        <translation>Valet</translation>
-    </message>
-    <message>
-        <source>Queen</source>
-        <translation>Dame</translation>
-    </message>
-    <message>
-        <source>King</source>
-        <translation>Roi</translation>
-    </message>
-    <message>
-        <source>Aces</source>
-        <translation>as</translation>
-    </message>
-    <message>
-        <source>Twos</source>
-        <translation>deux</translation>
-    </message>
-    <message>
-        <source>Threes</source>
-        <translation>trois</translation>
-    </message>
-    <message>
-        <source>Fours</source>
-        <translation>quatre</translation>
-    </message>
-    <message>
-        <source>Fives</source>
-        <translation>cinq</translation>
-    </message>
-    <message>
-        <source>Sixes</source>
-        <translation>six</translation>
-    </message>
-    <message>
-        <source>Sevens</source>
-        <translation>sept</translation>
-    </message>
-    <message>
-        <source>Eights</source>
-        <translation>huit</translation>
-    </message>
-    <message>
-        <source>Nines</source>
-        <translation>neuf</translation>
-    </message>
-    <message>
-        <source>Tens</source>
-        <translation>dix</translation>
-    </message>
-    <message>
-        <source>Jacks</source>
-        <translation>valets</translation>
-    </message>
-    <message>
-        <source>Queens</source>
-        <translation>dames</translation>
-    </message>
-    <message>
-        <source>Kings</source>
-        <translation>rois</translation>
-    </message>
-    <message>
-        <source>Clubs</source>
-        <translation>trèfle</translation>
-    </message>
-    <message>
-        <source>Diamonds</source>
-        <translation>carreau</translation>
-    </message>
-    <message>
-        <source>Hearts</source>
-        <translation>cœur</translation>
-    </message>
-    <message>
-        <source>Spades</source>
-        <translation>pique</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <extracomment>A card: %1 is its rank (&quot;Queen&quot;), %2 its suit (&quot;Hearts&quot;).</extracomment>
-        <translation>%1 de %2</translation>
-    </message>
-    <message>
         <source>row %1, place %2</source>
         <translation>rangée %1, place %2</translation>
     </message>
@@ -260,6 +135,539 @@
     <message>
         <source>face down</source>
         <translation>face cachée</translation>
+    </message>
+    <message>
+        <source>Ace of Clubs</source>
+        <translation>as de trèfle</translation>
+    </message>
+    <message>
+        <source>Ace of Diamonds</source>
+        <translation>as de carreau</translation>
+    </message>
+    <message>
+        <source>Ace of Hearts</source>
+        <translation>as de cœur</translation>
+    </message>
+    <message>
+        <source>Ace of Spades</source>
+        <translation>as de pique</translation>
+    </message>
+    <message>
+        <source>Two of Clubs</source>
+        <translation>deux de trèfle</translation>
+    </message>
+    <message>
+        <source>Two of Diamonds</source>
+        <translation>deux de carreau</translation>
+    </message>
+    <message>
+        <source>Two of Hearts</source>
+        <translation>deux de cœur</translation>
+    </message>
+    <message>
+        <source>Two of Spades</source>
+        <translation>deux de pique</translation>
+    </message>
+    <message>
+        <source>Three of Clubs</source>
+        <translation>trois de trèfle</translation>
+    </message>
+    <message>
+        <source>Three of Diamonds</source>
+        <translation>trois de carreau</translation>
+    </message>
+    <message>
+        <source>Three of Hearts</source>
+        <translation>trois de cœur</translation>
+    </message>
+    <message>
+        <source>Three of Spades</source>
+        <translation>trois de pique</translation>
+    </message>
+    <message>
+        <source>Four of Clubs</source>
+        <translation>quatre de trèfle</translation>
+    </message>
+    <message>
+        <source>Four of Diamonds</source>
+        <translation>quatre de carreau</translation>
+    </message>
+    <message>
+        <source>Four of Hearts</source>
+        <translation>quatre de cœur</translation>
+    </message>
+    <message>
+        <source>Four of Spades</source>
+        <translation>quatre de pique</translation>
+    </message>
+    <message>
+        <source>Five of Clubs</source>
+        <translation>cinq de trèfle</translation>
+    </message>
+    <message>
+        <source>Five of Diamonds</source>
+        <translation>cinq de carreau</translation>
+    </message>
+    <message>
+        <source>Five of Hearts</source>
+        <translation>cinq de cœur</translation>
+    </message>
+    <message>
+        <source>Five of Spades</source>
+        <translation>cinq de pique</translation>
+    </message>
+    <message>
+        <source>Six of Clubs</source>
+        <translation>six de trèfle</translation>
+    </message>
+    <message>
+        <source>Six of Diamonds</source>
+        <translation>six de carreau</translation>
+    </message>
+    <message>
+        <source>Six of Hearts</source>
+        <translation>six de cœur</translation>
+    </message>
+    <message>
+        <source>Six of Spades</source>
+        <translation>six de pique</translation>
+    </message>
+    <message>
+        <source>Seven of Clubs</source>
+        <translation>sept de trèfle</translation>
+    </message>
+    <message>
+        <source>Seven of Diamonds</source>
+        <translation>sept de carreau</translation>
+    </message>
+    <message>
+        <source>Seven of Hearts</source>
+        <translation>sept de cœur</translation>
+    </message>
+    <message>
+        <source>Seven of Spades</source>
+        <translation>sept de pique</translation>
+    </message>
+    <message>
+        <source>Eight of Clubs</source>
+        <translation>huit de trèfle</translation>
+    </message>
+    <message>
+        <source>Eight of Diamonds</source>
+        <translation>huit de carreau</translation>
+    </message>
+    <message>
+        <source>Eight of Hearts</source>
+        <translation>huit de cœur</translation>
+    </message>
+    <message>
+        <source>Eight of Spades</source>
+        <translation>huit de pique</translation>
+    </message>
+    <message>
+        <source>Nine of Clubs</source>
+        <translation>neuf de trèfle</translation>
+    </message>
+    <message>
+        <source>Nine of Diamonds</source>
+        <translation>neuf de carreau</translation>
+    </message>
+    <message>
+        <source>Nine of Hearts</source>
+        <translation>neuf de cœur</translation>
+    </message>
+    <message>
+        <source>Nine of Spades</source>
+        <translation>neuf de pique</translation>
+    </message>
+    <message>
+        <source>Ten of Clubs</source>
+        <translation>dix de trèfle</translation>
+    </message>
+    <message>
+        <source>Ten of Diamonds</source>
+        <translation>dix de carreau</translation>
+    </message>
+    <message>
+        <source>Ten of Hearts</source>
+        <translation>dix de cœur</translation>
+    </message>
+    <message>
+        <source>Ten of Spades</source>
+        <translation>dix de pique</translation>
+    </message>
+    <message>
+        <source>Jack of Clubs</source>
+        <translation>valet de trèfle</translation>
+    </message>
+    <message>
+        <source>Jack of Diamonds</source>
+        <translation>valet de carreau</translation>
+    </message>
+    <message>
+        <source>Jack of Hearts</source>
+        <translation>valet de cœur</translation>
+    </message>
+    <message>
+        <source>Jack of Spades</source>
+        <translation>valet de pique</translation>
+    </message>
+    <message>
+        <source>Queen of Clubs</source>
+        <translation>dame de trèfle</translation>
+    </message>
+    <message>
+        <source>Queen of Diamonds</source>
+        <translation>dame de carreau</translation>
+    </message>
+    <message>
+        <source>Queen of Hearts</source>
+        <translation>dame de cœur</translation>
+    </message>
+    <message>
+        <source>Queen of Spades</source>
+        <translation>dame de pique</translation>
+    </message>
+    <message>
+        <source>King of Clubs</source>
+        <translation>roi de trèfle</translation>
+    </message>
+    <message>
+        <source>King of Diamonds</source>
+        <translation>roi de carreau</translation>
+    </message>
+    <message>
+        <source>King of Hearts</source>
+        <translation>roi de cœur</translation>
+    </message>
+    <message>
+        <source>King of Spades</source>
+        <translation>roi de pique</translation>
+    </message>
+    <message>
+        <source>Ace of Clubs</source>
+        <comment>turned</comment>
+        <translation>l’as de trèfle</translation>
+    </message>
+    <message>
+        <source>Ace of Diamonds</source>
+        <comment>turned</comment>
+        <translation>l’as de carreau</translation>
+    </message>
+    <message>
+        <source>Ace of Hearts</source>
+        <comment>turned</comment>
+        <translation>l’as de cœur</translation>
+    </message>
+    <message>
+        <source>Ace of Spades</source>
+        <comment>turned</comment>
+        <translation>l’as de pique</translation>
+    </message>
+    <message>
+        <source>Two of Clubs</source>
+        <comment>turned</comment>
+        <translation>le deux de trèfle</translation>
+    </message>
+    <message>
+        <source>Two of Diamonds</source>
+        <comment>turned</comment>
+        <translation>le deux de carreau</translation>
+    </message>
+    <message>
+        <source>Two of Hearts</source>
+        <comment>turned</comment>
+        <translation>le deux de cœur</translation>
+    </message>
+    <message>
+        <source>Two of Spades</source>
+        <comment>turned</comment>
+        <translation>le deux de pique</translation>
+    </message>
+    <message>
+        <source>Three of Clubs</source>
+        <comment>turned</comment>
+        <translation>le trois de trèfle</translation>
+    </message>
+    <message>
+        <source>Three of Diamonds</source>
+        <comment>turned</comment>
+        <translation>le trois de carreau</translation>
+    </message>
+    <message>
+        <source>Three of Hearts</source>
+        <comment>turned</comment>
+        <translation>le trois de cœur</translation>
+    </message>
+    <message>
+        <source>Three of Spades</source>
+        <comment>turned</comment>
+        <translation>le trois de pique</translation>
+    </message>
+    <message>
+        <source>Four of Clubs</source>
+        <comment>turned</comment>
+        <translation>le quatre de trèfle</translation>
+    </message>
+    <message>
+        <source>Four of Diamonds</source>
+        <comment>turned</comment>
+        <translation>le quatre de carreau</translation>
+    </message>
+    <message>
+        <source>Four of Hearts</source>
+        <comment>turned</comment>
+        <translation>le quatre de cœur</translation>
+    </message>
+    <message>
+        <source>Four of Spades</source>
+        <comment>turned</comment>
+        <translation>le quatre de pique</translation>
+    </message>
+    <message>
+        <source>Five of Clubs</source>
+        <comment>turned</comment>
+        <translation>le cinq de trèfle</translation>
+    </message>
+    <message>
+        <source>Five of Diamonds</source>
+        <comment>turned</comment>
+        <translation>le cinq de carreau</translation>
+    </message>
+    <message>
+        <source>Five of Hearts</source>
+        <comment>turned</comment>
+        <translation>le cinq de cœur</translation>
+    </message>
+    <message>
+        <source>Five of Spades</source>
+        <comment>turned</comment>
+        <translation>le cinq de pique</translation>
+    </message>
+    <message>
+        <source>Six of Clubs</source>
+        <comment>turned</comment>
+        <translation>le six de trèfle</translation>
+    </message>
+    <message>
+        <source>Six of Diamonds</source>
+        <comment>turned</comment>
+        <translation>le six de carreau</translation>
+    </message>
+    <message>
+        <source>Six of Hearts</source>
+        <comment>turned</comment>
+        <translation>le six de cœur</translation>
+    </message>
+    <message>
+        <source>Six of Spades</source>
+        <comment>turned</comment>
+        <translation>le six de pique</translation>
+    </message>
+    <message>
+        <source>Seven of Clubs</source>
+        <comment>turned</comment>
+        <translation>le sept de trèfle</translation>
+    </message>
+    <message>
+        <source>Seven of Diamonds</source>
+        <comment>turned</comment>
+        <translation>le sept de carreau</translation>
+    </message>
+    <message>
+        <source>Seven of Hearts</source>
+        <comment>turned</comment>
+        <translation>le sept de cœur</translation>
+    </message>
+    <message>
+        <source>Seven of Spades</source>
+        <comment>turned</comment>
+        <translation>le sept de pique</translation>
+    </message>
+    <message>
+        <source>Eight of Clubs</source>
+        <comment>turned</comment>
+        <translation>le huit de trèfle</translation>
+    </message>
+    <message>
+        <source>Eight of Diamonds</source>
+        <comment>turned</comment>
+        <translation>le huit de carreau</translation>
+    </message>
+    <message>
+        <source>Eight of Hearts</source>
+        <comment>turned</comment>
+        <translation>le huit de cœur</translation>
+    </message>
+    <message>
+        <source>Eight of Spades</source>
+        <comment>turned</comment>
+        <translation>le huit de pique</translation>
+    </message>
+    <message>
+        <source>Nine of Clubs</source>
+        <comment>turned</comment>
+        <translation>le neuf de trèfle</translation>
+    </message>
+    <message>
+        <source>Nine of Diamonds</source>
+        <comment>turned</comment>
+        <translation>le neuf de carreau</translation>
+    </message>
+    <message>
+        <source>Nine of Hearts</source>
+        <comment>turned</comment>
+        <translation>le neuf de cœur</translation>
+    </message>
+    <message>
+        <source>Nine of Spades</source>
+        <comment>turned</comment>
+        <translation>le neuf de pique</translation>
+    </message>
+    <message>
+        <source>Ten of Clubs</source>
+        <comment>turned</comment>
+        <translation>le dix de trèfle</translation>
+    </message>
+    <message>
+        <source>Ten of Diamonds</source>
+        <comment>turned</comment>
+        <translation>le dix de carreau</translation>
+    </message>
+    <message>
+        <source>Ten of Hearts</source>
+        <comment>turned</comment>
+        <translation>le dix de cœur</translation>
+    </message>
+    <message>
+        <source>Ten of Spades</source>
+        <comment>turned</comment>
+        <translation>le dix de pique</translation>
+    </message>
+    <message>
+        <source>Jack of Clubs</source>
+        <comment>turned</comment>
+        <translation>le valet de trèfle</translation>
+    </message>
+    <message>
+        <source>Jack of Diamonds</source>
+        <comment>turned</comment>
+        <translation>le valet de carreau</translation>
+    </message>
+    <message>
+        <source>Jack of Hearts</source>
+        <comment>turned</comment>
+        <translation>le valet de cœur</translation>
+    </message>
+    <message>
+        <source>Jack of Spades</source>
+        <comment>turned</comment>
+        <translation>le valet de pique</translation>
+    </message>
+    <message>
+        <source>Queen of Clubs</source>
+        <comment>turned</comment>
+        <translation>la dame de trèfle</translation>
+    </message>
+    <message>
+        <source>Queen of Diamonds</source>
+        <comment>turned</comment>
+        <translation>la dame de carreau</translation>
+    </message>
+    <message>
+        <source>Queen of Hearts</source>
+        <comment>turned</comment>
+        <translation>la dame de cœur</translation>
+    </message>
+    <message>
+        <source>Queen of Spades</source>
+        <comment>turned</comment>
+        <translation>la dame de pique</translation>
+    </message>
+    <message>
+        <source>King of Clubs</source>
+        <comment>turned</comment>
+        <translation>le roi de trèfle</translation>
+    </message>
+    <message>
+        <source>King of Diamonds</source>
+        <comment>turned</comment>
+        <translation>le roi de carreau</translation>
+    </message>
+    <message>
+        <source>King of Hearts</source>
+        <comment>turned</comment>
+        <translation>le roi de cœur</translation>
+    </message>
+    <message>
+        <source>King of Spades</source>
+        <comment>turned</comment>
+        <translation>le roi de pique</translation>
+    </message>
+    <message>
+        <source>Aces</source>
+        <comment>pair taken</comment>
+        <translation>d’as</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <comment>pair taken</comment>
+        <translation>de deux</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <comment>pair taken</comment>
+        <translation>de trois</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <comment>pair taken</comment>
+        <translation>de quatre</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <comment>pair taken</comment>
+        <translation>de cinq</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <comment>pair taken</comment>
+        <translation>de six</translation>
+    </message>
+    <message>
+        <source>Sevens</source>
+        <comment>pair taken</comment>
+        <translation>de sept</translation>
+    </message>
+    <message>
+        <source>Eights</source>
+        <comment>pair taken</comment>
+        <translation>de huit</translation>
+    </message>
+    <message>
+        <source>Nines</source>
+        <comment>pair taken</comment>
+        <translation>de neuf</translation>
+    </message>
+    <message>
+        <source>Tens</source>
+        <comment>pair taken</comment>
+        <translation>de dix</translation>
+    </message>
+    <message>
+        <source>Jacks</source>
+        <comment>pair taken</comment>
+        <translation>de valets</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <comment>pair taken</comment>
+        <translation>de dames</translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <comment>pair taken</comment>
+        <translation>de rois</translation>
     </message>
 </context>
 <context>
@@ -435,7 +843,7 @@
     </message>
     <message>
         <source>&amp;Pairings:</source>
-        <translation>&amp;Duels :</translation>
+        <translation>&amp;Duels&#xa0;:</translation>
     </message>
     <message>
         <source>Records of play</source>
@@ -443,7 +851,7 @@
     </message>
     <message>
         <source>&amp;Sort by:</source>
-        <translation>&amp;Trier par :</translation>
+        <translation>&amp;Trier par&#xa0;:</translation>
     </message>
     <message>
         <source>Only games played to the end count. Games between two computers are not recorded.</source>
@@ -455,17 +863,17 @@
     </message>
     <message>
         <source>At the table: two computers. Their games are not recorded.</source>
-        <translation>À la table : deux ordinateurs. Leurs parties ne sont pas enregistrées.</translation>
+        <translation>À la table&#xa0;: deux ordinateurs. Leurs parties ne sont pas enregistrées.</translation>
     </message>
     <message>
         <source>At the table: %1 against %2. Their record is marked.</source>
         <extracomment>%1 and %2 are the two players at the table (a computer with its skill).</extracomment>
-        <translation>À la table : %1 contre %2. Leur duel est mis en évidence.</translation>
+        <translation>À la table&#xa0;: %1 contre %2. Leur duel est mis en évidence.</translation>
     </message>
     <message>
         <source>At the table: %1 against %2. They have no record yet.</source>
         <extracomment>%1 and %2 are the two players at the table (a computer with its skill).</extracomment>
-        <translation>À la table : %1 contre %2. Ils n’ont encore aucune statistique.</translation>
+        <translation>À la table&#xa0;: %1 contre %2. Ils n’ont encore aucune statistique.</translation>
     </message>
     <message>
         <source>The records file could not be read. It was kept as %1, and new records have begun.</source>
@@ -474,7 +882,7 @@
     </message>
     <message>
         <source>The records cannot be saved on this computer; they are kept until Pairlore ends.</source>
-        <translation>Les statistiques ne peuvent pas être enregistrées sur cet ordinateur ; elles sont gardées jusqu’à la fermeture de Pairlore.</translation>
+        <translation>Les statistiques ne peuvent pas être enregistrées sur cet ordinateur&#x202f;; elles sont gardées jusqu’à la fermeture de Pairlore.</translation>
     </message>
     <message>
         <source>Clear records</source>
@@ -482,7 +890,7 @@
     </message>
     <message>
         <source>Clear the records of every pairing? This cannot be undone.</source>
-        <translation>Effacer les statistiques de tous les duels ? Cette action est irréversible.</translation>
+        <translation>Effacer les statistiques de tous les duels&#x202f;? Cette action est irréversible.</translation>
     </message>
     <message>
         <source>The latest games could not be saved. Pairlore tries again after the next game.</source>
@@ -503,7 +911,7 @@
     <message>
         <source>Pairlore is already running in the system;<byte value="xd"/>
 a second copy can not be run simultaneously.</source>
-        <translation>Pairlore est déjà en cours d’exécution ;<byte value="xd"/>
+        <translation>Pairlore est déjà en cours d’exécution&#x202f;;<byte value="xd"/>
 une deuxième copie ne peut pas être lancée en même temps.</translation>
     </message>
 </context>
@@ -522,34 +930,35 @@ une deuxième copie ne peut pas être lancée en même temps.</translation>
     <name>TurnEngine</name>
     <message>
         <source>New deal. %1&apos;s Turn</source>
-        <translation>Nouvelle donne. Au tour de %1</translation>
+        <translation>Nouvelle donne. À %1 de jouer</translation>
     </message>
     <message>
         <source>%1 turns the %2</source>
-        <translation>%1 retourne : %2</translation>
+        <extracomment>%1 is a name, %2 the card turned over (&quot;Queen of Hearts&quot;), already in the form this sentence needs (the &quot;turned&quot; translations of the card names).</extracomment>
+        <translation>%1 retourne %2</translation>
     </message>
     <message>
         <source>%1 : %2</source>
         <extracomment>A player&apos;s score in the status bar: the player&apos;s name, then the score.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Pair of %1 taken. %2</source>
-        <extracomment>%1 is a rank in the plural (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;).</extracomment>
-        <translation>Paire de %1 retirée. %2</translation>
+        <extracomment>%1 is the rank&apos;s &quot;pair taken&quot; name (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;).</extracomment>
+        <translation>Paire %1 retirée. %2</translation>
     </message>
     <message>
         <source>Pair of %1 taken. %2. %3 plays again</source>
-        <extracomment>%1 is a rank in the plural (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;), %3 a name.</extracomment>
-        <translation>Paire de %1 retirée. %2. %3 rejoue</translation>
+        <extracomment>%1 is the rank&apos;s &quot;pair taken&quot; name (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;), %3 a name.</extracomment>
+        <translation>Paire %1 retirée. %2. %3 rejoue</translation>
     </message>
     <message>
         <source>No match. %1&apos;s Turn</source>
-        <translation>Pas de paire. Au tour de %1</translation>
+        <translation>Pas de paire. À %1 de jouer</translation>
     </message>
     <message>
         <source>%1&apos;s Turn</source>
-        <translation>Au tour de %1</translation>
+        <translation>À %1 de jouer</translation>
     </message>
     <message>
         <source>Please press [F2] if you would like to play another game.</source>
@@ -558,11 +967,16 @@ une deuxième copie ne peut pas être lancée en même temps.</translation>
     <message>
         <source>Congratulations<byte value="xd"/>%1 Wins!</source>
         <extracomment>The winner&apos;s message on the table, on two lines: %1 is the winner&apos;s name.</extracomment>
-        <translation>Félicitations<byte value="xd"/>%1 a gagné !</translation>
+        <translation>Félicitations<byte value="xd"/>%1 a gagné&#x202f;!</translation>
     </message>
     <message>
         <source>A Tie!</source>
-        <translation>Égalité !</translation>
+        <translation>Égalité&#x202f;!</translation>
+    </message>
+    <message>
+        <source>Congratulations, %1 Wins!</source>
+        <extracomment>The result said aloud, one sentence: %1 is the winner&apos;s name. The table shows the same on two lines (&quot;Congratulations&quot;, then &quot;%1 Wins!&quot;).</extracomment>
+        <translation>Félicitations, %1 a gagné !</translation>
     </message>
 </context>
 <context>
@@ -573,7 +987,7 @@ une deuxième copie ne peut pas être lancée en même temps.</translation>
     </message>
     <message>
         <source>Careware:</source>
-        <translation>Careware :</translation>
+        <translation>Careware&#xa0;:</translation>
     </message>
     <message>
         <source>Careware</source>
@@ -581,7 +995,7 @@ une deuxième copie ne peut pas être lancée en même temps.</translation>
     </message>
     <message>
         <source>Licence:</source>
-        <translation>Licence :</translation>
+        <translation>Licence&#xa0;:</translation>
     </message>
     <message>
         <source>Licence</source>

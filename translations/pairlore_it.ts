@@ -125,131 +125,6 @@
 <context>
     <name>CardNames</name>
     <message>
-        <source>Ace</source>
-        <translation>Asso</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Due</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Tre</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Quattro</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Cinque</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Sei</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Sette</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Otto</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Nove</translation>
-    </message>
-    <message>
-        <source>Ten</source>
-        <translation>Dieci</translation>
-    </message>
-    <message>
-        <source>Jack</source>
-        <translation>Fante</translation>
-    </message>
-    <message>
-        <source>Queen</source>
-        <translation>Regina</translation>
-    </message>
-    <message>
-        <source>King</source>
-        <translation>Re</translation>
-    </message>
-    <message>
-        <source>Aces</source>
-        <translation>assi</translation>
-    </message>
-    <message>
-        <source>Twos</source>
-        <translation>due</translation>
-    </message>
-    <message>
-        <source>Threes</source>
-        <translation>tre</translation>
-    </message>
-    <message>
-        <source>Fours</source>
-        <translation>quattro</translation>
-    </message>
-    <message>
-        <source>Fives</source>
-        <translation>cinque</translation>
-    </message>
-    <message>
-        <source>Sixes</source>
-        <translation>sei</translation>
-    </message>
-    <message>
-        <source>Sevens</source>
-        <translation>sette</translation>
-    </message>
-    <message>
-        <source>Eights</source>
-        <translation>otto</translation>
-    </message>
-    <message>
-        <source>Nines</source>
-        <translation>nove</translation>
-    </message>
-    <message>
-        <source>Tens</source>
-        <translation>dieci</translation>
-    </message>
-    <message>
-        <source>Jacks</source>
-        <translation>fanti</translation>
-    </message>
-    <message>
-        <source>Queens</source>
-        <translation>regine</translation>
-    </message>
-    <message>
-        <source>Kings</source>
-        <translation>re</translation>
-    </message>
-    <message>
-        <source>Clubs</source>
-        <translation>fiori</translation>
-    </message>
-    <message>
-        <source>Diamonds</source>
-        <translation>quadri</translation>
-    </message>
-    <message>
-        <source>Hearts</source>
-        <translation>cuori</translation>
-    </message>
-    <message>
-        <source>Spades</source>
-        <translation>picche</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <extracomment>A card: %1 is its rank (&quot;Queen&quot;), %2 its suit (&quot;Hearts&quot;).</extracomment>
-        <translation>%1 di %2</translation>
-    </message>
-    <message>
         <source>row %1, place %2</source>
         <translation>riga %1, posto %2</translation>
     </message>
@@ -260,6 +135,539 @@
     <message>
         <source>face down</source>
         <translation>coperta</translation>
+    </message>
+    <message>
+        <source>Ace of Clubs</source>
+        <translation>asso di fiori</translation>
+    </message>
+    <message>
+        <source>Ace of Diamonds</source>
+        <translation>asso di quadri</translation>
+    </message>
+    <message>
+        <source>Ace of Hearts</source>
+        <translation>asso di cuori</translation>
+    </message>
+    <message>
+        <source>Ace of Spades</source>
+        <translation>asso di picche</translation>
+    </message>
+    <message>
+        <source>Two of Clubs</source>
+        <translation>due di fiori</translation>
+    </message>
+    <message>
+        <source>Two of Diamonds</source>
+        <translation>due di quadri</translation>
+    </message>
+    <message>
+        <source>Two of Hearts</source>
+        <translation>due di cuori</translation>
+    </message>
+    <message>
+        <source>Two of Spades</source>
+        <translation>due di picche</translation>
+    </message>
+    <message>
+        <source>Three of Clubs</source>
+        <translation>tre di fiori</translation>
+    </message>
+    <message>
+        <source>Three of Diamonds</source>
+        <translation>tre di quadri</translation>
+    </message>
+    <message>
+        <source>Three of Hearts</source>
+        <translation>tre di cuori</translation>
+    </message>
+    <message>
+        <source>Three of Spades</source>
+        <translation>tre di picche</translation>
+    </message>
+    <message>
+        <source>Four of Clubs</source>
+        <translation>quattro di fiori</translation>
+    </message>
+    <message>
+        <source>Four of Diamonds</source>
+        <translation>quattro di quadri</translation>
+    </message>
+    <message>
+        <source>Four of Hearts</source>
+        <translation>quattro di cuori</translation>
+    </message>
+    <message>
+        <source>Four of Spades</source>
+        <translation>quattro di picche</translation>
+    </message>
+    <message>
+        <source>Five of Clubs</source>
+        <translation>cinque di fiori</translation>
+    </message>
+    <message>
+        <source>Five of Diamonds</source>
+        <translation>cinque di quadri</translation>
+    </message>
+    <message>
+        <source>Five of Hearts</source>
+        <translation>cinque di cuori</translation>
+    </message>
+    <message>
+        <source>Five of Spades</source>
+        <translation>cinque di picche</translation>
+    </message>
+    <message>
+        <source>Six of Clubs</source>
+        <translation>sei di fiori</translation>
+    </message>
+    <message>
+        <source>Six of Diamonds</source>
+        <translation>sei di quadri</translation>
+    </message>
+    <message>
+        <source>Six of Hearts</source>
+        <translation>sei di cuori</translation>
+    </message>
+    <message>
+        <source>Six of Spades</source>
+        <translation>sei di picche</translation>
+    </message>
+    <message>
+        <source>Seven of Clubs</source>
+        <translation>sette di fiori</translation>
+    </message>
+    <message>
+        <source>Seven of Diamonds</source>
+        <translation>sette di quadri</translation>
+    </message>
+    <message>
+        <source>Seven of Hearts</source>
+        <translation>sette di cuori</translation>
+    </message>
+    <message>
+        <source>Seven of Spades</source>
+        <translation>sette di picche</translation>
+    </message>
+    <message>
+        <source>Eight of Clubs</source>
+        <translation>otto di fiori</translation>
+    </message>
+    <message>
+        <source>Eight of Diamonds</source>
+        <translation>otto di quadri</translation>
+    </message>
+    <message>
+        <source>Eight of Hearts</source>
+        <translation>otto di cuori</translation>
+    </message>
+    <message>
+        <source>Eight of Spades</source>
+        <translation>otto di picche</translation>
+    </message>
+    <message>
+        <source>Nine of Clubs</source>
+        <translation>nove di fiori</translation>
+    </message>
+    <message>
+        <source>Nine of Diamonds</source>
+        <translation>nove di quadri</translation>
+    </message>
+    <message>
+        <source>Nine of Hearts</source>
+        <translation>nove di cuori</translation>
+    </message>
+    <message>
+        <source>Nine of Spades</source>
+        <translation>nove di picche</translation>
+    </message>
+    <message>
+        <source>Ten of Clubs</source>
+        <translation>dieci di fiori</translation>
+    </message>
+    <message>
+        <source>Ten of Diamonds</source>
+        <translation>dieci di quadri</translation>
+    </message>
+    <message>
+        <source>Ten of Hearts</source>
+        <translation>dieci di cuori</translation>
+    </message>
+    <message>
+        <source>Ten of Spades</source>
+        <translation>dieci di picche</translation>
+    </message>
+    <message>
+        <source>Jack of Clubs</source>
+        <translation>fante di fiori</translation>
+    </message>
+    <message>
+        <source>Jack of Diamonds</source>
+        <translation>fante di quadri</translation>
+    </message>
+    <message>
+        <source>Jack of Hearts</source>
+        <translation>fante di cuori</translation>
+    </message>
+    <message>
+        <source>Jack of Spades</source>
+        <translation>fante di picche</translation>
+    </message>
+    <message>
+        <source>Queen of Clubs</source>
+        <translation>donna di fiori</translation>
+    </message>
+    <message>
+        <source>Queen of Diamonds</source>
+        <translation>donna di quadri</translation>
+    </message>
+    <message>
+        <source>Queen of Hearts</source>
+        <translation>donna di cuori</translation>
+    </message>
+    <message>
+        <source>Queen of Spades</source>
+        <translation>donna di picche</translation>
+    </message>
+    <message>
+        <source>King of Clubs</source>
+        <translation>re di fiori</translation>
+    </message>
+    <message>
+        <source>King of Diamonds</source>
+        <translation>re di quadri</translation>
+    </message>
+    <message>
+        <source>King of Hearts</source>
+        <translation>re di cuori</translation>
+    </message>
+    <message>
+        <source>King of Spades</source>
+        <translation>re di picche</translation>
+    </message>
+    <message>
+        <source>Ace of Clubs</source>
+        <comment>turned</comment>
+        <translation>l’asso di fiori</translation>
+    </message>
+    <message>
+        <source>Ace of Diamonds</source>
+        <comment>turned</comment>
+        <translation>l’asso di quadri</translation>
+    </message>
+    <message>
+        <source>Ace of Hearts</source>
+        <comment>turned</comment>
+        <translation>l’asso di cuori</translation>
+    </message>
+    <message>
+        <source>Ace of Spades</source>
+        <comment>turned</comment>
+        <translation>l’asso di picche</translation>
+    </message>
+    <message>
+        <source>Two of Clubs</source>
+        <comment>turned</comment>
+        <translation>il due di fiori</translation>
+    </message>
+    <message>
+        <source>Two of Diamonds</source>
+        <comment>turned</comment>
+        <translation>il due di quadri</translation>
+    </message>
+    <message>
+        <source>Two of Hearts</source>
+        <comment>turned</comment>
+        <translation>il due di cuori</translation>
+    </message>
+    <message>
+        <source>Two of Spades</source>
+        <comment>turned</comment>
+        <translation>il due di picche</translation>
+    </message>
+    <message>
+        <source>Three of Clubs</source>
+        <comment>turned</comment>
+        <translation>il tre di fiori</translation>
+    </message>
+    <message>
+        <source>Three of Diamonds</source>
+        <comment>turned</comment>
+        <translation>il tre di quadri</translation>
+    </message>
+    <message>
+        <source>Three of Hearts</source>
+        <comment>turned</comment>
+        <translation>il tre di cuori</translation>
+    </message>
+    <message>
+        <source>Three of Spades</source>
+        <comment>turned</comment>
+        <translation>il tre di picche</translation>
+    </message>
+    <message>
+        <source>Four of Clubs</source>
+        <comment>turned</comment>
+        <translation>il quattro di fiori</translation>
+    </message>
+    <message>
+        <source>Four of Diamonds</source>
+        <comment>turned</comment>
+        <translation>il quattro di quadri</translation>
+    </message>
+    <message>
+        <source>Four of Hearts</source>
+        <comment>turned</comment>
+        <translation>il quattro di cuori</translation>
+    </message>
+    <message>
+        <source>Four of Spades</source>
+        <comment>turned</comment>
+        <translation>il quattro di picche</translation>
+    </message>
+    <message>
+        <source>Five of Clubs</source>
+        <comment>turned</comment>
+        <translation>il cinque di fiori</translation>
+    </message>
+    <message>
+        <source>Five of Diamonds</source>
+        <comment>turned</comment>
+        <translation>il cinque di quadri</translation>
+    </message>
+    <message>
+        <source>Five of Hearts</source>
+        <comment>turned</comment>
+        <translation>il cinque di cuori</translation>
+    </message>
+    <message>
+        <source>Five of Spades</source>
+        <comment>turned</comment>
+        <translation>il cinque di picche</translation>
+    </message>
+    <message>
+        <source>Six of Clubs</source>
+        <comment>turned</comment>
+        <translation>il sei di fiori</translation>
+    </message>
+    <message>
+        <source>Six of Diamonds</source>
+        <comment>turned</comment>
+        <translation>il sei di quadri</translation>
+    </message>
+    <message>
+        <source>Six of Hearts</source>
+        <comment>turned</comment>
+        <translation>il sei di cuori</translation>
+    </message>
+    <message>
+        <source>Six of Spades</source>
+        <comment>turned</comment>
+        <translation>il sei di picche</translation>
+    </message>
+    <message>
+        <source>Seven of Clubs</source>
+        <comment>turned</comment>
+        <translation>il sette di fiori</translation>
+    </message>
+    <message>
+        <source>Seven of Diamonds</source>
+        <comment>turned</comment>
+        <translation>il sette di quadri</translation>
+    </message>
+    <message>
+        <source>Seven of Hearts</source>
+        <comment>turned</comment>
+        <translation>il sette di cuori</translation>
+    </message>
+    <message>
+        <source>Seven of Spades</source>
+        <comment>turned</comment>
+        <translation>il sette di picche</translation>
+    </message>
+    <message>
+        <source>Eight of Clubs</source>
+        <comment>turned</comment>
+        <translation>l’otto di fiori</translation>
+    </message>
+    <message>
+        <source>Eight of Diamonds</source>
+        <comment>turned</comment>
+        <translation>l’otto di quadri</translation>
+    </message>
+    <message>
+        <source>Eight of Hearts</source>
+        <comment>turned</comment>
+        <translation>l’otto di cuori</translation>
+    </message>
+    <message>
+        <source>Eight of Spades</source>
+        <comment>turned</comment>
+        <translation>l’otto di picche</translation>
+    </message>
+    <message>
+        <source>Nine of Clubs</source>
+        <comment>turned</comment>
+        <translation>il nove di fiori</translation>
+    </message>
+    <message>
+        <source>Nine of Diamonds</source>
+        <comment>turned</comment>
+        <translation>il nove di quadri</translation>
+    </message>
+    <message>
+        <source>Nine of Hearts</source>
+        <comment>turned</comment>
+        <translation>il nove di cuori</translation>
+    </message>
+    <message>
+        <source>Nine of Spades</source>
+        <comment>turned</comment>
+        <translation>il nove di picche</translation>
+    </message>
+    <message>
+        <source>Ten of Clubs</source>
+        <comment>turned</comment>
+        <translation>il dieci di fiori</translation>
+    </message>
+    <message>
+        <source>Ten of Diamonds</source>
+        <comment>turned</comment>
+        <translation>il dieci di quadri</translation>
+    </message>
+    <message>
+        <source>Ten of Hearts</source>
+        <comment>turned</comment>
+        <translation>il dieci di cuori</translation>
+    </message>
+    <message>
+        <source>Ten of Spades</source>
+        <comment>turned</comment>
+        <translation>il dieci di picche</translation>
+    </message>
+    <message>
+        <source>Jack of Clubs</source>
+        <comment>turned</comment>
+        <translation>il fante di fiori</translation>
+    </message>
+    <message>
+        <source>Jack of Diamonds</source>
+        <comment>turned</comment>
+        <translation>il fante di quadri</translation>
+    </message>
+    <message>
+        <source>Jack of Hearts</source>
+        <comment>turned</comment>
+        <translation>il fante di cuori</translation>
+    </message>
+    <message>
+        <source>Jack of Spades</source>
+        <comment>turned</comment>
+        <translation>il fante di picche</translation>
+    </message>
+    <message>
+        <source>Queen of Clubs</source>
+        <comment>turned</comment>
+        <translation>la donna di fiori</translation>
+    </message>
+    <message>
+        <source>Queen of Diamonds</source>
+        <comment>turned</comment>
+        <translation>la donna di quadri</translation>
+    </message>
+    <message>
+        <source>Queen of Hearts</source>
+        <comment>turned</comment>
+        <translation>la donna di cuori</translation>
+    </message>
+    <message>
+        <source>Queen of Spades</source>
+        <comment>turned</comment>
+        <translation>la donna di picche</translation>
+    </message>
+    <message>
+        <source>King of Clubs</source>
+        <comment>turned</comment>
+        <translation>il re di fiori</translation>
+    </message>
+    <message>
+        <source>King of Diamonds</source>
+        <comment>turned</comment>
+        <translation>il re di quadri</translation>
+    </message>
+    <message>
+        <source>King of Hearts</source>
+        <comment>turned</comment>
+        <translation>il re di cuori</translation>
+    </message>
+    <message>
+        <source>King of Spades</source>
+        <comment>turned</comment>
+        <translation>il re di picche</translation>
+    </message>
+    <message>
+        <source>Aces</source>
+        <comment>pair taken</comment>
+        <translation>assi</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <comment>pair taken</comment>
+        <translation>due</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <comment>pair taken</comment>
+        <translation>tre</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <comment>pair taken</comment>
+        <translation>quattro</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <comment>pair taken</comment>
+        <translation>cinque</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <comment>pair taken</comment>
+        <translation>sei</translation>
+    </message>
+    <message>
+        <source>Sevens</source>
+        <comment>pair taken</comment>
+        <translation>sette</translation>
+    </message>
+    <message>
+        <source>Eights</source>
+        <comment>pair taken</comment>
+        <translation>otto</translation>
+    </message>
+    <message>
+        <source>Nines</source>
+        <comment>pair taken</comment>
+        <translation>nove</translation>
+    </message>
+    <message>
+        <source>Tens</source>
+        <comment>pair taken</comment>
+        <translation>dieci</translation>
+    </message>
+    <message>
+        <source>Jacks</source>
+        <comment>pair taken</comment>
+        <translation>fanti</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <comment>pair taken</comment>
+        <translation>donne</translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <comment>pair taken</comment>
+        <translation>re</translation>
     </message>
 </context>
 <context>
@@ -526,7 +934,8 @@ non è possibile avviarne una seconda copia contemporaneamente.</translation>
     </message>
     <message>
         <source>%1 turns the %2</source>
-        <translation>%1 scopre: %2</translation>
+        <extracomment>%1 is a name, %2 the card turned over (&quot;Queen of Hearts&quot;), already in the form this sentence needs (the &quot;turned&quot; translations of the card names).</extracomment>
+        <translation>%1 scopre %2</translation>
     </message>
     <message>
         <source>%1 : %2</source>
@@ -535,12 +944,12 @@ non è possibile avviarne una seconda copia contemporaneamente.</translation>
     </message>
     <message>
         <source>Pair of %1 taken. %2</source>
-        <extracomment>%1 is a rank in the plural (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;).</extracomment>
+        <extracomment>%1 is the rank&apos;s &quot;pair taken&quot; name (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;).</extracomment>
         <translation>Coppia di %1 tolta. %2</translation>
     </message>
     <message>
         <source>Pair of %1 taken. %2. %3 plays again</source>
-        <extracomment>%1 is a rank in the plural (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;), %3 a name.</extracomment>
+        <extracomment>%1 is the rank&apos;s &quot;pair taken&quot; name (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;), %3 a name.</extracomment>
         <translation>Coppia di %1 tolta. %2. %3 gioca ancora</translation>
     </message>
     <message>
@@ -553,7 +962,7 @@ non è possibile avviarne una seconda copia contemporaneamente.</translation>
     </message>
     <message>
         <source>Please press [F2] if you would like to play another game.</source>
-        <translation>Premere [F2] per giocare un’altra partita.</translation>
+        <translation>Premi [F2] se vuoi giocare un’altra partita.</translation>
     </message>
     <message>
         <source>Congratulations<byte value="xd"/>%1 Wins!</source>
@@ -563,6 +972,11 @@ non è possibile avviarne una seconda copia contemporaneamente.</translation>
     <message>
         <source>A Tie!</source>
         <translation>Pareggio!</translation>
+    </message>
+    <message>
+        <source>Congratulations, %1 Wins!</source>
+        <extracomment>The result said aloud, one sentence: %1 is the winner&apos;s name. The table shows the same on two lines (&quot;Congratulations&quot;, then &quot;%1 Wins!&quot;).</extracomment>
+        <translation>Congratulazioni, %1 vince!</translation>
     </message>
 </context>
 <context>

@@ -119,136 +119,11 @@
     </message>
     <message>
         <source>Arrow keys move over the backs, Space or Enter chooses one</source>
-        <translation>De pijltjestoetsen gaan langs de ruggen, spatie of Enter kiest er een</translation>
+        <translation>De pijltjestoetsen gaan langs de kaartruggen, spatie of Enter kiest er een</translation>
     </message>
 </context>
 <context>
     <name>CardNames</name>
-    <message>
-        <source>Ace</source>
-        <translation>Aas</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Twee</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Drie</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Vier</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Vijf</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Zes</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Zeven</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Acht</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Negen</translation>
-    </message>
-    <message>
-        <source>Ten</source>
-        <translation>Tien</translation>
-    </message>
-    <message>
-        <source>Jack</source>
-        <translation>Boer</translation>
-    </message>
-    <message>
-        <source>Queen</source>
-        <translation>Vrouw</translation>
-    </message>
-    <message>
-        <source>King</source>
-        <translation>Heer</translation>
-    </message>
-    <message>
-        <source>Aces</source>
-        <translation>azen</translation>
-    </message>
-    <message>
-        <source>Twos</source>
-        <translation>tweeën</translation>
-    </message>
-    <message>
-        <source>Threes</source>
-        <translation>drieën</translation>
-    </message>
-    <message>
-        <source>Fours</source>
-        <translation>vieren</translation>
-    </message>
-    <message>
-        <source>Fives</source>
-        <translation>vijven</translation>
-    </message>
-    <message>
-        <source>Sixes</source>
-        <translation>zessen</translation>
-    </message>
-    <message>
-        <source>Sevens</source>
-        <translation>zevens</translation>
-    </message>
-    <message>
-        <source>Eights</source>
-        <translation>achten</translation>
-    </message>
-    <message>
-        <source>Nines</source>
-        <translation>negens</translation>
-    </message>
-    <message>
-        <source>Tens</source>
-        <translation>tienen</translation>
-    </message>
-    <message>
-        <source>Jacks</source>
-        <translation>boeren</translation>
-    </message>
-    <message>
-        <source>Queens</source>
-        <translation>vrouwen</translation>
-    </message>
-    <message>
-        <source>Kings</source>
-        <translation>heren</translation>
-    </message>
-    <message>
-        <source>Clubs</source>
-        <translation>Klaveren</translation>
-    </message>
-    <message>
-        <source>Diamonds</source>
-        <translation>Ruiten</translation>
-    </message>
-    <message>
-        <source>Hearts</source>
-        <translation>Harten</translation>
-    </message>
-    <message>
-        <source>Spades</source>
-        <translation>Schoppen</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <extracomment>A card: %1 is its rank (&quot;Queen&quot;), %2 its suit (&quot;Hearts&quot;).</extracomment>
-        <translation>%2 %1</translation>
-    </message>
     <message>
         <source>row %1, place %2</source>
         <translation>rij %1, plaats %2</translation>
@@ -260,6 +135,539 @@
     <message>
         <source>face down</source>
         <translation>dicht</translation>
+    </message>
+    <message>
+        <source>Ace of Clubs</source>
+        <translation>klaverenaas</translation>
+    </message>
+    <message>
+        <source>Ace of Diamonds</source>
+        <translation>ruitenaas</translation>
+    </message>
+    <message>
+        <source>Ace of Hearts</source>
+        <translation>hartenaas</translation>
+    </message>
+    <message>
+        <source>Ace of Spades</source>
+        <translation>schoppenaas</translation>
+    </message>
+    <message>
+        <source>Two of Clubs</source>
+        <translation>klaverentwee</translation>
+    </message>
+    <message>
+        <source>Two of Diamonds</source>
+        <translation>ruitentwee</translation>
+    </message>
+    <message>
+        <source>Two of Hearts</source>
+        <translation>hartentwee</translation>
+    </message>
+    <message>
+        <source>Two of Spades</source>
+        <translation>schoppentwee</translation>
+    </message>
+    <message>
+        <source>Three of Clubs</source>
+        <translation>klaverendrie</translation>
+    </message>
+    <message>
+        <source>Three of Diamonds</source>
+        <translation>ruitendrie</translation>
+    </message>
+    <message>
+        <source>Three of Hearts</source>
+        <translation>hartendrie</translation>
+    </message>
+    <message>
+        <source>Three of Spades</source>
+        <translation>schoppendrie</translation>
+    </message>
+    <message>
+        <source>Four of Clubs</source>
+        <translation>klaverenvier</translation>
+    </message>
+    <message>
+        <source>Four of Diamonds</source>
+        <translation>ruitenvier</translation>
+    </message>
+    <message>
+        <source>Four of Hearts</source>
+        <translation>hartenvier</translation>
+    </message>
+    <message>
+        <source>Four of Spades</source>
+        <translation>schoppenvier</translation>
+    </message>
+    <message>
+        <source>Five of Clubs</source>
+        <translation>klaverenvijf</translation>
+    </message>
+    <message>
+        <source>Five of Diamonds</source>
+        <translation>ruitenvijf</translation>
+    </message>
+    <message>
+        <source>Five of Hearts</source>
+        <translation>hartenvijf</translation>
+    </message>
+    <message>
+        <source>Five of Spades</source>
+        <translation>schoppenvijf</translation>
+    </message>
+    <message>
+        <source>Six of Clubs</source>
+        <translation>klaverenzes</translation>
+    </message>
+    <message>
+        <source>Six of Diamonds</source>
+        <translation>ruitenzes</translation>
+    </message>
+    <message>
+        <source>Six of Hearts</source>
+        <translation>hartenzes</translation>
+    </message>
+    <message>
+        <source>Six of Spades</source>
+        <translation>schoppenzes</translation>
+    </message>
+    <message>
+        <source>Seven of Clubs</source>
+        <translation>klaverenzeven</translation>
+    </message>
+    <message>
+        <source>Seven of Diamonds</source>
+        <translation>ruitenzeven</translation>
+    </message>
+    <message>
+        <source>Seven of Hearts</source>
+        <translation>hartenzeven</translation>
+    </message>
+    <message>
+        <source>Seven of Spades</source>
+        <translation>schoppenzeven</translation>
+    </message>
+    <message>
+        <source>Eight of Clubs</source>
+        <translation>klaverenacht</translation>
+    </message>
+    <message>
+        <source>Eight of Diamonds</source>
+        <translation>ruitenacht</translation>
+    </message>
+    <message>
+        <source>Eight of Hearts</source>
+        <translation>hartenacht</translation>
+    </message>
+    <message>
+        <source>Eight of Spades</source>
+        <translation>schoppenacht</translation>
+    </message>
+    <message>
+        <source>Nine of Clubs</source>
+        <translation>klaverennegen</translation>
+    </message>
+    <message>
+        <source>Nine of Diamonds</source>
+        <translation>ruitennegen</translation>
+    </message>
+    <message>
+        <source>Nine of Hearts</source>
+        <translation>hartennegen</translation>
+    </message>
+    <message>
+        <source>Nine of Spades</source>
+        <translation>schoppennegen</translation>
+    </message>
+    <message>
+        <source>Ten of Clubs</source>
+        <translation>klaverentien</translation>
+    </message>
+    <message>
+        <source>Ten of Diamonds</source>
+        <translation>ruitentien</translation>
+    </message>
+    <message>
+        <source>Ten of Hearts</source>
+        <translation>hartentien</translation>
+    </message>
+    <message>
+        <source>Ten of Spades</source>
+        <translation>schoppentien</translation>
+    </message>
+    <message>
+        <source>Jack of Clubs</source>
+        <translation>klaverenboer</translation>
+    </message>
+    <message>
+        <source>Jack of Diamonds</source>
+        <translation>ruitenboer</translation>
+    </message>
+    <message>
+        <source>Jack of Hearts</source>
+        <translation>hartenboer</translation>
+    </message>
+    <message>
+        <source>Jack of Spades</source>
+        <translation>schoppenboer</translation>
+    </message>
+    <message>
+        <source>Queen of Clubs</source>
+        <translation>klaverenvrouw</translation>
+    </message>
+    <message>
+        <source>Queen of Diamonds</source>
+        <translation>ruitenvrouw</translation>
+    </message>
+    <message>
+        <source>Queen of Hearts</source>
+        <translation>hartenvrouw</translation>
+    </message>
+    <message>
+        <source>Queen of Spades</source>
+        <translation>schoppenvrouw</translation>
+    </message>
+    <message>
+        <source>King of Clubs</source>
+        <translation>klaverenheer</translation>
+    </message>
+    <message>
+        <source>King of Diamonds</source>
+        <translation>ruitenheer</translation>
+    </message>
+    <message>
+        <source>King of Hearts</source>
+        <translation>hartenheer</translation>
+    </message>
+    <message>
+        <source>King of Spades</source>
+        <translation>schoppenheer</translation>
+    </message>
+    <message>
+        <source>Ace of Clubs</source>
+        <comment>turned</comment>
+        <translation>de klaverenaas</translation>
+    </message>
+    <message>
+        <source>Ace of Diamonds</source>
+        <comment>turned</comment>
+        <translation>de ruitenaas</translation>
+    </message>
+    <message>
+        <source>Ace of Hearts</source>
+        <comment>turned</comment>
+        <translation>de hartenaas</translation>
+    </message>
+    <message>
+        <source>Ace of Spades</source>
+        <comment>turned</comment>
+        <translation>de schoppenaas</translation>
+    </message>
+    <message>
+        <source>Two of Clubs</source>
+        <comment>turned</comment>
+        <translation>de klaverentwee</translation>
+    </message>
+    <message>
+        <source>Two of Diamonds</source>
+        <comment>turned</comment>
+        <translation>de ruitentwee</translation>
+    </message>
+    <message>
+        <source>Two of Hearts</source>
+        <comment>turned</comment>
+        <translation>de hartentwee</translation>
+    </message>
+    <message>
+        <source>Two of Spades</source>
+        <comment>turned</comment>
+        <translation>de schoppentwee</translation>
+    </message>
+    <message>
+        <source>Three of Clubs</source>
+        <comment>turned</comment>
+        <translation>de klaverendrie</translation>
+    </message>
+    <message>
+        <source>Three of Diamonds</source>
+        <comment>turned</comment>
+        <translation>de ruitendrie</translation>
+    </message>
+    <message>
+        <source>Three of Hearts</source>
+        <comment>turned</comment>
+        <translation>de hartendrie</translation>
+    </message>
+    <message>
+        <source>Three of Spades</source>
+        <comment>turned</comment>
+        <translation>de schoppendrie</translation>
+    </message>
+    <message>
+        <source>Four of Clubs</source>
+        <comment>turned</comment>
+        <translation>de klaverenvier</translation>
+    </message>
+    <message>
+        <source>Four of Diamonds</source>
+        <comment>turned</comment>
+        <translation>de ruitenvier</translation>
+    </message>
+    <message>
+        <source>Four of Hearts</source>
+        <comment>turned</comment>
+        <translation>de hartenvier</translation>
+    </message>
+    <message>
+        <source>Four of Spades</source>
+        <comment>turned</comment>
+        <translation>de schoppenvier</translation>
+    </message>
+    <message>
+        <source>Five of Clubs</source>
+        <comment>turned</comment>
+        <translation>de klaverenvijf</translation>
+    </message>
+    <message>
+        <source>Five of Diamonds</source>
+        <comment>turned</comment>
+        <translation>de ruitenvijf</translation>
+    </message>
+    <message>
+        <source>Five of Hearts</source>
+        <comment>turned</comment>
+        <translation>de hartenvijf</translation>
+    </message>
+    <message>
+        <source>Five of Spades</source>
+        <comment>turned</comment>
+        <translation>de schoppenvijf</translation>
+    </message>
+    <message>
+        <source>Six of Clubs</source>
+        <comment>turned</comment>
+        <translation>de klaverenzes</translation>
+    </message>
+    <message>
+        <source>Six of Diamonds</source>
+        <comment>turned</comment>
+        <translation>de ruitenzes</translation>
+    </message>
+    <message>
+        <source>Six of Hearts</source>
+        <comment>turned</comment>
+        <translation>de hartenzes</translation>
+    </message>
+    <message>
+        <source>Six of Spades</source>
+        <comment>turned</comment>
+        <translation>de schoppenzes</translation>
+    </message>
+    <message>
+        <source>Seven of Clubs</source>
+        <comment>turned</comment>
+        <translation>de klaverenzeven</translation>
+    </message>
+    <message>
+        <source>Seven of Diamonds</source>
+        <comment>turned</comment>
+        <translation>de ruitenzeven</translation>
+    </message>
+    <message>
+        <source>Seven of Hearts</source>
+        <comment>turned</comment>
+        <translation>de hartenzeven</translation>
+    </message>
+    <message>
+        <source>Seven of Spades</source>
+        <comment>turned</comment>
+        <translation>de schoppenzeven</translation>
+    </message>
+    <message>
+        <source>Eight of Clubs</source>
+        <comment>turned</comment>
+        <translation>de klaverenacht</translation>
+    </message>
+    <message>
+        <source>Eight of Diamonds</source>
+        <comment>turned</comment>
+        <translation>de ruitenacht</translation>
+    </message>
+    <message>
+        <source>Eight of Hearts</source>
+        <comment>turned</comment>
+        <translation>de hartenacht</translation>
+    </message>
+    <message>
+        <source>Eight of Spades</source>
+        <comment>turned</comment>
+        <translation>de schoppenacht</translation>
+    </message>
+    <message>
+        <source>Nine of Clubs</source>
+        <comment>turned</comment>
+        <translation>de klaverennegen</translation>
+    </message>
+    <message>
+        <source>Nine of Diamonds</source>
+        <comment>turned</comment>
+        <translation>de ruitennegen</translation>
+    </message>
+    <message>
+        <source>Nine of Hearts</source>
+        <comment>turned</comment>
+        <translation>de hartennegen</translation>
+    </message>
+    <message>
+        <source>Nine of Spades</source>
+        <comment>turned</comment>
+        <translation>de schoppennegen</translation>
+    </message>
+    <message>
+        <source>Ten of Clubs</source>
+        <comment>turned</comment>
+        <translation>de klaverentien</translation>
+    </message>
+    <message>
+        <source>Ten of Diamonds</source>
+        <comment>turned</comment>
+        <translation>de ruitentien</translation>
+    </message>
+    <message>
+        <source>Ten of Hearts</source>
+        <comment>turned</comment>
+        <translation>de hartentien</translation>
+    </message>
+    <message>
+        <source>Ten of Spades</source>
+        <comment>turned</comment>
+        <translation>de schoppentien</translation>
+    </message>
+    <message>
+        <source>Jack of Clubs</source>
+        <comment>turned</comment>
+        <translation>de klaverenboer</translation>
+    </message>
+    <message>
+        <source>Jack of Diamonds</source>
+        <comment>turned</comment>
+        <translation>de ruitenboer</translation>
+    </message>
+    <message>
+        <source>Jack of Hearts</source>
+        <comment>turned</comment>
+        <translation>de hartenboer</translation>
+    </message>
+    <message>
+        <source>Jack of Spades</source>
+        <comment>turned</comment>
+        <translation>de schoppenboer</translation>
+    </message>
+    <message>
+        <source>Queen of Clubs</source>
+        <comment>turned</comment>
+        <translation>de klaverenvrouw</translation>
+    </message>
+    <message>
+        <source>Queen of Diamonds</source>
+        <comment>turned</comment>
+        <translation>de ruitenvrouw</translation>
+    </message>
+    <message>
+        <source>Queen of Hearts</source>
+        <comment>turned</comment>
+        <translation>de hartenvrouw</translation>
+    </message>
+    <message>
+        <source>Queen of Spades</source>
+        <comment>turned</comment>
+        <translation>de schoppenvrouw</translation>
+    </message>
+    <message>
+        <source>King of Clubs</source>
+        <comment>turned</comment>
+        <translation>de klaverenheer</translation>
+    </message>
+    <message>
+        <source>King of Diamonds</source>
+        <comment>turned</comment>
+        <translation>de ruitenheer</translation>
+    </message>
+    <message>
+        <source>King of Hearts</source>
+        <comment>turned</comment>
+        <translation>de hartenheer</translation>
+    </message>
+    <message>
+        <source>King of Spades</source>
+        <comment>turned</comment>
+        <translation>de schoppenheer</translation>
+    </message>
+    <message>
+        <source>Aces</source>
+        <comment>pair taken</comment>
+        <translation>azen</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <comment>pair taken</comment>
+        <translation>tweeën</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <comment>pair taken</comment>
+        <translation>drieën</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <comment>pair taken</comment>
+        <translation>vieren</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <comment>pair taken</comment>
+        <translation>vijven</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <comment>pair taken</comment>
+        <translation>zessen</translation>
+    </message>
+    <message>
+        <source>Sevens</source>
+        <comment>pair taken</comment>
+        <translation>zevens</translation>
+    </message>
+    <message>
+        <source>Eights</source>
+        <comment>pair taken</comment>
+        <translation>achten</translation>
+    </message>
+    <message>
+        <source>Nines</source>
+        <comment>pair taken</comment>
+        <translation>negens</translation>
+    </message>
+    <message>
+        <source>Tens</source>
+        <comment>pair taken</comment>
+        <translation>tienen</translation>
+    </message>
+    <message>
+        <source>Jacks</source>
+        <comment>pair taken</comment>
+        <translation>boeren</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <comment>pair taken</comment>
+        <translation>vrouwen</translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <comment>pair taken</comment>
+        <translation>heren</translation>
     </message>
 </context>
 <context>
@@ -522,11 +930,12 @@ een tweede exemplaar kan niet tegelijk worden gestart.</translation>
     <name>TurnEngine</name>
     <message>
         <source>New deal. %1&apos;s Turn</source>
-        <translation>Nieuw gedeeld. %1 is aan de beurt</translation>
+        <translation>Nieuw spel. %1 is aan de beurt</translation>
     </message>
     <message>
         <source>%1 turns the %2</source>
-        <translation>%1 draait om: %2</translation>
+        <extracomment>%1 is a name, %2 the card turned over (&quot;Queen of Hearts&quot;), already in the form this sentence needs (the &quot;turned&quot; translations of the card names).</extracomment>
+        <translation>%1 draait %2 om</translation>
     </message>
     <message>
         <source>%1 : %2</source>
@@ -535,13 +944,13 @@ een tweede exemplaar kan niet tegelijk worden gestart.</translation>
     </message>
     <message>
         <source>Pair of %1 taken. %2</source>
-        <extracomment>%1 is a rank in the plural (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;).</extracomment>
-        <translation>Paar %1 weggenomen. %2</translation>
+        <extracomment>%1 is the rank&apos;s &quot;pair taken&quot; name (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;).</extracomment>
+        <translation>Twee %1 weggenomen. %2</translation>
     </message>
     <message>
         <source>Pair of %1 taken. %2. %3 plays again</source>
-        <extracomment>%1 is a rank in the plural (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;), %3 a name.</extracomment>
-        <translation>Paar %1 weggenomen. %2. %3 is nog een keer aan de beurt</translation>
+        <extracomment>%1 is the rank&apos;s &quot;pair taken&quot; name (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;), %3 a name.</extracomment>
+        <translation>Twee %1 weggenomen. %2. %3 is nog een keer aan de beurt</translation>
     </message>
     <message>
         <source>No match. %1&apos;s Turn</source>
@@ -563,6 +972,11 @@ een tweede exemplaar kan niet tegelijk worden gestart.</translation>
     <message>
         <source>A Tie!</source>
         <translation>Gelijkspel!</translation>
+    </message>
+    <message>
+        <source>Congratulations, %1 Wins!</source>
+        <extracomment>The result said aloud, one sentence: %1 is the winner&apos;s name. The table shows the same on two lines (&quot;Congratulations&quot;, then &quot;%1 Wins!&quot;).</extracomment>
+        <translation>Gefeliciteerd, %1 wint!</translation>
     </message>
 </context>
 <context>
@@ -644,11 +1058,11 @@ een tweede exemplaar kan niet tegelijk worden gestart.</translation>
     </message>
     <message>
         <source>When there is a match</source>
-        <translation>Bij een paar</translation>
+        <translation>Als er een paar is</translation>
     </message>
     <message>
         <source>When there is no match</source>
-        <translation>Bij geen paar</translation>
+        <translation>Als er geen paar is</translation>
     </message>
     <message>
         <source>Between computer selections</source>
@@ -705,11 +1119,11 @@ een tweede exemplaar kan niet tegelijk worden gestart.</translation>
     </message>
     <message>
         <source>match delay</source>
-        <translation>wachttijd bij een paar</translation>
+        <translation>wachttijd als er een paar is</translation>
     </message>
     <message>
         <source>no-match delay</source>
-        <translation>wachttijd zonder paar</translation>
+        <translation>wachttijd als er geen paar is</translation>
     </message>
     <message>
         <source>delay between computer selections</source>

@@ -125,131 +125,6 @@
 <context>
     <name>CardNames</name>
     <message>
-        <source>Ace</source>
-        <translation>As</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Dwójka</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Trójka</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Czwórka</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Piątka</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Szóstka</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Siódemka</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Ósemka</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Dziewiątka</translation>
-    </message>
-    <message>
-        <source>Ten</source>
-        <translation>Dziesiątka</translation>
-    </message>
-    <message>
-        <source>Jack</source>
-        <translation>Walet</translation>
-    </message>
-    <message>
-        <source>Queen</source>
-        <translation>Dama</translation>
-    </message>
-    <message>
-        <source>King</source>
-        <translation>Król</translation>
-    </message>
-    <message>
-        <source>Aces</source>
-        <translation>asów</translation>
-    </message>
-    <message>
-        <source>Twos</source>
-        <translation>dwójek</translation>
-    </message>
-    <message>
-        <source>Threes</source>
-        <translation>trójek</translation>
-    </message>
-    <message>
-        <source>Fours</source>
-        <translation>czwórek</translation>
-    </message>
-    <message>
-        <source>Fives</source>
-        <translation>piątek</translation>
-    </message>
-    <message>
-        <source>Sixes</source>
-        <translation>szóstek</translation>
-    </message>
-    <message>
-        <source>Sevens</source>
-        <translation>siódemek</translation>
-    </message>
-    <message>
-        <source>Eights</source>
-        <translation>ósemek</translation>
-    </message>
-    <message>
-        <source>Nines</source>
-        <translation>dziewiątek</translation>
-    </message>
-    <message>
-        <source>Tens</source>
-        <translation>dziesiątek</translation>
-    </message>
-    <message>
-        <source>Jacks</source>
-        <translation>waletów</translation>
-    </message>
-    <message>
-        <source>Queens</source>
-        <translation>dam</translation>
-    </message>
-    <message>
-        <source>Kings</source>
-        <translation>królów</translation>
-    </message>
-    <message>
-        <source>Clubs</source>
-        <translation>trefl</translation>
-    </message>
-    <message>
-        <source>Diamonds</source>
-        <translation>karo</translation>
-    </message>
-    <message>
-        <source>Hearts</source>
-        <translation>kier</translation>
-    </message>
-    <message>
-        <source>Spades</source>
-        <translation>pik</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <extracomment>A card: %1 is its rank (&quot;Queen&quot;), %2 its suit (&quot;Hearts&quot;).</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>row %1, place %2</source>
         <translation>rząd %1, miejsce %2</translation>
     </message>
@@ -260,6 +135,539 @@
     <message>
         <source>face down</source>
         <translation>zakryta</translation>
+    </message>
+    <message>
+        <source>Ace of Clubs</source>
+        <translation>as trefl</translation>
+    </message>
+    <message>
+        <source>Ace of Diamonds</source>
+        <translation>as karo</translation>
+    </message>
+    <message>
+        <source>Ace of Hearts</source>
+        <translation>as kier</translation>
+    </message>
+    <message>
+        <source>Ace of Spades</source>
+        <translation>as pik</translation>
+    </message>
+    <message>
+        <source>Two of Clubs</source>
+        <translation>dwójka trefl</translation>
+    </message>
+    <message>
+        <source>Two of Diamonds</source>
+        <translation>dwójka karo</translation>
+    </message>
+    <message>
+        <source>Two of Hearts</source>
+        <translation>dwójka kier</translation>
+    </message>
+    <message>
+        <source>Two of Spades</source>
+        <translation>dwójka pik</translation>
+    </message>
+    <message>
+        <source>Three of Clubs</source>
+        <translation>trójka trefl</translation>
+    </message>
+    <message>
+        <source>Three of Diamonds</source>
+        <translation>trójka karo</translation>
+    </message>
+    <message>
+        <source>Three of Hearts</source>
+        <translation>trójka kier</translation>
+    </message>
+    <message>
+        <source>Three of Spades</source>
+        <translation>trójka pik</translation>
+    </message>
+    <message>
+        <source>Four of Clubs</source>
+        <translation>czwórka trefl</translation>
+    </message>
+    <message>
+        <source>Four of Diamonds</source>
+        <translation>czwórka karo</translation>
+    </message>
+    <message>
+        <source>Four of Hearts</source>
+        <translation>czwórka kier</translation>
+    </message>
+    <message>
+        <source>Four of Spades</source>
+        <translation>czwórka pik</translation>
+    </message>
+    <message>
+        <source>Five of Clubs</source>
+        <translation>piątka trefl</translation>
+    </message>
+    <message>
+        <source>Five of Diamonds</source>
+        <translation>piątka karo</translation>
+    </message>
+    <message>
+        <source>Five of Hearts</source>
+        <translation>piątka kier</translation>
+    </message>
+    <message>
+        <source>Five of Spades</source>
+        <translation>piątka pik</translation>
+    </message>
+    <message>
+        <source>Six of Clubs</source>
+        <translation>szóstka trefl</translation>
+    </message>
+    <message>
+        <source>Six of Diamonds</source>
+        <translation>szóstka karo</translation>
+    </message>
+    <message>
+        <source>Six of Hearts</source>
+        <translation>szóstka kier</translation>
+    </message>
+    <message>
+        <source>Six of Spades</source>
+        <translation>szóstka pik</translation>
+    </message>
+    <message>
+        <source>Seven of Clubs</source>
+        <translation>siódemka trefl</translation>
+    </message>
+    <message>
+        <source>Seven of Diamonds</source>
+        <translation>siódemka karo</translation>
+    </message>
+    <message>
+        <source>Seven of Hearts</source>
+        <translation>siódemka kier</translation>
+    </message>
+    <message>
+        <source>Seven of Spades</source>
+        <translation>siódemka pik</translation>
+    </message>
+    <message>
+        <source>Eight of Clubs</source>
+        <translation>ósemka trefl</translation>
+    </message>
+    <message>
+        <source>Eight of Diamonds</source>
+        <translation>ósemka karo</translation>
+    </message>
+    <message>
+        <source>Eight of Hearts</source>
+        <translation>ósemka kier</translation>
+    </message>
+    <message>
+        <source>Eight of Spades</source>
+        <translation>ósemka pik</translation>
+    </message>
+    <message>
+        <source>Nine of Clubs</source>
+        <translation>dziewiątka trefl</translation>
+    </message>
+    <message>
+        <source>Nine of Diamonds</source>
+        <translation>dziewiątka karo</translation>
+    </message>
+    <message>
+        <source>Nine of Hearts</source>
+        <translation>dziewiątka kier</translation>
+    </message>
+    <message>
+        <source>Nine of Spades</source>
+        <translation>dziewiątka pik</translation>
+    </message>
+    <message>
+        <source>Ten of Clubs</source>
+        <translation>dziesiątka trefl</translation>
+    </message>
+    <message>
+        <source>Ten of Diamonds</source>
+        <translation>dziesiątka karo</translation>
+    </message>
+    <message>
+        <source>Ten of Hearts</source>
+        <translation>dziesiątka kier</translation>
+    </message>
+    <message>
+        <source>Ten of Spades</source>
+        <translation>dziesiątka pik</translation>
+    </message>
+    <message>
+        <source>Jack of Clubs</source>
+        <translation>walet trefl</translation>
+    </message>
+    <message>
+        <source>Jack of Diamonds</source>
+        <translation>walet karo</translation>
+    </message>
+    <message>
+        <source>Jack of Hearts</source>
+        <translation>walet kier</translation>
+    </message>
+    <message>
+        <source>Jack of Spades</source>
+        <translation>walet pik</translation>
+    </message>
+    <message>
+        <source>Queen of Clubs</source>
+        <translation>dama trefl</translation>
+    </message>
+    <message>
+        <source>Queen of Diamonds</source>
+        <translation>dama karo</translation>
+    </message>
+    <message>
+        <source>Queen of Hearts</source>
+        <translation>dama kier</translation>
+    </message>
+    <message>
+        <source>Queen of Spades</source>
+        <translation>dama pik</translation>
+    </message>
+    <message>
+        <source>King of Clubs</source>
+        <translation>król trefl</translation>
+    </message>
+    <message>
+        <source>King of Diamonds</source>
+        <translation>król karo</translation>
+    </message>
+    <message>
+        <source>King of Hearts</source>
+        <translation>król kier</translation>
+    </message>
+    <message>
+        <source>King of Spades</source>
+        <translation>król pik</translation>
+    </message>
+    <message>
+        <source>Ace of Clubs</source>
+        <comment>turned</comment>
+        <translation>asa trefl</translation>
+    </message>
+    <message>
+        <source>Ace of Diamonds</source>
+        <comment>turned</comment>
+        <translation>asa karo</translation>
+    </message>
+    <message>
+        <source>Ace of Hearts</source>
+        <comment>turned</comment>
+        <translation>asa kier</translation>
+    </message>
+    <message>
+        <source>Ace of Spades</source>
+        <comment>turned</comment>
+        <translation>asa pik</translation>
+    </message>
+    <message>
+        <source>Two of Clubs</source>
+        <comment>turned</comment>
+        <translation>dwójkę trefl</translation>
+    </message>
+    <message>
+        <source>Two of Diamonds</source>
+        <comment>turned</comment>
+        <translation>dwójkę karo</translation>
+    </message>
+    <message>
+        <source>Two of Hearts</source>
+        <comment>turned</comment>
+        <translation>dwójkę kier</translation>
+    </message>
+    <message>
+        <source>Two of Spades</source>
+        <comment>turned</comment>
+        <translation>dwójkę pik</translation>
+    </message>
+    <message>
+        <source>Three of Clubs</source>
+        <comment>turned</comment>
+        <translation>trójkę trefl</translation>
+    </message>
+    <message>
+        <source>Three of Diamonds</source>
+        <comment>turned</comment>
+        <translation>trójkę karo</translation>
+    </message>
+    <message>
+        <source>Three of Hearts</source>
+        <comment>turned</comment>
+        <translation>trójkę kier</translation>
+    </message>
+    <message>
+        <source>Three of Spades</source>
+        <comment>turned</comment>
+        <translation>trójkę pik</translation>
+    </message>
+    <message>
+        <source>Four of Clubs</source>
+        <comment>turned</comment>
+        <translation>czwórkę trefl</translation>
+    </message>
+    <message>
+        <source>Four of Diamonds</source>
+        <comment>turned</comment>
+        <translation>czwórkę karo</translation>
+    </message>
+    <message>
+        <source>Four of Hearts</source>
+        <comment>turned</comment>
+        <translation>czwórkę kier</translation>
+    </message>
+    <message>
+        <source>Four of Spades</source>
+        <comment>turned</comment>
+        <translation>czwórkę pik</translation>
+    </message>
+    <message>
+        <source>Five of Clubs</source>
+        <comment>turned</comment>
+        <translation>piątkę trefl</translation>
+    </message>
+    <message>
+        <source>Five of Diamonds</source>
+        <comment>turned</comment>
+        <translation>piątkę karo</translation>
+    </message>
+    <message>
+        <source>Five of Hearts</source>
+        <comment>turned</comment>
+        <translation>piątkę kier</translation>
+    </message>
+    <message>
+        <source>Five of Spades</source>
+        <comment>turned</comment>
+        <translation>piątkę pik</translation>
+    </message>
+    <message>
+        <source>Six of Clubs</source>
+        <comment>turned</comment>
+        <translation>szóstkę trefl</translation>
+    </message>
+    <message>
+        <source>Six of Diamonds</source>
+        <comment>turned</comment>
+        <translation>szóstkę karo</translation>
+    </message>
+    <message>
+        <source>Six of Hearts</source>
+        <comment>turned</comment>
+        <translation>szóstkę kier</translation>
+    </message>
+    <message>
+        <source>Six of Spades</source>
+        <comment>turned</comment>
+        <translation>szóstkę pik</translation>
+    </message>
+    <message>
+        <source>Seven of Clubs</source>
+        <comment>turned</comment>
+        <translation>siódemkę trefl</translation>
+    </message>
+    <message>
+        <source>Seven of Diamonds</source>
+        <comment>turned</comment>
+        <translation>siódemkę karo</translation>
+    </message>
+    <message>
+        <source>Seven of Hearts</source>
+        <comment>turned</comment>
+        <translation>siódemkę kier</translation>
+    </message>
+    <message>
+        <source>Seven of Spades</source>
+        <comment>turned</comment>
+        <translation>siódemkę pik</translation>
+    </message>
+    <message>
+        <source>Eight of Clubs</source>
+        <comment>turned</comment>
+        <translation>ósemkę trefl</translation>
+    </message>
+    <message>
+        <source>Eight of Diamonds</source>
+        <comment>turned</comment>
+        <translation>ósemkę karo</translation>
+    </message>
+    <message>
+        <source>Eight of Hearts</source>
+        <comment>turned</comment>
+        <translation>ósemkę kier</translation>
+    </message>
+    <message>
+        <source>Eight of Spades</source>
+        <comment>turned</comment>
+        <translation>ósemkę pik</translation>
+    </message>
+    <message>
+        <source>Nine of Clubs</source>
+        <comment>turned</comment>
+        <translation>dziewiątkę trefl</translation>
+    </message>
+    <message>
+        <source>Nine of Diamonds</source>
+        <comment>turned</comment>
+        <translation>dziewiątkę karo</translation>
+    </message>
+    <message>
+        <source>Nine of Hearts</source>
+        <comment>turned</comment>
+        <translation>dziewiątkę kier</translation>
+    </message>
+    <message>
+        <source>Nine of Spades</source>
+        <comment>turned</comment>
+        <translation>dziewiątkę pik</translation>
+    </message>
+    <message>
+        <source>Ten of Clubs</source>
+        <comment>turned</comment>
+        <translation>dziesiątkę trefl</translation>
+    </message>
+    <message>
+        <source>Ten of Diamonds</source>
+        <comment>turned</comment>
+        <translation>dziesiątkę karo</translation>
+    </message>
+    <message>
+        <source>Ten of Hearts</source>
+        <comment>turned</comment>
+        <translation>dziesiątkę kier</translation>
+    </message>
+    <message>
+        <source>Ten of Spades</source>
+        <comment>turned</comment>
+        <translation>dziesiątkę pik</translation>
+    </message>
+    <message>
+        <source>Jack of Clubs</source>
+        <comment>turned</comment>
+        <translation>waleta trefl</translation>
+    </message>
+    <message>
+        <source>Jack of Diamonds</source>
+        <comment>turned</comment>
+        <translation>waleta karo</translation>
+    </message>
+    <message>
+        <source>Jack of Hearts</source>
+        <comment>turned</comment>
+        <translation>waleta kier</translation>
+    </message>
+    <message>
+        <source>Jack of Spades</source>
+        <comment>turned</comment>
+        <translation>waleta pik</translation>
+    </message>
+    <message>
+        <source>Queen of Clubs</source>
+        <comment>turned</comment>
+        <translation>damę trefl</translation>
+    </message>
+    <message>
+        <source>Queen of Diamonds</source>
+        <comment>turned</comment>
+        <translation>damę karo</translation>
+    </message>
+    <message>
+        <source>Queen of Hearts</source>
+        <comment>turned</comment>
+        <translation>damę kier</translation>
+    </message>
+    <message>
+        <source>Queen of Spades</source>
+        <comment>turned</comment>
+        <translation>damę pik</translation>
+    </message>
+    <message>
+        <source>King of Clubs</source>
+        <comment>turned</comment>
+        <translation>króla trefl</translation>
+    </message>
+    <message>
+        <source>King of Diamonds</source>
+        <comment>turned</comment>
+        <translation>króla karo</translation>
+    </message>
+    <message>
+        <source>King of Hearts</source>
+        <comment>turned</comment>
+        <translation>króla kier</translation>
+    </message>
+    <message>
+        <source>King of Spades</source>
+        <comment>turned</comment>
+        <translation>króla pik</translation>
+    </message>
+    <message>
+        <source>Aces</source>
+        <comment>pair taken</comment>
+        <translation>asów</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <comment>pair taken</comment>
+        <translation>dwójek</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <comment>pair taken</comment>
+        <translation>trójek</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <comment>pair taken</comment>
+        <translation>czwórek</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <comment>pair taken</comment>
+        <translation>piątek</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <comment>pair taken</comment>
+        <translation>szóstek</translation>
+    </message>
+    <message>
+        <source>Sevens</source>
+        <comment>pair taken</comment>
+        <translation>siódemek</translation>
+    </message>
+    <message>
+        <source>Eights</source>
+        <comment>pair taken</comment>
+        <translation>ósemek</translation>
+    </message>
+    <message>
+        <source>Nines</source>
+        <comment>pair taken</comment>
+        <translation>dziewiątek</translation>
+    </message>
+    <message>
+        <source>Tens</source>
+        <comment>pair taken</comment>
+        <translation>dziesiątek</translation>
+    </message>
+    <message>
+        <source>Jacks</source>
+        <comment>pair taken</comment>
+        <translation>waletów</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <comment>pair taken</comment>
+        <translation>dam</translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <comment>pair taken</comment>
+        <translation>królów</translation>
     </message>
 </context>
 <context>
@@ -410,7 +818,7 @@
     <message>
         <source>%1 (both)</source>
         <extracomment>A count both players reached (&quot;13 (both)&quot;).</extracomment>
-        <translation>%1 (obaj)</translation>
+        <translation>%1 (po równo)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -460,12 +868,12 @@
     <message>
         <source>At the table: %1 against %2. Their record is marked.</source>
         <extracomment>%1 and %2 are the two players at the table (a computer with its skill).</extracomment>
-        <translation>Przy stole: %1 i %2. Ich pojedynek jest wyróżniony.</translation>
+        <translation>Przy stole: %1 przeciw %2. Ich pojedynek jest wyróżniony.</translation>
     </message>
     <message>
         <source>At the table: %1 against %2. They have no record yet.</source>
         <extracomment>%1 and %2 are the two players at the table (a computer with its skill).</extracomment>
-        <translation>Przy stole: %1 i %2. Nie mają jeszcze statystyk.</translation>
+        <translation>Przy stole: %1 przeciw %2. Nie mają jeszcze statystyk.</translation>
     </message>
     <message>
         <source>The records file could not be read. It was kept as %1, and new records have begun.</source>
@@ -522,11 +930,12 @@ nie można jednocześnie uruchomić drugiej kopii.</translation>
     <name>TurnEngine</name>
     <message>
         <source>New deal. %1&apos;s Turn</source>
-        <translation>Nowe rozdanie. Ruch: %1</translation>
+        <translation>Nowe rozdanie. Teraz gra %1</translation>
     </message>
     <message>
         <source>%1 turns the %2</source>
-        <translation>%1 odkrywa: %2</translation>
+        <extracomment>%1 is a name, %2 the card turned over (&quot;Queen of Hearts&quot;), already in the form this sentence needs (the &quot;turned&quot; translations of the card names).</extracomment>
+        <translation>%1 odkrywa %2</translation>
     </message>
     <message>
         <source>%1 : %2</source>
@@ -535,21 +944,21 @@ nie można jednocześnie uruchomić drugiej kopii.</translation>
     </message>
     <message>
         <source>Pair of %1 taken. %2</source>
-        <extracomment>%1 is a rank in the plural (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;).</extracomment>
-        <translation>Zdjęto parę %1. %2</translation>
+        <extracomment>%1 is the rank&apos;s &quot;pair taken&quot; name (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;).</extracomment>
+        <translation>Para %1 zdjęta. %2</translation>
     </message>
     <message>
         <source>Pair of %1 taken. %2. %3 plays again</source>
-        <extracomment>%1 is a rank in the plural (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;), %3 a name.</extracomment>
-        <translation>Zdjęto parę %1. %2. Ponownie gra: %3</translation>
+        <extracomment>%1 is the rank&apos;s &quot;pair taken&quot; name (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;), %3 a name.</extracomment>
+        <translation>Para %1 zdjęta. %2. %3 gra dalej</translation>
     </message>
     <message>
         <source>No match. %1&apos;s Turn</source>
-        <translation>Brak pary. Ruch: %1</translation>
+        <translation>Brak pary. Teraz gra %1</translation>
     </message>
     <message>
         <source>%1&apos;s Turn</source>
-        <translation>Ruch: %1</translation>
+        <translation>Teraz gra %1</translation>
     </message>
     <message>
         <source>Please press [F2] if you would like to play another game.</source>
@@ -563,6 +972,11 @@ nie można jednocześnie uruchomić drugiej kopii.</translation>
     <message>
         <source>A Tie!</source>
         <translation>Remis!</translation>
+    </message>
+    <message>
+        <source>Congratulations, %1 Wins!</source>
+        <extracomment>The result said aloud, one sentence: %1 is the winner&apos;s name. The table shows the same on two lines (&quot;Congratulations&quot;, then &quot;%1 Wins!&quot;).</extracomment>
+        <translation>Gratulacje! Wygrywa %1!</translation>
     </message>
 </context>
 <context>
@@ -727,11 +1141,11 @@ nie można jednocześnie uruchomić drugiej kopii.</translation>
     <message>
         <source>Increase %1</source>
         <extracomment>%1 is a delay&apos;s name (&quot;match delay&quot;).</extracomment>
-        <translation>Zwiększ: %1</translation>
+        <translation>Zwiększ %1</translation>
     </message>
     <message>
         <source>Decrease %1</source>
-        <translation>Zmniejsz: %1</translation>
+        <translation>Zmniejsz %1</translation>
     </message>
     <message>
         <source>Chosen card back</source>

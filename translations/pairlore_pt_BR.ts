@@ -125,131 +125,6 @@
 <context>
     <name>CardNames</name>
     <message>
-        <source>Ace</source>
-        <translation>Ás</translation>
-    </message>
-    <message>
-        <source>Two</source>
-        <translation>Dois</translation>
-    </message>
-    <message>
-        <source>Three</source>
-        <translation>Três</translation>
-    </message>
-    <message>
-        <source>Four</source>
-        <translation>Quatro</translation>
-    </message>
-    <message>
-        <source>Five</source>
-        <translation>Cinco</translation>
-    </message>
-    <message>
-        <source>Six</source>
-        <translation>Seis</translation>
-    </message>
-    <message>
-        <source>Seven</source>
-        <translation>Sete</translation>
-    </message>
-    <message>
-        <source>Eight</source>
-        <translation>Oito</translation>
-    </message>
-    <message>
-        <source>Nine</source>
-        <translation>Nove</translation>
-    </message>
-    <message>
-        <source>Ten</source>
-        <translation>Dez</translation>
-    </message>
-    <message>
-        <source>Jack</source>
-        <translation>Valete</translation>
-    </message>
-    <message>
-        <source>Queen</source>
-        <translation>Dama</translation>
-    </message>
-    <message>
-        <source>King</source>
-        <translation>Rei</translation>
-    </message>
-    <message>
-        <source>Aces</source>
-        <translation>ases</translation>
-    </message>
-    <message>
-        <source>Twos</source>
-        <translation>dois</translation>
-    </message>
-    <message>
-        <source>Threes</source>
-        <translation>três</translation>
-    </message>
-    <message>
-        <source>Fours</source>
-        <translation>quatros</translation>
-    </message>
-    <message>
-        <source>Fives</source>
-        <translation>cincos</translation>
-    </message>
-    <message>
-        <source>Sixes</source>
-        <translation>seis</translation>
-    </message>
-    <message>
-        <source>Sevens</source>
-        <translation>setes</translation>
-    </message>
-    <message>
-        <source>Eights</source>
-        <translation>oitos</translation>
-    </message>
-    <message>
-        <source>Nines</source>
-        <translation>noves</translation>
-    </message>
-    <message>
-        <source>Tens</source>
-        <translation>dez</translation>
-    </message>
-    <message>
-        <source>Jacks</source>
-        <translation>valetes</translation>
-    </message>
-    <message>
-        <source>Queens</source>
-        <translation>damas</translation>
-    </message>
-    <message>
-        <source>Kings</source>
-        <translation>reis</translation>
-    </message>
-    <message>
-        <source>Clubs</source>
-        <translation>paus</translation>
-    </message>
-    <message>
-        <source>Diamonds</source>
-        <translation>ouros</translation>
-    </message>
-    <message>
-        <source>Hearts</source>
-        <translation>copas</translation>
-    </message>
-    <message>
-        <source>Spades</source>
-        <translation>espadas</translation>
-    </message>
-    <message>
-        <source>%1 of %2</source>
-        <extracomment>A card: %1 is its rank (&quot;Queen&quot;), %2 its suit (&quot;Hearts&quot;).</extracomment>
-        <translation>%1 de %2</translation>
-    </message>
-    <message>
         <source>row %1, place %2</source>
         <translation>fileira %1, posição %2</translation>
     </message>
@@ -260,6 +135,539 @@
     <message>
         <source>face down</source>
         <translation>virada para baixo</translation>
+    </message>
+    <message>
+        <source>Ace of Clubs</source>
+        <translation>ás de paus</translation>
+    </message>
+    <message>
+        <source>Ace of Diamonds</source>
+        <translation>ás de ouros</translation>
+    </message>
+    <message>
+        <source>Ace of Hearts</source>
+        <translation>ás de copas</translation>
+    </message>
+    <message>
+        <source>Ace of Spades</source>
+        <translation>ás de espadas</translation>
+    </message>
+    <message>
+        <source>Two of Clubs</source>
+        <translation>dois de paus</translation>
+    </message>
+    <message>
+        <source>Two of Diamonds</source>
+        <translation>dois de ouros</translation>
+    </message>
+    <message>
+        <source>Two of Hearts</source>
+        <translation>dois de copas</translation>
+    </message>
+    <message>
+        <source>Two of Spades</source>
+        <translation>dois de espadas</translation>
+    </message>
+    <message>
+        <source>Three of Clubs</source>
+        <translation>três de paus</translation>
+    </message>
+    <message>
+        <source>Three of Diamonds</source>
+        <translation>três de ouros</translation>
+    </message>
+    <message>
+        <source>Three of Hearts</source>
+        <translation>três de copas</translation>
+    </message>
+    <message>
+        <source>Three of Spades</source>
+        <translation>três de espadas</translation>
+    </message>
+    <message>
+        <source>Four of Clubs</source>
+        <translation>quatro de paus</translation>
+    </message>
+    <message>
+        <source>Four of Diamonds</source>
+        <translation>quatro de ouros</translation>
+    </message>
+    <message>
+        <source>Four of Hearts</source>
+        <translation>quatro de copas</translation>
+    </message>
+    <message>
+        <source>Four of Spades</source>
+        <translation>quatro de espadas</translation>
+    </message>
+    <message>
+        <source>Five of Clubs</source>
+        <translation>cinco de paus</translation>
+    </message>
+    <message>
+        <source>Five of Diamonds</source>
+        <translation>cinco de ouros</translation>
+    </message>
+    <message>
+        <source>Five of Hearts</source>
+        <translation>cinco de copas</translation>
+    </message>
+    <message>
+        <source>Five of Spades</source>
+        <translation>cinco de espadas</translation>
+    </message>
+    <message>
+        <source>Six of Clubs</source>
+        <translation>seis de paus</translation>
+    </message>
+    <message>
+        <source>Six of Diamonds</source>
+        <translation>seis de ouros</translation>
+    </message>
+    <message>
+        <source>Six of Hearts</source>
+        <translation>seis de copas</translation>
+    </message>
+    <message>
+        <source>Six of Spades</source>
+        <translation>seis de espadas</translation>
+    </message>
+    <message>
+        <source>Seven of Clubs</source>
+        <translation>sete de paus</translation>
+    </message>
+    <message>
+        <source>Seven of Diamonds</source>
+        <translation>sete de ouros</translation>
+    </message>
+    <message>
+        <source>Seven of Hearts</source>
+        <translation>sete de copas</translation>
+    </message>
+    <message>
+        <source>Seven of Spades</source>
+        <translation>sete de espadas</translation>
+    </message>
+    <message>
+        <source>Eight of Clubs</source>
+        <translation>oito de paus</translation>
+    </message>
+    <message>
+        <source>Eight of Diamonds</source>
+        <translation>oito de ouros</translation>
+    </message>
+    <message>
+        <source>Eight of Hearts</source>
+        <translation>oito de copas</translation>
+    </message>
+    <message>
+        <source>Eight of Spades</source>
+        <translation>oito de espadas</translation>
+    </message>
+    <message>
+        <source>Nine of Clubs</source>
+        <translation>nove de paus</translation>
+    </message>
+    <message>
+        <source>Nine of Diamonds</source>
+        <translation>nove de ouros</translation>
+    </message>
+    <message>
+        <source>Nine of Hearts</source>
+        <translation>nove de copas</translation>
+    </message>
+    <message>
+        <source>Nine of Spades</source>
+        <translation>nove de espadas</translation>
+    </message>
+    <message>
+        <source>Ten of Clubs</source>
+        <translation>dez de paus</translation>
+    </message>
+    <message>
+        <source>Ten of Diamonds</source>
+        <translation>dez de ouros</translation>
+    </message>
+    <message>
+        <source>Ten of Hearts</source>
+        <translation>dez de copas</translation>
+    </message>
+    <message>
+        <source>Ten of Spades</source>
+        <translation>dez de espadas</translation>
+    </message>
+    <message>
+        <source>Jack of Clubs</source>
+        <translation>valete de paus</translation>
+    </message>
+    <message>
+        <source>Jack of Diamonds</source>
+        <translation>valete de ouros</translation>
+    </message>
+    <message>
+        <source>Jack of Hearts</source>
+        <translation>valete de copas</translation>
+    </message>
+    <message>
+        <source>Jack of Spades</source>
+        <translation>valete de espadas</translation>
+    </message>
+    <message>
+        <source>Queen of Clubs</source>
+        <translation>dama de paus</translation>
+    </message>
+    <message>
+        <source>Queen of Diamonds</source>
+        <translation>dama de ouros</translation>
+    </message>
+    <message>
+        <source>Queen of Hearts</source>
+        <translation>dama de copas</translation>
+    </message>
+    <message>
+        <source>Queen of Spades</source>
+        <translation>dama de espadas</translation>
+    </message>
+    <message>
+        <source>King of Clubs</source>
+        <translation>rei de paus</translation>
+    </message>
+    <message>
+        <source>King of Diamonds</source>
+        <translation>rei de ouros</translation>
+    </message>
+    <message>
+        <source>King of Hearts</source>
+        <translation>rei de copas</translation>
+    </message>
+    <message>
+        <source>King of Spades</source>
+        <translation>rei de espadas</translation>
+    </message>
+    <message>
+        <source>Ace of Clubs</source>
+        <comment>turned</comment>
+        <translation>o ás de paus</translation>
+    </message>
+    <message>
+        <source>Ace of Diamonds</source>
+        <comment>turned</comment>
+        <translation>o ás de ouros</translation>
+    </message>
+    <message>
+        <source>Ace of Hearts</source>
+        <comment>turned</comment>
+        <translation>o ás de copas</translation>
+    </message>
+    <message>
+        <source>Ace of Spades</source>
+        <comment>turned</comment>
+        <translation>o ás de espadas</translation>
+    </message>
+    <message>
+        <source>Two of Clubs</source>
+        <comment>turned</comment>
+        <translation>o dois de paus</translation>
+    </message>
+    <message>
+        <source>Two of Diamonds</source>
+        <comment>turned</comment>
+        <translation>o dois de ouros</translation>
+    </message>
+    <message>
+        <source>Two of Hearts</source>
+        <comment>turned</comment>
+        <translation>o dois de copas</translation>
+    </message>
+    <message>
+        <source>Two of Spades</source>
+        <comment>turned</comment>
+        <translation>o dois de espadas</translation>
+    </message>
+    <message>
+        <source>Three of Clubs</source>
+        <comment>turned</comment>
+        <translation>o três de paus</translation>
+    </message>
+    <message>
+        <source>Three of Diamonds</source>
+        <comment>turned</comment>
+        <translation>o três de ouros</translation>
+    </message>
+    <message>
+        <source>Three of Hearts</source>
+        <comment>turned</comment>
+        <translation>o três de copas</translation>
+    </message>
+    <message>
+        <source>Three of Spades</source>
+        <comment>turned</comment>
+        <translation>o três de espadas</translation>
+    </message>
+    <message>
+        <source>Four of Clubs</source>
+        <comment>turned</comment>
+        <translation>o quatro de paus</translation>
+    </message>
+    <message>
+        <source>Four of Diamonds</source>
+        <comment>turned</comment>
+        <translation>o quatro de ouros</translation>
+    </message>
+    <message>
+        <source>Four of Hearts</source>
+        <comment>turned</comment>
+        <translation>o quatro de copas</translation>
+    </message>
+    <message>
+        <source>Four of Spades</source>
+        <comment>turned</comment>
+        <translation>o quatro de espadas</translation>
+    </message>
+    <message>
+        <source>Five of Clubs</source>
+        <comment>turned</comment>
+        <translation>o cinco de paus</translation>
+    </message>
+    <message>
+        <source>Five of Diamonds</source>
+        <comment>turned</comment>
+        <translation>o cinco de ouros</translation>
+    </message>
+    <message>
+        <source>Five of Hearts</source>
+        <comment>turned</comment>
+        <translation>o cinco de copas</translation>
+    </message>
+    <message>
+        <source>Five of Spades</source>
+        <comment>turned</comment>
+        <translation>o cinco de espadas</translation>
+    </message>
+    <message>
+        <source>Six of Clubs</source>
+        <comment>turned</comment>
+        <translation>o seis de paus</translation>
+    </message>
+    <message>
+        <source>Six of Diamonds</source>
+        <comment>turned</comment>
+        <translation>o seis de ouros</translation>
+    </message>
+    <message>
+        <source>Six of Hearts</source>
+        <comment>turned</comment>
+        <translation>o seis de copas</translation>
+    </message>
+    <message>
+        <source>Six of Spades</source>
+        <comment>turned</comment>
+        <translation>o seis de espadas</translation>
+    </message>
+    <message>
+        <source>Seven of Clubs</source>
+        <comment>turned</comment>
+        <translation>o sete de paus</translation>
+    </message>
+    <message>
+        <source>Seven of Diamonds</source>
+        <comment>turned</comment>
+        <translation>o sete de ouros</translation>
+    </message>
+    <message>
+        <source>Seven of Hearts</source>
+        <comment>turned</comment>
+        <translation>o sete de copas</translation>
+    </message>
+    <message>
+        <source>Seven of Spades</source>
+        <comment>turned</comment>
+        <translation>o sete de espadas</translation>
+    </message>
+    <message>
+        <source>Eight of Clubs</source>
+        <comment>turned</comment>
+        <translation>o oito de paus</translation>
+    </message>
+    <message>
+        <source>Eight of Diamonds</source>
+        <comment>turned</comment>
+        <translation>o oito de ouros</translation>
+    </message>
+    <message>
+        <source>Eight of Hearts</source>
+        <comment>turned</comment>
+        <translation>o oito de copas</translation>
+    </message>
+    <message>
+        <source>Eight of Spades</source>
+        <comment>turned</comment>
+        <translation>o oito de espadas</translation>
+    </message>
+    <message>
+        <source>Nine of Clubs</source>
+        <comment>turned</comment>
+        <translation>o nove de paus</translation>
+    </message>
+    <message>
+        <source>Nine of Diamonds</source>
+        <comment>turned</comment>
+        <translation>o nove de ouros</translation>
+    </message>
+    <message>
+        <source>Nine of Hearts</source>
+        <comment>turned</comment>
+        <translation>o nove de copas</translation>
+    </message>
+    <message>
+        <source>Nine of Spades</source>
+        <comment>turned</comment>
+        <translation>o nove de espadas</translation>
+    </message>
+    <message>
+        <source>Ten of Clubs</source>
+        <comment>turned</comment>
+        <translation>o dez de paus</translation>
+    </message>
+    <message>
+        <source>Ten of Diamonds</source>
+        <comment>turned</comment>
+        <translation>o dez de ouros</translation>
+    </message>
+    <message>
+        <source>Ten of Hearts</source>
+        <comment>turned</comment>
+        <translation>o dez de copas</translation>
+    </message>
+    <message>
+        <source>Ten of Spades</source>
+        <comment>turned</comment>
+        <translation>o dez de espadas</translation>
+    </message>
+    <message>
+        <source>Jack of Clubs</source>
+        <comment>turned</comment>
+        <translation>o valete de paus</translation>
+    </message>
+    <message>
+        <source>Jack of Diamonds</source>
+        <comment>turned</comment>
+        <translation>o valete de ouros</translation>
+    </message>
+    <message>
+        <source>Jack of Hearts</source>
+        <comment>turned</comment>
+        <translation>o valete de copas</translation>
+    </message>
+    <message>
+        <source>Jack of Spades</source>
+        <comment>turned</comment>
+        <translation>o valete de espadas</translation>
+    </message>
+    <message>
+        <source>Queen of Clubs</source>
+        <comment>turned</comment>
+        <translation>a dama de paus</translation>
+    </message>
+    <message>
+        <source>Queen of Diamonds</source>
+        <comment>turned</comment>
+        <translation>a dama de ouros</translation>
+    </message>
+    <message>
+        <source>Queen of Hearts</source>
+        <comment>turned</comment>
+        <translation>a dama de copas</translation>
+    </message>
+    <message>
+        <source>Queen of Spades</source>
+        <comment>turned</comment>
+        <translation>a dama de espadas</translation>
+    </message>
+    <message>
+        <source>King of Clubs</source>
+        <comment>turned</comment>
+        <translation>o rei de paus</translation>
+    </message>
+    <message>
+        <source>King of Diamonds</source>
+        <comment>turned</comment>
+        <translation>o rei de ouros</translation>
+    </message>
+    <message>
+        <source>King of Hearts</source>
+        <comment>turned</comment>
+        <translation>o rei de copas</translation>
+    </message>
+    <message>
+        <source>King of Spades</source>
+        <comment>turned</comment>
+        <translation>o rei de espadas</translation>
+    </message>
+    <message>
+        <source>Aces</source>
+        <comment>pair taken</comment>
+        <translation>ases</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <comment>pair taken</comment>
+        <translation>dois</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <comment>pair taken</comment>
+        <translation>três</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <comment>pair taken</comment>
+        <translation>quatros</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <comment>pair taken</comment>
+        <translation>cincos</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <comment>pair taken</comment>
+        <translation>seis</translation>
+    </message>
+    <message>
+        <source>Sevens</source>
+        <comment>pair taken</comment>
+        <translation>setes</translation>
+    </message>
+    <message>
+        <source>Eights</source>
+        <comment>pair taken</comment>
+        <translation>oitos</translation>
+    </message>
+    <message>
+        <source>Nines</source>
+        <comment>pair taken</comment>
+        <translation>noves</translation>
+    </message>
+    <message>
+        <source>Tens</source>
+        <comment>pair taken</comment>
+        <translation>dez</translation>
+    </message>
+    <message>
+        <source>Jacks</source>
+        <comment>pair taken</comment>
+        <translation>valetes</translation>
+    </message>
+    <message>
+        <source>Queens</source>
+        <comment>pair taken</comment>
+        <translation>damas</translation>
+    </message>
+    <message>
+        <source>Kings</source>
+        <comment>pair taken</comment>
+        <translation>reis</translation>
     </message>
 </context>
 <context>
@@ -522,11 +930,12 @@ não é possível executar uma segunda cópia ao mesmo tempo.</translation>
     <name>TurnEngine</name>
     <message>
         <source>New deal. %1&apos;s Turn</source>
-        <translation>Nova distribuição. Vez de %1</translation>
+        <translation>Nova rodada. %1 joga agora</translation>
     </message>
     <message>
         <source>%1 turns the %2</source>
-        <translation>%1 vira: %2</translation>
+        <extracomment>%1 is a name, %2 the card turned over (&quot;Queen of Hearts&quot;), already in the form this sentence needs (the &quot;turned&quot; translations of the card names).</extracomment>
+        <translation>%1 vira %2</translation>
     </message>
     <message>
         <source>%1 : %2</source>
@@ -535,21 +944,21 @@ não é possível executar uma segunda cópia ao mesmo tempo.</translation>
     </message>
     <message>
         <source>Pair of %1 taken. %2</source>
-        <extracomment>%1 is a rank in the plural (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;).</extracomment>
+        <extracomment>%1 is the rank&apos;s &quot;pair taken&quot; name (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;).</extracomment>
         <translation>Par de %1 retirado. %2</translation>
     </message>
     <message>
         <source>Pair of %1 taken. %2. %3 plays again</source>
-        <extracomment>%1 is a rank in the plural (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;), %3 a name.</extracomment>
+        <extracomment>%1 is the rank&apos;s &quot;pair taken&quot; name (&quot;Kings&quot;), %2 the score (&quot;Anna : 4&quot;), %3 a name.</extracomment>
         <translation>Par de %1 retirado. %2. %3 joga de novo</translation>
     </message>
     <message>
         <source>No match. %1&apos;s Turn</source>
-        <translation>Não formou par. Vez de %1</translation>
+        <translation>Não formou par. %1 joga agora</translation>
     </message>
     <message>
         <source>%1&apos;s Turn</source>
-        <translation>Vez de %1</translation>
+        <translation>%1 joga agora</translation>
     </message>
     <message>
         <source>Please press [F2] if you would like to play another game.</source>
@@ -563,6 +972,11 @@ não é possível executar uma segunda cópia ao mesmo tempo.</translation>
     <message>
         <source>A Tie!</source>
         <translation>Empate!</translation>
+    </message>
+    <message>
+        <source>Congratulations, %1 Wins!</source>
+        <extracomment>The result said aloud, one sentence: %1 is the winner&apos;s name. The table shows the same on two lines (&quot;Congratulations&quot;, then &quot;%1 Wins!&quot;).</extracomment>
+        <translation>Parabéns, %1 venceu!</translation>
     </message>
 </context>
 <context>

@@ -122,8 +122,11 @@ void TurnEngine::showCard(int position) {
     const bool wasFaceDown = m_table.cards()(position, CardFaceDown) != 0;
     m_table.ShowCard(position);
     if (wasFaceDown)
+        //: %1 is a name, %2 the card turned over ("Queen of Hearts"), already in the form
+        //: this sentence needs (the "turned" translations of the card names).
         m_host.announce(tr("%1 turns the %2")
-                            .arg(currentName(), faceName(m_table.cards()(position, CardValue))));
+                            .arg(currentName(),
+                                 faceName(m_table.cards()(position, CardValue), CardForm::Turned)));
 }
 
 QString TurnEngine::nameOf(int player) const {
@@ -173,13 +176,12 @@ void TurnEngine::EvalutePlayTable() {
     UpdateScore();
     if (matched) {
         if (m_table.cards().onTableCount() == 0) {
-            //: %1 is a rank in the plural ("Kings"), %2 the score ("Anna : 4").
-            m_host.announce(
-                tr("Pair of %1 taken. %2").arg(rankPluralName(ranks[0]), scoreText(scorer)));
+            //: %1 is the rank's "pair taken" name ("Kings"), %2 the score ("Anna : 4").
+            m_host.announce(tr("Pair of %1 taken. %2").arg(pairName(ranks[0]), scoreText(scorer)));
         } else {
-            //: %1 is a rank in the plural ("Kings"), %2 the score ("Anna : 4"), %3 a name.
+            //: %1 is the rank's "pair taken" name ("Kings"), %2 the score ("Anna : 4"), %3 a name.
             m_host.announce(tr("Pair of %1 taken. %2. %3 plays again")
-                                .arg(rankPluralName(ranks[0]), scoreText(scorer), currentName()));
+                                .arg(pairName(ranks[0]), scoreText(scorer), currentName()));
         }
     } else {
         m_host.announce(tr("No match. %1's Turn").arg(currentName()));
@@ -234,8 +236,15 @@ QString TurnEngine::winnerCaption() const {
 }
 
 QString TurnEngine::resultText() const {
-    QString result = winnerCaption();
-    result.replace(QLatin1Char('\r'), QStringLiteral(", "));
+    // The spoken result is a sentence of its own rather than the table's two lines joined,
+    // so that each language can punctuate it as one.
+    QString result;
+    if (Score[1] == Score[2])
+        result = tr("A Tie!");
+    else
+        //: The result said aloud, one sentence: %1 is the winner's name. The table shows
+        //: the same on two lines ("Congratulations", then "%1 Wins!").
+        result = tr("Congratulations, %1 Wins!").arg(nameOf(Score[1] > Score[2] ? 1 : 2));
     return result + QLatin1Char(' ') + scoreText(1) + QStringLiteral(", ") + scoreText(2);
 }
 

@@ -9,14 +9,17 @@
 
 #include <cstdint>
 
-// "Ace", "Two" ... "Ten", "Jack", "Queen", "King" for rank 0..12.
-QString rankName(int32_t rank);
-// "Aces", "Twos" ... "Sixes" ... "Kings".
-QString rankPluralName(int32_t rank);
-// "Clubs", "Diamonds", "Hearts", "Spades" for suit 0..3 (face id % 4).
-QString suitName(int32_t suit);
-// "Queen of Hearts" for face id 0..51.
-QString faceName(int32_t faceId);
+// The grammatical form a face's name takes in the sentence it goes into. In English both
+// are "Queen of Hearts"; other languages add an article or change the case.
+enum class CardForm {
+    Named,  // standing alone: "row 2, place 5, Queen of Hearts"
+    Turned, // what is turned over: "Anna turns the Queen of Hearts"
+};
+
+// "Queen of Hearts" for face id 0..51, in the form its sentence needs.
+QString faceName(int32_t faceId, CardForm form = CardForm::Named);
+// A rank's pair as "Pair of %1 taken" names it: "Aces", "Twos" ... "Kings" for rank 0..12.
+QString pairName(int32_t rank);
 
 // "row 2, place 5": the position's row 1..6 and its place within that row.
 QString placeName(int position);

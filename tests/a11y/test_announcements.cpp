@@ -2,6 +2,7 @@
 // pair, a miss, the computer's cards and the result.
 #include "CardNames.h"
 #include "GameFixture.h"
+#include "Language.h"
 
 #include <QTest>
 
@@ -66,6 +67,133 @@ private slots:
         QTEST(game.host.announcements, "said");
     }
 
+    // In every language a turned card, a pair and a win are said as a person says them: the
+    // card in the case and with the article the sentence takes, elided where it must be.
+    // Player One turns the Queen of Hearts and the Ace of Spades (a miss); Player Two turns
+    // the Ace of Hearts and the Ace of Spades (a pair), then the Queen of Hearts and the Queen
+    // of Clubs, the last pair, and wins 4 to 0.
+    void aGameIsSaidNaturallyInEachLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("said");
+        const QString nb = QString(QChar(0x00a0));
+        const QString nnb = QString(QChar(0x202f));
+        QTest::newRow("en")
+            << QString()
+            << QStringList{"Player One turns the Queen of Hearts",
+                           "Player One turns the Ace of Spades",
+                           "No match. Player Two's Turn",
+                           "Player Two turns the Ace of Hearts",
+                           "Player Two turns the Ace of Spades",
+                           "Pair of Aces taken. Player Two : 2. Player Two plays again",
+                           "Player Two turns the Queen of Hearts",
+                           "Player Two turns the Queen of Clubs",
+                           "Pair of Queens taken. Player Two : 4",
+                           "Congratulations, Player Two Wins! Player One : 0, Player Two : 4"};
+        QTest::newRow("de")
+            << "de"
+            << QStringList{
+                   "Spieler 1 deckt die Herz-Dame auf",
+                   "Spieler 1 deckt das Pik-Ass auf",
+                   "Kein Paar. Spieler 2 ist am Zug",
+                   "Spieler 2 deckt das Herz-Ass auf",
+                   "Spieler 2 deckt das Pik-Ass auf",
+                   "Ein Paar Asse abgeräumt. Spieler 2: 2. Spieler 2 ist noch einmal am Zug",
+                   "Spieler 2 deckt die Herz-Dame auf",
+                   "Spieler 2 deckt die Kreuz-Dame auf",
+                   "Ein Paar Damen abgeräumt. Spieler 2: 4",
+                   "Herzlichen Glückwunsch, Spieler 2 gewinnt! Spieler 1: 0, Spieler 2: 4"};
+        QTest::newRow("fr") << "fr"
+                            << QStringList{"Joueur 1 retourne la dame de cœur",
+                                           "Joueur 1 retourne l’as de pique",
+                                           "Pas de paire. À Joueur 2 de jouer",
+                                           "Joueur 2 retourne l’as de cœur",
+                                           "Joueur 2 retourne l’as de pique",
+                                           "Paire d’as retirée. Joueur 2" + nb +
+                                               ": 2. Joueur 2 rejoue",
+                                           "Joueur 2 retourne la dame de cœur",
+                                           "Joueur 2 retourne la dame de trèfle",
+                                           "Paire de dames retirée. Joueur 2" + nb + ": 4",
+                                           "Félicitations, Joueur 2 a gagné" + nnb + "! Joueur 1" +
+                                               nb + ": 0, Joueur 2" + nb + ": 4"};
+        QTest::newRow("es")
+            << "es"
+            << QStringList{"Jugador 1 destapa la reina de corazones",
+                           "Jugador 1 destapa el as de picas",
+                           "No hay pareja. Turno de Jugador 2",
+                           "Jugador 2 destapa el as de corazones",
+                           "Jugador 2 destapa el as de picas",
+                           "Pareja de ases retirada. Jugador 2: 2. Jugador 2 vuelve a jugar",
+                           "Jugador 2 destapa la reina de corazones",
+                           "Jugador 2 destapa la reina de tréboles",
+                           "Pareja de reinas retirada. Jugador 2: 4",
+                           "¡Enhorabuena! ¡Gana Jugador 2! Jugador 1: 0, Jugador 2: 4"};
+        QTest::newRow("it")
+            << "it"
+            << QStringList{"Giocatore 1 scopre la donna di cuori",
+                           "Giocatore 1 scopre l’asso di picche",
+                           "Nessuna coppia. Tocca a Giocatore 2",
+                           "Giocatore 2 scopre l’asso di cuori",
+                           "Giocatore 2 scopre l’asso di picche",
+                           "Coppia di assi tolta. Giocatore 2: 2. Giocatore 2 gioca ancora",
+                           "Giocatore 2 scopre la donna di cuori",
+                           "Giocatore 2 scopre la donna di fiori",
+                           "Coppia di donne tolta. Giocatore 2: 4",
+                           "Congratulazioni, Giocatore 2 vince! Giocatore 1: 0, Giocatore 2: 4"};
+        QTest::newRow("nl")
+            << "nl"
+            << QStringList{
+                   "Speler 1 draait de hartenvrouw om",
+                   "Speler 1 draait de schoppenaas om",
+                   "Geen paar. Speler 2 is aan de beurt",
+                   "Speler 2 draait de hartenaas om",
+                   "Speler 2 draait de schoppenaas om",
+                   "Twee azen weggenomen. Speler 2: 2. Speler 2 is nog een keer aan de beurt",
+                   "Speler 2 draait de hartenvrouw om",
+                   "Speler 2 draait de klaverenvrouw om",
+                   "Twee vrouwen weggenomen. Speler 2: 4",
+                   "Gefeliciteerd, Speler 2 wint! Speler 1: 0, Speler 2: 4"};
+        QTest::newRow("pl") << "pl"
+                            << QStringList{"Gracz 1 odkrywa damę kier",
+                                           "Gracz 1 odkrywa asa pik",
+                                           "Brak pary. Teraz gra Gracz 2",
+                                           "Gracz 2 odkrywa asa kier",
+                                           "Gracz 2 odkrywa asa pik",
+                                           "Para asów zdjęta. Gracz 2: 2. Gracz 2 gra dalej",
+                                           "Gracz 2 odkrywa damę kier",
+                                           "Gracz 2 odkrywa damę trefl",
+                                           "Para dam zdjęta. Gracz 2: 4",
+                                           "Gratulacje! Wygrywa Gracz 2! Gracz 1: 0, Gracz 2: 4"};
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << QStringList{
+                                      "Jogador 1 vira a dama de copas",
+                                      "Jogador 1 vira o ás de espadas",
+                                      "Não formou par. Jogador 2 joga agora",
+                                      "Jogador 2 vira o ás de copas",
+                                      "Jogador 2 vira o ás de espadas",
+                                      "Par de ases retirado. Jogador 2: 2. Jogador 2 joga de novo",
+                                      "Jogador 2 vira a dama de copas",
+                                      "Jogador 2 vira a dama de paus",
+                                      "Par de damas retirado. Jogador 2: 4",
+                                      "Parabéns, Jogador 2 venceu! Jogador 1: 0, Jogador 2: 4"};
+    }
+    void aGameIsSaidNaturallyInEachLanguage() {
+        QFETCH(QString, language);
+        const Translations translations(language);
+        QVERIFY(language.isEmpty() || translations.loaded());
+        GameFixture game;
+        game.start();
+        lay(game, 1, 46); // Queen of Hearts
+        lay(game, 2, 3);  // Ace of Spades
+        lay(game, 3, 2);  // Ace of Hearts
+        lay(game, 4, 44); // Queen of Clubs
+        for (int p = 5; p <= kPositions; ++p)
+            game.cards(p, CardRemoved) = 1;
+        game.host.announcements.clear();
+        for (const int position : {1, 2, 3, 2, 1, 4})
+            game.engine.PickCard(position);
+        QTEST(game.host.announcements, "said");
+    }
+
     void aDealSaysWhoBegins() {
         GameFixture game;
         game.start();
@@ -97,10 +225,12 @@ private slots:
         QCOMPARE(said[0], QStringLiteral("New deal. Chip's Turn"));
         const auto first = game.common.ComputerPick[0];
         const auto second = game.common.ComputerPick[1];
-        QCOMPARE(said[1], "Chip turns the " + faceName(game.cards(first, CardValue)));
-        QCOMPARE(said[2], "Chip turns the " + faceName(game.cards(second, CardValue)));
+        QCOMPARE(said[1],
+                 "Chip turns the " + faceName(game.cards(first, CardValue), CardForm::Turned));
+        QCOMPARE(said[2],
+                 "Chip turns the " + faceName(game.cards(second, CardValue), CardForm::Turned));
         if (game.cards(first, CardRank) == game.cards(second, CardRank))
-            QVERIFY2(said[3].startsWith("Pair of " + rankPluralName(game.cards(first, CardRank)) +
+            QVERIFY2(said[3].startsWith("Pair of " + pairName(game.cards(first, CardRank)) +
                                         " taken. Chip : 2"),
                      qPrintable(said[3]));
         else
@@ -108,5 +238,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(AnnouncementsTest)
+QTEST_GUILESS_MAIN(AnnouncementsTest)
 #include "test_announcements.moc"

@@ -150,7 +150,8 @@ private slots:
     void facesAreNamedByRankAndSuit() {
         QFETCH(int, face);
         QTEST(faceName(face), "name");
-        QTEST(rankPluralName(rankOf(face)), "pair");
+        QTEST(faceName(face, CardForm::Turned), "name");
+        QTEST(pairName(rankOf(face)), "pair");
     }
 
     void aPlaceSaysWhatLiesThere() {
@@ -167,10 +168,9 @@ private slots:
     void aFaceDownCardIsNeverNamed() {
         CardTable cards = tableWithout({});
         QStringList words;
-        for (int rank = 0; rank <= 12; ++rank)
-            words << rankName(rank);
-        for (int suit = 0; suit <= 3; ++suit)
-            words << suitName(suit);
+        for (int face = 0; face < kFaces; ++face)
+            words << faceName(face).split(QLatin1String(" of "));
+        words.removeDuplicates();
         for (int face = 0; face < kFaces; ++face) {
             cards(20, CardValue) = face;
             const QString name = placeDescription(cards, 20);

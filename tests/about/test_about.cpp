@@ -411,7 +411,7 @@ void TestAbout::helpFileContentsLinksAllLandAndNothingIsFetched_data() {
 
 void TestAbout::helpFileContentsLinksAllLandAndNothingIsFetched() {
     QFETCH(QString, fileName);
-    QFile file(QStringLiteral(PAIRLORE_SOURCE_DIR "/data/") + fileName);
+    QFile file(QStringLiteral(PAIRLORE_BUILD_DIR "/") + fileName);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(file.readAll());
 

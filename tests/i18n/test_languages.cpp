@@ -234,7 +234,7 @@ private slots:
                             << "Spieler";
         QTest::newRow("fr") << "fr"
                             << "&Partie"
-                            << "Au tour de Joueur 1"
+                            << "À Joueur 1 de jouer"
                             << "Joueurs";
         QTest::newRow("es") << "es"
                             << "&Juego"
@@ -250,11 +250,11 @@ private slots:
                             << "Spelers";
         QTest::newRow("pl") << "pl"
                             << "&Gra"
-                            << "Ruch: Gracz 1"
+                            << "Teraz gra Gracz 1"
                             << "Gracze";
         QTest::newRow("pt_BR") << "pt_BR"
                                << "&Jogo"
-                               << "Vez de Jogador 1"
+                               << "Jogador 1 joga agora"
                                << "Jogadores";
     }
     void theFirstTextsAreInTheLanguage() {

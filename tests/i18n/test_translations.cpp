@@ -1,7 +1,8 @@
 // The translations as files: every text of the sources is in every .ts file, translated,
 // with its placeholders and its one accelerator; the built .qm files answer every text; the
-// help files keep the English one's anchors; and the language is picked from the desktop's
-// list as Qt reads it from the locale variables.
+// help's translations (translations/help/*.po) hold every paragraph of the English help as it
+// is today, and the pages written from them keep the English one's anchors; and the language
+// is picked from the desktop's list as Qt reads it from the locale variables.
 #include "Language.h"
 
 #include <QDir>
@@ -19,6 +20,7 @@ namespace {
 struct Message {
     QString context;
     QString source;
+    QString comment; // the disambiguation: which sentence the text goes into
     QString translation;
     QString type; // the translation's type attribute: "", "unfinished", "vanished", ...
 };
@@ -57,9 +59,11 @@ QList<Message> readTs(const QString& path) {
         } else if (name == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (name == QLatin1String("message")) {
-            message = Message{context, {}, {}, {}};
+            message = Message{context, {}, {}, {}, {}};
         } else if (name == QLatin1String("source")) {
             message.source = elementText(xml);
+        } else if (name == QLatin1String("comment")) {
+            message.comment = elementText(xml);
         } else if (name == QLatin1String("translation")) {
             message.type = xml.attributes().value(QLatin1String("type")).toString();
             message.translation = elementText(xml);
@@ -110,7 +114,7 @@ void addLanguageRows() {
 QSet<QString> keys(const QList<Message>& messages) {
     QSet<QString> set;
     for (const Message& m : messages)
-        set.insert(m.context + QLatin1Char('|') + m.source);
+        set.insert(m.context + QLatin1Char('|') + m.source + QLatin1Char('|') + m.comment);
     return set;
 }
 
@@ -129,6 +133,66 @@ QStringList anchors(const QString& path) {
             found << match.captured(1) + QLatin1Char('=') + value;
     }
     return found;
+}
+
+// One entry of a PO file: a paragraph of the English help and its translation.
+struct PoEntry {
+    QString msgid;
+    QString msgstr;
+    bool fuzzy = false;
+};
+
+// The quoted text of a PO line ("..."), with its escapes read.
+QString poString(QStringView line) {
+    const qsizetype open = line.indexOf(QLatin1Char('"'));
+    const qsizetype close = line.lastIndexOf(QLatin1Char('"'));
+    QString text;
+    for (qsizetype k = open + 1; k < close; ++k) {
+        QChar c = line.at(k);
+        if (c == QLatin1Char('\\') && k + 1 < close) {
+            c = line.at(++k);
+            if (c == QLatin1Char('n'))
+                c = QLatin1Char('\n');
+            else if (c == QLatin1Char('t'))
+                c = QLatin1Char('\t');
+        }
+        text += c;
+    }
+    return text;
+}
+
+// The entries of a PO file, without its header and the obsolete ones (#~).
+QList<PoEntry> readPo(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QList<PoEntry> entries;
+    PoEntry entry;
+    QString* field = nullptr;
+    const auto finish = [&] {
+        if (!entry.msgid.isEmpty())
+            entries << entry;
+        entry = PoEntry{};
+        field = nullptr;
+    };
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (const QString& line : lines) {
+        if (line.trimmed().isEmpty()) {
+            finish();
+        } else if (line.startsWith(QLatin1String("#,"))) {
+            entry.fuzzy = line.contains(QLatin1String("fuzzy"));
+        } else if (line.startsWith(QLatin1String("msgid "))) {
+            field = &entry.msgid;
+            *field = poString(line);
+        } else if (line.startsWith(QLatin1String("msgstr "))) {
+            field = &entry.msgstr;
+            *field = poString(line);
+        } else if (line.startsWith(QLatin1Char('"')) && field) {
+            *field += poString(line);
+        }
+    }
+    finish();
+    return entries;
 }
 
 } // namespace
@@ -184,10 +248,50 @@ private slots:
         QTranslator translator;
         QVERIFY(translator.load(QStringLiteral("pairlore_") + language, QStringLiteral(":/i18n")));
         for (const Message& m : readTs(tsPath(language))) {
-            QCOMPARE(
-                translator.translate(m.context.toUtf8().constData(), m.source.toUtf8().constData()),
-                m.translation);
+            QCOMPARE(translator.translate(
+                         m.context.toUtf8().constData(), m.source.toUtf8().constData(),
+                         m.comment.isEmpty() ? nullptr : m.comment.toUtf8().constData()),
+                     m.translation);
         }
+    }
+
+    void everyHelpParagraphIsTranslated() {
+        // po4a merges the paragraphs of the English help as it is now into a copy of every
+        // translation: a paragraph changed since it was translated comes out fuzzy, a new one
+        // untranslated. Either needs a translator before the help pages are whole again.
+        QTemporaryDir merged;
+        QVERIFY(merged.isValid());
+        QVERIFY(QDir(merged.path()).mkpath(QStringLiteral("translations/help")));
+        const QString source = QStringLiteral(PAIRLORE_SOURCE_DIR);
+        QProcess po4a;
+        po4a.setProcessChannelMode(QProcess::MergedChannels);
+        po4a.setWorkingDirectory(merged.path());
+        po4a.start(QStringLiteral(PO4A),
+                   {QStringLiteral("--no-translations"), QStringLiteral("--srcdir"), source,
+                    QStringLiteral("--destdir"), merged.path(),
+                    source + QStringLiteral("/translations/help/po4a.cfg")});
+        QVERIFY(po4a.waitForFinished(120000));
+        QVERIFY2(po4a.exitCode() == 0, po4a.readAll().constData());
+        QStringList unfinished;
+        for (const QString& language : languages()) {
+            const QString name = QStringLiteral("/translations/help/%1.po").arg(language);
+            const QString path =
+                QFile::exists(merged.path() + name) ? merged.path() + name : source + name;
+            const QList<PoEntry> entries = readPo(path);
+            QVERIFY2(entries.size() > 100, qPrintable(path));
+            for (const PoEntry& e : entries) {
+                if (e.fuzzy || e.msgstr.isEmpty())
+                    unfinished << QStringLiteral("%1 (%2): %3")
+                                      .arg(language,
+                                           e.fuzzy ? QStringLiteral("changed")
+                                                   : QStringLiteral("new"),
+                                           e.msgid.left(120));
+            }
+        }
+        QVERIFY2(unfinished.isEmpty(),
+                 qPrintable(QStringLiteral("help paragraphs to translate (run the "
+                                           "update_help_translations target):\n") +
+                            unfinished.join(QLatin1Char('\n'))));
     }
 
     void everyHelpFileHasTheEnglishAnchors_data() { addLanguageRows(); }
@@ -197,9 +301,8 @@ private slots:
             anchors(QStringLiteral(PAIRLORE_SOURCE_DIR "/data/Pairlore.html"));
         QVERIFY(english.contains(QStringLiteral("id=contents")) ||
                 english.contains(QStringLiteral("name=contents")));
-        QCOMPARE(
-            anchors(QStringLiteral(PAIRLORE_SOURCE_DIR "/data/Pairlore_%1.html").arg(language)),
-            english);
+        QCOMPARE(anchors(QStringLiteral(PAIRLORE_BUILD_DIR "/Pairlore_%1.html").arg(language)),
+                 english);
     }
 
     void theLanguageIsTheFirstOneTranslated_data() {
