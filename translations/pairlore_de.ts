@@ -892,6 +892,15 @@
         <source>Clear the records of every pairing? This cannot be undone.</source>
         <translation>Die Statistik aller Paarungen löschen? Das kann nicht rückgängig gemacht werden.</translation>
     </message>
+    <message>
+        <source>The latest games could not be saved. Pairlore tries again after the next game.</source>
+        <translation>Die letzten Spiele konnten nicht gespeichert werden. Pairlore versucht es nach dem nächsten Spiel erneut.</translation>
+    </message>
+    <message>
+        <source>The records file is full: the %1 pairings played longest ago were dropped.</source>
+        <extracomment>%1 is a number of pairings.</extracomment>
+        <translation>Die Statistikdatei ist voll: Die %1 Paarungen, die am längsten zurückliegen, wurden entfernt.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

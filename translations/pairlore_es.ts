@@ -892,6 +892,15 @@
         <source>Clear the records of every pairing? This cannot be undone.</source>
         <translation>¿Borrar las estadísticas de todos los enfrentamientos? No se puede deshacer.</translation>
     </message>
+    <message>
+        <source>The latest games could not be saved. Pairlore tries again after the next game.</source>
+        <translation>No se pudieron guardar las últimas partidas. Pairlore lo intentará de nuevo después de la próxima partida.</translation>
+    </message>
+    <message>
+        <source>The records file is full: the %1 pairings played longest ago were dropped.</source>
+        <extracomment>%1 is a number of pairings.</extracomment>
+        <translation>El archivo de estadísticas está lleno: se quitaron los %1 enfrentamientos jugados hace más tiempo.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

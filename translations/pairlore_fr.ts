@@ -892,6 +892,15 @@
         <source>Clear the records of every pairing? This cannot be undone.</source>
         <translation>Effacer les statistiques de tous les duels&#x202f;? Cette action est irréversible.</translation>
     </message>
+    <message>
+        <source>The latest games could not be saved. Pairlore tries again after the next game.</source>
+        <translation>Les dernières parties n’ont pas pu être enregistrées. Pairlore réessaiera après la prochaine partie.</translation>
+    </message>
+    <message>
+        <source>The records file is full: the %1 pairings played longest ago were dropped.</source>
+        <extracomment>%1 is a number of pairings.</extracomment>
+        <translation>Le fichier des statistiques est plein : les %1 duels joués il y a le plus longtemps ont été retirés.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

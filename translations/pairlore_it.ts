@@ -892,6 +892,15 @@
         <source>Clear the records of every pairing? This cannot be undone.</source>
         <translation>Cancellare le statistiche di tutte le sfide? L’operazione non può essere annullata.</translation>
     </message>
+    <message>
+        <source>The latest games could not be saved. Pairlore tries again after the next game.</source>
+        <translation>Non è stato possibile salvare le ultime partite. Pairlore riproverà dopo la prossima partita.</translation>
+    </message>
+    <message>
+        <source>The records file is full: the %1 pairings played longest ago were dropped.</source>
+        <extracomment>%1 is a number of pairings.</extracomment>
+        <translation>Il file delle statistiche è pieno: le %1 sfide giocate meno di recente sono state rimosse.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

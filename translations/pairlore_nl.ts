@@ -892,6 +892,15 @@
         <source>Clear the records of every pairing? This cannot be undone.</source>
         <translation>De statistieken van alle duels wissen? Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
+    <message>
+        <source>The latest games could not be saved. Pairlore tries again after the next game.</source>
+        <translation>De laatste spellen konden niet worden opgeslagen. Pairlore probeert het na het volgende spel opnieuw.</translation>
+    </message>
+    <message>
+        <source>The records file is full: the %1 pairings played longest ago were dropped.</source>
+        <extracomment>%1 is a number of pairings.</extracomment>
+        <translation>Het statistiekenbestand is vol: de %1 duels die het langst geleden zijn gespeeld, zijn verwijderd.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

@@ -892,6 +892,15 @@
         <source>Clear the records of every pairing? This cannot be undone.</source>
         <translation>Wyczyścić statystyki wszystkich pojedynków? Tego nie można cofnąć.</translation>
     </message>
+    <message>
+        <source>The latest games could not be saved. Pairlore tries again after the next game.</source>
+        <translation>Nie udało się zapisać ostatnich gier. Pairlore spróbuje ponownie po następnej grze.</translation>
+    </message>
+    <message>
+        <source>The records file is full: the %1 pairings played longest ago were dropped.</source>
+        <extracomment>%1 is a number of pairings.</extracomment>
+        <translation>Plik statystyk jest pełny: usunięto pojedynki rozegrane najdawniej (%1).</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

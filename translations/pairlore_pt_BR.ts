@@ -892,6 +892,15 @@
         <source>Clear the records of every pairing? This cannot be undone.</source>
         <translation>Limpar as estatísticas de todos os confrontos? Isso não pode ser desfeito.</translation>
     </message>
+    <message>
+        <source>The latest games could not be saved. Pairlore tries again after the next game.</source>
+        <translation>Não foi possível salvar as últimas partidas. O Pairlore tentará de novo após a próxima partida.</translation>
+    </message>
+    <message>
+        <source>The records file is full: the %1 pairings played longest ago were dropped.</source>
+        <extracomment>%1 is a number of pairings.</extracomment>
+        <translation>O arquivo de estatísticas está cheio: os %1 confrontos jogados há mais tempo foram removidos.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

@@ -1,6 +1,7 @@
 #include "PlayTable.h"
 
 #include "CardLib.h"
+#include "ElidedLabel.h"
 #include "HelpViewer.h"
 #include "PlayerNames.h"
 #include "ProgramIcon.h"
@@ -64,6 +65,7 @@ PlayTable::PlayTable(PlayTableServices services, QWidget* parent)
     m_table = new TableWidget(*this);
     setCentralWidget(m_table);
     m_winnersBox = new QLabel(QStringLiteral(" "), m_table);
+    m_winnersBox->setObjectName(QStringLiteral("winnersBox"));
     m_winnersBox->setGeometry(kWinnersBoxRect);
     m_winnersBox->setAutoFillBackground(true);
     QPalette winnerPalette = m_winnersBox->palette();
@@ -76,6 +78,8 @@ PlayTable::PlayTable(PlayTableServices services, QWidget* parent)
     m_winnersBox->setFont(winnerFont);
     m_winnersBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_winnersBox->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The players' names are shown as typed: nothing in them is ever taken as markup.
+    m_winnersBox->setTextFormat(Qt::PlainText);
     m_winnersBox->hide();
 
     createMenus();
@@ -166,12 +170,13 @@ void PlayTable::createStatusBar() {
     bar->setObjectName(QStringLiteral("StatusBar1"));
     bar->setFixedHeight(kStatusBarHeight);
     bar->setSizeGripEnabled(false);
-    // A panel's accessible name is what it shows (a label's own text), so a screen reader's
-    // "read the status bar" gives the scores and the turn; its description says what it is.
+    // A panel's accessible name is its whole text, so a screen reader's "read the status
+    // bar" gives the scores and the turn; its description says what it is. A text too wide
+    // for its panel (a long name) is cut in the middle, never widening the window.
     const std::array<QString, 4> purposes{QString(), tr("Player one score"), tr("Turn"),
                                           tr("Player two score")};
     for (int panel = 1; panel <= 3; ++panel) {
-        auto* label = new QLabel(bar);
+        auto* label = new ElidedLabel(bar);
         label->setObjectName(QStringLiteral("Panel%1").arg(panel));
         label->setAccessibleDescription(purposes[static_cast<size_t>(panel)]);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -183,7 +188,7 @@ void PlayTable::createStatusBar() {
 }
 
 QString PlayTable::panelText(int panel) const {
-    return m_panels[static_cast<size_t>(panel)]->text();
+    return m_panels[static_cast<size_t>(panel)]->fullText();
 }
 
 QString PlayTable::winnerText() const {
@@ -215,8 +220,7 @@ void PlayTable::setTimer2Enabled(bool enabled) {
 }
 
 void PlayTable::setPanelText(int panel, const QString& text) {
-    QLabel* label = m_panels[static_cast<size_t>(panel)];
-    label->setText(text);
+    m_panels[static_cast<size_t>(panel)]->setFullText(text);
 }
 
 void PlayTable::announce(const QString& text) {
@@ -350,9 +354,10 @@ bool PlayTable::setOuterRect(const QRect& outer) {
 }
 
 QSize PlayTable::minimumInnerSize() const {
-    // The menu bar, a usable table and the status bar with its three panels side by side.
+    // The menu bar, a usable table and the status bar with its three panels side by side,
+    // each at least its least width (a long name in one is cut to fit).
     const int width = std::max({kMinimumTableWidth, menuBar()->sizeHint().width(),
-                                statusBar()->sizeHint().width(), minimumSizeHint().width()});
+                                statusBar()->minimumSizeHint().width(), minimumSizeHint().width()});
     return {width, menuBar()->sizeHint().height() + kMinimumTableHeight + kStatusBarHeight};
 }
 

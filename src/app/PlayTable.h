@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 
+class ElidedLabel;
 class QAction;
 class QLabel;
 class RecordsWindow;
@@ -72,7 +73,9 @@ public:
     TableCanvas& canvas() { return m_canvas; }
     OptionValues& options() { return m_options; }
     CommonVariables& common() { return m_common; }
+    // The whole text of a status bar panel (which may show it cut to fit).
     QString panelText(int panel) const;
+    ElidedLabel* panel(int panel) const { return m_panels[static_cast<size_t>(panel)]; }
     QString winnerText() const;
     bool winnerVisible() const;
     QWidget* tableWidget() const;
@@ -150,7 +153,7 @@ private:
     std::shared_ptr<EventClock> m_clock;
     TableWidget* m_table = nullptr;
     QLabel* m_winnersBox = nullptr;
-    std::array<QLabel*, 4> m_panels{};
+    std::array<ElidedLabel*, 4> m_panels{};
     Announcer m_announcer{this};
     frmOptions* m_optionsDialog = nullptr;
     bool m_ending = false;

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QStandardPaths>
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,7 +39,7 @@ int main(int argc, char* argv[]) {
 
     PlayTableServices services;
     services.settingsPath = settingsPath;
-    services.recordsFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    services.recordsFolder = recordsFolderPath();
     // The orderly exit ends the process at once, also from inside a pause of a turn, so no
     // code of that turn runs afterwards. The lock is released by the OS with us.
     services.endProcess = [] {

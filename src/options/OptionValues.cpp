@@ -40,3 +40,12 @@ QString defaultPlayerName(int i) {
     // Stored in English in every language; shownPlayerName() gives the shown one.
     return i == 1 ? QStringLiteral("Player One") : QStringLiteral("Player Two");
 }
+
+QString clampedName(const QString& name) {
+    if (name.size() <= kMaxNameLength)
+        return name;
+    qsizetype end = kMaxNameLength;
+    if (name.at(end - 1).isHighSurrogate())
+        --end;
+    return name.left(end);
+}

@@ -56,3 +56,12 @@ int delaySeconds(const QString& text);
 
 // The default typed name of player i ("Player One", "Player Two").
 QString defaultPlayerName(int i);
+
+// The most a typed name (and a card back's name) may hold, in UTF-16 code units: room for a
+// full name with a middle one, and still short enough to stand in a status bar panel and a
+// sentence. The name boxes take no more, and a longer name from the settings file is cut to
+// it when read, so the file written back stays small whatever it held.
+inline constexpr int kMaxNameLength = 32;
+
+// The name cut to kMaxNameLength, never between the two halves of a surrogate pair.
+QString clampedName(const QString& name);

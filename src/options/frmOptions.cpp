@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QSlider>
 #include <QTabBar>
@@ -110,7 +112,13 @@ frmOptions::frmOptions(OptionValues& values, CommonVariables& common, MainWindow
 frmOptions::~frmOptions() = default;
 
 void frmOptions::buildControls() {
-    TabStrip1 = place(new QTabBar(this), QStringLiteral("TabStrip1"), 0, 0, 473, 21);
+    // Everything but Ok and Cancel stands on a page of the design size, which a screen too
+    // small for the dialog shows in a scroll area (see fitToRoom).
+    m_page = new QWidget(this);
+    m_page->setObjectName(QStringLiteral("optionsPage"));
+    m_page->setGeometry(0, 0, kClientWidth, kClientHeight);
+    m_page->installEventFilter(this);
+    TabStrip1 = place(new QTabBar(m_page), QStringLiteral("TabStrip1"), 0, 0, 473, 21);
     TabStrip1->setExpanding(false);
     TabStrip1->setUsesScrollButtons(false);
     for (const char* caption : {kPlayersTab, kDeckTab, kDelayTab, kOnExitTab})
@@ -118,7 +126,7 @@ void frmOptions::buildControls() {
 
     for (int i = 1; i <= 2; ++i) {
         const auto n = static_cast<size_t>(i);
-        auto* frame = new QGroupBox(i == 1 ? tr("Player One") : tr("Player Two"), this);
+        auto* frame = new QGroupBox(i == 1 ? tr("Player One") : tr("Player Two"), m_page);
         PlayerFrame[n] =
             place(frame, QStringLiteral("Player%1Frame").arg(i), i == 1 ? 15 : 237, 56, 211, 104);
         PlayerPerson[n] = place(new QRadioButton(tr("Person"), frame), indexed("PlayerPerson", i),
@@ -126,13 +134,14 @@ void frmOptions::buildControls() {
         PlayerComputer[n] = place(new QRadioButton(tr("Computer"), frame),
                                   indexed("PlayerComputer", i), 12, 50, 69, 19);
         PlayerName[n] = place(new QLineEdit(frame), indexed("PlayerName", i), 74, 28, 103, 20);
+        PlayerName[n]->setMaxLength(kMaxNameLength);
         Slider[n] = place(new QSlider(Qt::Horizontal, frame), indexed("Slider", i), 69, 76, 86, 16);
         Slider[n]->setRange(kMinSkill, kMaxSkill);
         lblS1[n] = place(new QLabel(tr("Novice"), frame), indexed("lblS1", i), 32, 76, 47, 12);
         lblS2[n] = place(new QLabel(tr("Expert"), frame), indexed("lblS2", i), 157, 77, 36, 12);
     }
 
-    FlipTimeFrame = place(new QGroupBox(tr("Delay time in seconds"), this),
+    FlipTimeFrame = place(new QGroupBox(tr("Delay time in seconds"), m_page),
                           QStringLiteral("FlipTimeFrame"), 6, 29, 453, 181);
     struct DelayRow {
         const char* caption;
@@ -166,20 +175,22 @@ void frmOptions::buildControls() {
     alignDelayRows();
 
     OnExitFrame =
-        place(new QGroupBox(tr("On Exit"), this), QStringLiteral("OnExitFrame"), 5, 57, 453, 134);
+        place(new QGroupBox(tr("On Exit"), m_page), QStringLiteral("OnExitFrame"), 5, 57, 453, 134);
     SaveOptionsOnExitCheck = place(new QCheckBox(tr("Remember Options on Exit"), OnExitFrame),
                                    QStringLiteral("SaveOptionsOnExitCheck"), 25, 34, 165, 19);
 
     lblBackOfCardName =
-        place(new QLabel(this), QStringLiteral("lblBackOfCardName"), 6, 218, 455, 18);
+        place(new QLabel(m_page), QStringLiteral("lblBackOfCardName"), 6, 218, 455, 18);
     lblBackOfCardName->setFrameStyle(QFrame::Box | QFrame::Plain);
+    // A back's name may come from the settings file: shown as it is, never as markup.
+    lblBackOfCardName->setTextFormat(Qt::PlainText);
     lblBackOfCardName->setAlignment(Qt::AlignCenter);
     QFont bold = lblBackOfCardName->font();
     bold.setBold(true);
     lblBackOfCardName->setFont(bold);
 
     CardBacks = new CardBackPicker([this] { return chosenBackRow(); },
-                                   [this](int row) { chooseBack(row); }, this);
+                                   [this](int row) { chooseBack(row); }, m_page);
     CardBacks->setCells(m_cells);
     CardBacks->hide();
 
@@ -365,6 +376,11 @@ void frmOptions::load(const std::function<void()>& readSettings) {
 
 void frmOptions::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    if (const QScreen* where = screen()) {
+        // Room for the frame the window manager adds: a title bar and thin borders.
+        const QSize frame(16, 48);
+        fitToRoom(where->availableGeometry().size() - frame);
+    }
     if (!m_fittedToFont) {
         // Measuring every text is left to the first showing, so a game that never opens the
         // options does not pay for it at start.
@@ -375,11 +391,35 @@ void frmOptions::showEvent(QShowEvent* event) {
         activate();
 }
 
+void frmOptions::fitToRoom(const QSize& room) {
+    if (m_scroll || (kClientWidth <= room.width() && kClientHeight <= room.height()))
+        return;
+    // Too small a screen for the design size (a large scale on a small screen): the page
+    // scrolls, and Ok and Cancel stand below it, always in view.
+    const int gap = 4;
+    const int buttonHeight = CmdOK->height();
+    const QSize size(std::clamp(room.width(), 2 * buttonHeight, kClientWidth),
+                     std::clamp(room.height(), 3 * buttonHeight, kClientHeight));
+    setFixedSize(size);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("optionsScroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidget(m_page); // keeps its size; the thumbnails scroll with it
+    m_scroll->setGeometry(0, 0, size.width(), size.height() - buttonHeight - 2 * gap);
+    m_scroll->show();
+    const int top = size.height() - buttonHeight - gap;
+    const int half = (size.width() - 3 * gap) / 2;
+    CmdOK->setGeometry(gap, top, half, buttonHeight);
+    CmdCancel->setGeometry(2 * gap + half, top, size.width() - 3 * gap - half, buttonHeight);
+    CmdOK->raise();
+    CmdCancel->raise();
+}
+
 void frmOptions::activate() {
     SetPlayerNames(m_values, m_common);
     SnapshotOptions(QStringLiteral("Save"));
     refreshControls();
-    m_cells = cardBackCellsFor(width(), height());
+    m_cells = cardBackCellsFor(m_page->width(), m_page->height());
     CardBacks->setCells(m_cells);
     switchTab();
 }
@@ -407,21 +447,27 @@ void frmOptions::switchTab() {
 }
 
 void frmOptions::DrawCardBacks() {
-    // Painted from paintEvent, so the thumbnails come back after being covered.
+    // Painted with the page, so the thumbnails come back after being covered.
     m_thumbnailsShown = true;
-    update();
+    m_page->update();
 }
 
 void frmOptions::clearCardBacks() {
     m_thumbnailsShown = false;
-    update();
+    m_page->update();
 }
 
-void frmOptions::paintEvent(QPaintEvent* event) {
-    QDialog::paintEvent(event);
+bool frmOptions::eventFilter(QObject* watched, QEvent* event) {
+    // The thumbnails are painted on the page, under its controls.
+    if (watched == m_page && event->type() == QEvent::Paint)
+        paintThumbnails();
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmOptions::paintThumbnails() {
     if (!m_thumbnailsShown)
         return;
-    QPainter painter(this);
+    QPainter painter(m_page);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int row = 1; row <= kCardBackRows; ++row) {
         const QRect c = m_cells.cell(row);
@@ -434,7 +480,8 @@ void frmOptions::mousePressEvent(QMouseEvent* event) {
     // Only the visible thumbnails choose a back; elsewhere and on other tabs a press does
     // nothing.
     if (m_thumbnailsShown) {
-        const QPoint p = event->position().toPoint();
+        // A press on the page comes here in the dialog's places; the cells are the page's.
+        const QPoint p = m_page->mapFrom(this, event->position().toPoint());
         if (const auto row = cardBackRowAt(m_cells, p.x(), p.y()))
             chooseBack(*row);
     }

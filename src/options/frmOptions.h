@@ -19,6 +19,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QRadioButton;
 class QSlider;
 class QTabBar;
@@ -44,6 +45,11 @@ public:
     void DrawCardBacks();
 
     void accept() override; // Ok
+
+    // Fits the dialog into `room` (the screen's free area less the window frame): when the
+    // design size does not fit, the controls scroll and Ok and Cancel stay in view below
+    // them. A dialog that fits keeps its design layout. Done when the dialog is shown.
+    void fitToRoom(const QSize& room);
     void reject() override; // Cancel
 
 signals:
@@ -52,11 +58,12 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void buildControls();
+    void paintThumbnails();
     void connectControls();
     void setTabOrderChain();
     void fitTextsToFont();
@@ -101,4 +108,6 @@ private:
     CardBackPicker* CardBacks = nullptr; // the keyboard's way onto the thumbnails
     QPushButton* CmdOK = nullptr;
     QPushButton* CmdCancel = nullptr;
+    QWidget* m_page = nullptr;       // every control but Ok and Cancel
+    QScrollArea* m_scroll = nullptr; // only on a screen too small for the dialog
 };

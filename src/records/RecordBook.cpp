@@ -1,6 +1,18 @@
 #include "RecordBook.h"
 
 #include <algorithm>
+#include <limits>
+
+namespace {
+
+// Counts stop at the largest int rather than wrap: a file of counts a program cannot hold
+// would be set aside at the next start.
+void addUpTo(int& count, int amount) {
+    count = amount > std::numeric_limits<int>::max() - count ? std::numeric_limits<int>::max()
+                                                             : count + amount;
+}
+
+} // namespace
 
 bool isRecordable(const GameResult& result) {
     const auto& [one, two] = result.players;
@@ -45,22 +57,28 @@ bool RecordBook::add(const GameResult& result, const QDateTime& when) {
     // seatOf[s]: the seat (0 or 1) that side s of the record took in this game.
     const bool sameSeats = record.sideOf(seats[0]) == 0;
     const std::array<int, 2> seatOf{sameSeats ? 0 : 1, sameSeats ? 1 : 0};
-    ++record.games;
+    // Once games are full, no more are counted, so wins and ties keep adding up to games;
+    // the other counts carry on, each up to its own limit.
+    const bool counted = record.games < std::numeric_limits<int>::max();
+    if (counted)
+        ++record.games;
     for (size_t s = 0; s < 2; ++s) {
         const auto seat = static_cast<size_t>(seatOf[s]);
-        record.pairs[s] += result.pairs[seat];
+        addUpTo(record.pairs[s], result.pairs[seat]);
         record.bestGame[s] = std::max(record.bestGame[s], result.pairs[seat]);
         record.longestRun[s] = std::max(record.longestRun[s], result.longestRun[seat]);
     }
     const int p0 = result.pairs[static_cast<size_t>(seatOf[0])];
     const int p1 = result.pairs[static_cast<size_t>(seatOf[1])];
     if (p0 == p1) {
-        ++record.ties;
+        if (counted)
+            ++record.ties;
         record.streak = {0, 0}; // a tie ends both streaks
     } else {
         const size_t winner = p0 > p1 ? 0 : 1;
-        ++record.wins[winner];
-        ++record.streak[winner];
+        if (counted)
+            ++record.wins[winner];
+        addUpTo(record.streak[winner], 1);
         record.streak[1 - winner] = 0;
         record.longestStreak[winner] =
             std::max(record.longestStreak[winner], record.streak[winner]);

@@ -1,16 +1,138 @@
 #include "RecordStore.h"
 
+#include "NativePath.h"
 #include "RecordsFile.h"
 #include "SettingsFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
+
+#include <algorithm>
+#include <optional>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#else
+#include <QLockFile>
+#endif
 
 namespace {
 
-// A pairing takes a few hundred bytes; a file beyond this is damaged, not read to its end.
-constexpr qsizetype kRecordsFileCap = 4 * 1024 * 1024;
+// The names tried for a file set aside, records-set-aside-1.json and on.
+constexpr int kSetAsideNames = 1000;
+// How long a copy waits for the other to finish its write; it takes well under a second.
+constexpr int kLockWaitMs = 5000;
+// A scratch file of a write is this old only when the write was cut off.
+constexpr qint64 kStaleScratchSeconds = 5 * 60;
+
+// The folder that really holds the file: through a link that leads to a regular file, the
+// folder of that file, so two links to one file share one lock.
+QString folderHolding(const QString& file) {
+#ifdef Q_OS_UNIX
+    if (settingsFileKind(file) == SettingsFileKind::LinkToRegular) {
+        if (char* real = ::realpath(nativePath(file).constData(), nullptr)) {
+            const QString target = pathFromNative(real);
+            std::free(real);
+            return folderOfPath(target);
+        }
+    }
+#endif
+    return folderOfPath(file);
+}
+
+// An exclusive lock on a private lock file, held while it lives. Where it cannot be had in
+// time (or at all) the work goes on without it: a game is better recorded unguarded than
+// not at all.
+class FileLock {
+public:
+    explicit FileLock(const QString& path) {
+#ifdef Q_OS_UNIX
+        // As the single-copy lock: never through a link, never inherited, private to the
+        // user, and only a regular file of the user's own.
+        m_fd = ::open(nativePath(path).constData(),
+                      O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+        struct stat info {};
+        if (m_fd >= 0 &&
+            (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+        for (int waited = 0; m_fd >= 0; waited += 10) {
+            if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
+                return;
+            if ((errno != EWOULDBLOCK && errno != EINTR) || waited >= kLockWaitMs)
+                break;
+            QThread::msleep(10);
+        }
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+#else
+        m_lock.emplace(path);
+        m_lock->setStaleLockTime(30000);
+        m_lock->tryLock(kLockWaitMs);
+#endif
+    }
+    ~FileLock() {
+#ifdef Q_OS_UNIX
+        if (m_fd >= 0)
+            ::close(m_fd); // releases the lock
+#endif
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+#ifdef Q_OS_UNIX
+    int m_fd = -1;
+#else
+    std::optional<QLockFile> m_lock;
+#endif
+};
+
+// Moves `from` to `to` unless something (even a dangling link) is at `to`.
+bool renameNoReplace(const QString& from, const QString& to) {
+#ifdef Q_OS_UNIX
+    const QByteArray source = nativePath(from);
+    const QByteArray target = nativePath(to);
+#ifdef Q_OS_LINUX
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
+        0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+#endif
+    // A hard link is made only where nothing is; then the old name goes.
+    if (::link(source.constData(), target.constData()) != 0)
+        return false;
+    ::unlink(source.constData());
+    return true;
+#else
+    return !QFileInfo(to).exists() && !QFileInfo(to).isSymLink() && QFile::rename(from, to);
+#endif
+}
+
+// Whether `name` is one a write of `file` gives its scratch file: the file's name, a dot and
+// a random number in base 36.
+bool isScratchName(const QString& name, const QString& file) {
+    if (!name.startsWith(file + u'.'))
+        return false;
+    const QStringView suffix = QStringView(name).mid(file.size() + 1);
+    if (suffix.isEmpty() || suffix.size() > 13)
+        return false;
+    return std::all_of(suffix.begin(), suffix.end(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z');
+    });
+}
 
 } // namespace
 
@@ -44,7 +166,7 @@ void RecordStore::load() {
     }
     QByteArray bytes;
     bool cut = false;
-    if (!readRegularFile(filePath(), kRecordsFileCap, bytes, cut)) {
+    if (!readRegularFile(filePath(), kFileCap, bytes, cut)) {
         // Something that is there but cannot be read is not ours to replace.
         m_persistent = false;
         return;
@@ -58,46 +180,110 @@ void RecordStore::load() {
     }
     // Keep the file for whoever wants to look at it or for a newer program, and begin
     // afresh. If it cannot be moved, it must not be overwritten either.
-    const QString aside = freeSetAsideName();
-    if (QFile::rename(filePath(), aside)) {
-        m_setAside = aside;
-    } else {
+    if (!setAside())
         m_persistent = false;
-    }
     m_book = RecordBook();
 }
 
-QString RecordStore::freeSetAsideName() const {
+bool RecordStore::setAside() {
+    // The first free name: anything already there, a dangling link too, is passed over and
+    // left as it is.
     const QDir dir(m_folder);
-    for (int n = 1;; ++n) {
+    for (int n = 1; n <= kSetAsideNames; ++n) {
         const QString name = dir.filePath(QStringLiteral("records-set-aside-%1.json").arg(n));
-        if (!QFileInfo::exists(name))
-            return name;
+        if (settingsFileKind(name) != SettingsFileKind::Missing)
+            continue;
+        if (renameNoReplace(filePath(), name)) {
+            m_setAside = name;
+            return true;
+        }
+        // Taken meanwhile: the next one. Any other failure will not pass with another name.
+        if (settingsFileKind(name) == SettingsFileKind::Missing)
+            return false;
     }
+    return false;
+}
+
+void RecordStore::removeStaleScratch() const {
+#ifdef Q_OS_UNIX
+    // A write killed midway leaves its scratch file beside the file. Ours are removed once
+    // they are old enough that no write can still be making them.
+    const QString file = QString::fromLatin1(kFileName);
+    const QDir dir(m_folder);
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const QStringList names =
+        dir.entryList({file + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (!isScratchName(name, file))
+            continue;
+        const QByteArray path = nativePath(dir.filePath(name));
+        struct stat info {};
+        if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode) &&
+            info.st_uid == ::geteuid() && now - info.st_mtime > kStaleScratchSeconds)
+            ::unlink(path.constData());
+    }
+#endif
 }
 
 bool RecordStore::save() {
-    if (!m_persistent)
+    // A folder that cannot be made, or something at the file's place that is not ours to
+    // replace, stays so: the records are kept for the session.
+    const SettingsFileKind kind = settingsFileKind(filePath());
+    if (!makeFolder(m_folder) || kind == SettingsFileKind::Other ||
+        (kind == SettingsFileKind::LinkToRegular && m_throughLink == ThroughLink::Refuse)) {
+        m_persistent = false;
         return false;
-    const bool written = makeFolder(m_folder) &&
-                         writeSettingsFile(filePath(), RecordsFile::encode(m_book), m_throughLink);
-    if (!written)
-        m_persistent = false; // the records live on in memory for the session
-    return written;
+    }
+    size_t kept = 0;
+    const QByteArray bytes = RecordsFile::encode(m_book, kFileCap, kept);
+    if (!writeSettingsFile(filePath(), bytes, m_throughLink))
+        return false; // tried again after the next game
+    if (kept < m_book.pairings().size()) {
+        m_dropped += m_book.pairings().size() - kept;
+        auto pairings = m_book.pairings();
+        pairings.resize(kept);
+        m_book = RecordBook(std::move(pairings));
+    }
+    return true;
 }
 
 bool RecordStore::record(const GameResult& result, const QDateTime& when) {
     if (!isRecordable(result))
         return false;
-    // Another copy of the program may have added games since the last look.
+    if (!m_loaded)
+        load();
+    if (!m_persistent) {
+        m_book.add(result, when);
+        return true;
+    }
+    m_unsaved.push_back({result, when});
+    makeFolder(m_folder);
+    // Another copy of the program may have added games since the last look: the file is
+    // read again and written back with this session's games added, while that copy waits.
+    const FileLock lock(folderHolding(filePath()) + u'/' + QLatin1String(kLockName));
+    removeStaleScratch();
+    const RecordBook held = m_book;
     load();
-    m_book.add(result, when);
-    save();
+    if (!m_persistent) {
+        // The file cannot be read any more: what this session holds goes on in memory.
+        m_book = held;
+        m_book.add(result, when);
+        m_unsaved.clear();
+        return true;
+    }
+    for (const Game& game : m_unsaved)
+        m_book.add(game.result, game.when);
+    if (save() || !m_persistent)
+        m_unsaved.clear();
     return true;
 }
 
 void RecordStore::clear() {
     m_loaded = true;
     m_book.clear();
+    m_unsaved.clear();
+    if (!m_persistent)
+        return;
+    const FileLock lock(folderHolding(filePath()) + u'/' + QLatin1String(kLockName));
     save();
 }

@@ -1,9 +1,13 @@
-// Keeps the records in records.json in a folder of the user's (the application data
-// folder in the program). The file is read when first needed, and read again before every
-// game is added, so two copies of the program running side by side both count their games;
-// each change is written whole and atomically. A damaged file, or one of a version this
-// program cannot read, is set aside under a name of its own and a fresh record begins; it
-// is never overwritten. Where the folder cannot be written, the records last the session.
+// Keeps the records in records.json in a folder of the user's (their data folder in the
+// program). The file is read when first needed, and read again before every game is added,
+// under a lock that two copies of the program running side by side take in turn, so both
+// count their games; each change is written whole and atomically, compact, and never larger
+// than a read takes: when the records would outgrow it, the pairings played longest ago are
+// dropped, and the Records window says so. A damaged file, or one of a version this program
+// cannot read, is set aside under a name of its own and a fresh record begins; it is never
+// overwritten. A write that fails (a full disk) is tried again, with every game not yet
+// written, after the next finished game. Where the folder cannot be used at all, the records
+// last the session.
 #pragma once
 
 #include "RecordBook.h"
@@ -11,12 +15,19 @@
 
 #include <QString>
 
+#include <vector>
+
 class RecordStore {
 public:
     // `folder` holds the file; empty keeps the records for the session only.
     explicit RecordStore(QString folder);
 
     static constexpr const char* kFileName = "records.json";
+    // The lock two copies take in turn around a read and the write after it.
+    static constexpr const char* kLockName = "records.lock";
+    // No more than this is read of the file; a file beyond it is damaged. A pairing takes
+    // about 300 bytes, so this holds more than ten thousand of them.
+    static constexpr qsizetype kFileCap = 4 * 1024 * 1024;
 
     // The records, read from the file at the first call.
     const RecordBook& book();
@@ -28,6 +39,11 @@ public:
 
     // Whether the records reach a file; false for the session only.
     bool persistent() const { return m_persistent; }
+    // Whether games of this session wait to be written, as the last write failed.
+    bool hasUnsaved() const { return !m_unsaved.empty(); }
+    // How many pairings, played longest ago, were dropped in this session to keep the file
+    // within what a read takes.
+    size_t droppedPairings() const { return m_dropped; }
     // The file's full path; empty without a folder.
     QString filePath() const;
     // Where a damaged or unreadable-version file was put aside in this session; empty if
@@ -35,15 +51,24 @@ public:
     QString setAsidePath() const { return m_setAside; }
 
 private:
+    struct Game {
+        GameResult result;
+        QDateTime when;
+    };
+
     void load();
     bool save();
-    QString freeSetAsideName() const;
+    bool setAside();
+    void removeStaleScratch() const;
 
     QString m_folder;
     RecordBook m_book;
     bool m_loaded = false;
     bool m_persistent = true;
     QString m_setAside;
+    size_t m_dropped = 0;
+    // Games recorded in this session that the file does not hold yet.
+    std::vector<Game> m_unsaved;
     // Whether a write may go through a link at the file's place: only when it led to records.
     ThroughLink m_throughLink = ThroughLink::Refuse;
 };

@@ -128,8 +128,19 @@ private:
 
 } // namespace
 
-QByteArray encode(const RecordBook& book) {
-    QJsonArray pairings;
+QByteArray encode(const RecordBook& book, qsizetype cap, size_t& kept) {
+    // The frame around the list, then each pairing on its own, so the file can stop at the
+    // last pairing that fits.
+    QJsonObject root;
+    root.insert(QStringLiteral("format"), QString::fromLatin1(kFormat));
+    root.insert(QStringLiteral("version"), kVersion);
+    root.insert(QStringLiteral("pairings"), QJsonArray());
+    const QByteArray frame = QJsonDocument(root).toJson(QJsonDocument::Compact);
+    const QByteArray emptyList = QByteArrayLiteral("\"pairings\":[]");
+    const qsizetype listAt = frame.indexOf(emptyList) + emptyList.size() - 1;
+
+    QByteArray list;
+    kept = 0;
     for (const PairingRecord& r : book.pairings()) {
         QJsonObject o;
         o.insert(QStringLiteral("players"),
@@ -143,13 +154,23 @@ QByteArray encode(const RecordBook& book) {
         o.insert(QStringLiteral("streak"), pairOf(r.streak));
         o.insert(QStringLiteral("longestStreak"), pairOf(r.longestStreak));
         o.insert(QStringLiteral("lastPlayed"), r.lastPlayed.toUTC().toString(Qt::ISODateWithMs));
-        pairings.append(o);
+        const QByteArray one = QJsonDocument(o).toJson(QJsonDocument::Compact);
+        const qsizetype comma = kept > 0 ? 1 : 0;
+        if (frame.size() + list.size() + comma + one.size() > cap)
+            break;
+        if (comma)
+            list += ',';
+        list += one;
+        ++kept;
     }
-    QJsonObject root;
-    root.insert(QStringLiteral("format"), QString::fromLatin1(kFormat));
-    root.insert(QStringLiteral("version"), kVersion);
-    root.insert(QStringLiteral("pairings"), pairings);
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    QByteArray bytes = frame;
+    bytes.insert(listAt, list);
+    return bytes;
+}
+
+QByteArray encode(const RecordBook& book) {
+    size_t kept = 0;
+    return encode(book, std::numeric_limits<qsizetype>::max(), kept);
 }
 
 Decoded decode(const QByteArray& bytes) {

@@ -49,7 +49,11 @@ struct Decoded {
     QString problem; // what was wrong, for the developer; empty when Read
 };
 
+// The book as compact JSON (the file above without its blanks).
 QByteArray encode(const RecordBook& book);
+// As encode(), no longer than `cap` bytes: the pairings in their order, most recent first,
+// as many as fit whole; `kept` tells how many did.
+QByteArray encode(const RecordBook& book, qsizetype cap, size_t& kept);
 Decoded decode(const QByteArray& bytes);
 
 } // namespace RecordsFile

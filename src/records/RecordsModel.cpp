@@ -1,5 +1,6 @@
 #include "RecordsModel.h"
 
+#include "ElidedLabel.h"
 #include "PlayerNames.h"
 
 #include <QFont>
@@ -171,6 +172,15 @@ QVariant RecordsModel::data(const QModelIndex& index, int role) const {
         return {};
     case Qt::BackgroundRole:
         return current ? QVariant(m_currentBrush) : QVariant();
+    case Qt::ToolTipRole:
+    case Qt::AccessibleTextRole:
+        // The cells with a name, which the table may show cut: whole, as plain text.
+        if (index.column() == PlayerColumn || index.column() == OpponentColumn ||
+            index.column() == BestGameColumn || index.column() == LongestRunColumn) {
+            const QString whole = text(r, index.column()).toString();
+            return role == Qt::ToolTipRole ? plainToolTip(whole) : whole;
+        }
+        return {};
     case Qt::AccessibleDescriptionRole:
         return current ? tr("Current pairing") : QVariant();
     default:

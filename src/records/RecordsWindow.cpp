@@ -1,5 +1,7 @@
 #include "RecordsWindow.h"
 
+#include "ElidedLabel.h"
+#include "OptionValues.h"
 #include "ProgramIcon.h"
 #include "RecordStore.h"
 #include "RecordsModel.h"
@@ -17,6 +19,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -36,6 +39,8 @@ RecordsWindow::RecordsWindow(RecordStore& store,
     m_current = new QLabel(this);
     m_current->setObjectName(QStringLiteral("currentPairing"));
     m_current->setWordWrap(true);
+    // Names and paths are shown as they are: nothing in them is ever taken as markup.
+    m_current->setTextFormat(Qt::PlainText);
 
     m_model = new RecordsModel(this);
     QColor tint = palette().color(QPalette::Highlight);
@@ -57,6 +62,8 @@ RecordsWindow::RecordsWindow(RecordStore& store,
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setTabKeyNavigation(false); // Tab leaves the table; the arrows move in it
     m_table->setWordWrap(false);
+    // A long name is cut in the middle; its cell's tooltip and accessible text hold it whole.
+    m_table->setTextElideMode(Qt::ElideMiddle);
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setSectionsClickable(true);
     m_table->horizontalHeader()->setHighlightSections(false);
@@ -84,6 +91,7 @@ RecordsWindow::RecordsWindow(RecordStore& store,
     m_storage = new QLabel(this);
     m_storage->setObjectName(QStringLiteral("storageNote"));
     m_storage->setWordWrap(true);
+    m_storage->setTextFormat(Qt::PlainText);
     m_storage->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     m_clear = new QPushButton(tr("&Clear records"), this);
@@ -144,7 +152,26 @@ void RecordsWindow::refresh() {
         m_table->setCurrentIndex(index);
         m_table->scrollTo(index);
     }
+    fitColumns();
+}
+
+int RecordsWindow::nameWidth() const {
+    // Room for a name of the longest a name box takes; a longer one (from an older file) is
+    // cut. Never more than a third of the screen, so two names and a sentence fit on it.
+    int width = fontMetrics().averageCharWidth() * kMaxNameLength * 3 / 2;
+    if (const QScreen* where = screen())
+        width = std::min(width, where->availableGeometry().width() / 3);
+    return width;
+}
+
+void RecordsWindow::fitColumns() {
     m_table->resizeColumnsToContents();
+    const int widest = nameWidth() +
+                       2 * m_table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) +
+                       fontMetrics().horizontalAdvance(QStringLiteral("000 ()"));
+    for (int column = 0; column < RecordsModel::ColumnCount; ++column)
+        if (m_table->columnWidth(column) > widest)
+            m_table->setColumnWidth(column, widest);
 }
 
 void RecordsWindow::showCurrentPairing(const std::array<PlayerIdentity, 2>& players,
@@ -153,17 +180,25 @@ void RecordsWindow::showCurrentPairing(const std::array<PlayerIdentity, 2>& play
         m_current->setText(tr("At the table: two computers. Their games are not recorded."));
         return;
     }
-    const QString one = RecordsModel::nameInSentence(players[0]);
-    const QString two = RecordsModel::nameInSentence(players[1]);
-    if (m_model->currentRow() >= 0) {
+    QString sentence;
+    if (m_model->currentRow() >= 0)
         //: %1 and %2 are the two players at the table (a computer with its skill).
-        m_current->setText(
-            tr("At the table: %1 against %2. Their record is marked.").arg(one, two));
-    } else {
+        sentence = tr("At the table: %1 against %2. Their record is marked.");
+    else
         //: %1 and %2 are the two players at the table (a computer with its skill).
-        m_current->setText(
-            tr("At the table: %1 against %2. They have no record yet.").arg(one, two));
-    }
+        sentence = tr("At the table: %1 against %2. They have no record yet.");
+    // Shown with each name cut to fit; read whole by a screen reader and in the tooltip.
+    const auto cut = [this](const PlayerIdentity& who) {
+        PlayerIdentity shown = who;
+        shown.name = fontMetrics().elidedText(who.name, Qt::ElideMiddle, nameWidth());
+        return RecordsModel::nameInSentence(shown);
+    };
+    const QString whole = sentence.arg(RecordsModel::nameInSentence(players[0]),
+                                       RecordsModel::nameInSentence(players[1]));
+    const QString shown = sentence.arg(cut(players[0]), cut(players[1]));
+    m_current->setText(shown);
+    m_current->setAccessibleName(whole);
+    m_current->setToolTip(shown == whole ? QString() : plainToolTip(whole));
 }
 
 void RecordsWindow::showStorage() {
@@ -176,6 +211,13 @@ void RecordsWindow::showStorage() {
     if (!m_store.persistent())
         lines << tr("The records cannot be saved on this computer; they are kept until "
                     "Pairlore ends.");
+    else if (m_store.hasUnsaved())
+        lines << tr("The latest games could not be saved. Pairlore tries again after the next "
+                    "game.");
+    if (m_store.droppedPairings() > 0)
+        //: %1 is a number of pairings.
+        lines << tr("The records file is full: the %1 pairings played longest ago were dropped.")
+                     .arg(m_store.droppedPairings());
     m_storage->setText(lines.join(QLatin1Char('\n')));
     m_storage->setVisible(!lines.isEmpty());
 }
@@ -197,7 +239,7 @@ void RecordsWindow::showEvent(QShowEvent* event) {
     m_fitted = true;
     // Wide enough for every column, as far as the screen allows; the columns know their
     // widths only once the window's style and font are in place.
-    m_table->resizeColumnsToContents();
+    fitColumns();
     const int tableWidth = m_table->horizontalHeader()->length() + 2 * m_table->frameWidth() +
                            m_table->verticalScrollBar()->sizeHint().width();
     const QMargins margins = layout()->contentsMargins();

@@ -44,6 +44,9 @@ private:
     void sortBy(int column);
     void showCurrentPairing(const std::array<PlayerIdentity, 2>& players, bool recordable);
     void showStorage();
+    // Column widths for the contents, a column with a long name no wider than nameWidth().
+    void fitColumns();
+    int nameWidth() const;
 
     RecordStore& m_store;
     std::function<std::array<PlayerIdentity, 2>()> m_currentPlayers;

@@ -107,6 +107,14 @@ void ProcessINIFile(const QString& mode, OptionValues& options, SettingsWindow& 
     ProcessINIFile(mode, options, window, filePath);
 }
 
+QString recordsFolderPath() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    return userDataFolder([](const char* name) { return qgetenv(name); });
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+#endif
+}
+
 QString settingsFilePath() {
     return resolveSettingsFile(programFolder(), configFolder());
 }

@@ -43,3 +43,7 @@ void ProcessINIFile(const QString& mode, OptionValues& options, SettingsWindow& 
 // Pairlore.ini in the program's folder, or in the user's configuration folder when the
 // program's folder will not do (see SettingsLocation.h). Needs a QCoreApplication.
 QString settingsFilePath();
+
+// The folder of the records of play: the user's data folder (see userDataFolder); empty
+// when there is none, which keeps the records for the session only.
+QString recordsFolderPath();

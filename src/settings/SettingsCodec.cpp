@@ -1,6 +1,7 @@
 #include "SettingsCodec.h"
 
 #include "OptionValues.h"
+#include "SettingsFile.h"
 
 #include <algorithm>
 #include <charconv>
@@ -199,6 +200,9 @@ QString oneLine(QString text) {
     return text;
 }
 
+// Every file the program writes is read back whole: all its lines at their longest in UTF-8.
+static_assert(kSettingsLineCount * (kSettingsLineCap * 3 + 2) <= kSettingsFileCap);
+
 } // namespace
 
 int applySettingsLines(const QStringList& lines, OptionValues& options, SettingsWindow& window) {
@@ -221,7 +225,7 @@ int applySettingsLines(const QStringList& lines, OptionValues& options, Settings
         const std::optional<QString> name = lineValue(line(first + 1), kNameKey);
         if (!name)
             return first + 1;
-        player.typedName = *name;
+        player.typedName = clampedName(*name);
 
         const std::optional<QString> skillText = lineValue(line(first + 2), kSkillKey);
         const std::optional<int> skill = skillText ? skillValue(*skillText) : std::nullopt;
@@ -237,11 +241,12 @@ int applySettingsLines(const QStringList& lines, OptionValues& options, Settings
         options.delayText(slot) = delayValue(*text, slot);
     }
 
-    // Any name is kept as it is: the card backs decide later what an unknown one shows.
+    // Any name is kept (up to the names' length): the card backs decide later what an
+    // unknown one shows.
     const std::optional<QString> back = lineValue(line(kBackLine), kBackKey);
     if (!back)
         return kBackLine;
-    options.backName = *back;
+    options.backName = clampedName(*back);
 
     const std::optional<QString> save = lineValue(line(kSaveLine), kSaveKey);
     if (!save)

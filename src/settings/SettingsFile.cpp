@@ -5,6 +5,8 @@
 #include <QRandomGenerator>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <climits>
@@ -131,7 +133,10 @@ QStringList decodeSettingsLines(QByteArrayView bytes, qsizetype maxLines) {
 QByteArray encodeSettingsLines(const QStringList& lines) {
     QByteArray bytes;
     for (const QString& line : lines) {
-        bytes += line.toUtf8();
+        qsizetype end = std::min(line.size(), kSettingsLineCap);
+        if (end < line.size() && line.at(end - 1).isHighSurrogate())
+            --end;
+        bytes += QStringView(line).left(end).toUtf8();
         bytes += "\r\n";
     }
     return bytes;

@@ -31,7 +31,13 @@ SettingsFileKind settingsFileKind(const QString& path);
 // byte order mark at the very start is not part of the first line.
 QStringList decodeSettingsLines(QByteArrayView bytes, qsizetype maxLines);
 
-// The lines as UTF-8, each ended by CR LF.
+// No line is written longer than this many UTF-16 code units; the longest the program makes
+// (a window frame value) has fewer than a hundred.
+inline constexpr qsizetype kSettingsLineCap = 128;
+
+// The lines as UTF-8, each ended by CR LF and cut to kSettingsLineCap code units (never
+// between the halves of a surrogate pair), so that what is written can always be read back
+// whole: a line holds at most 3 bytes a code unit.
 QByteArray encodeSettingsLines(const QStringList& lines);
 
 // Reads a regular file (also through links), at most `cap` bytes of it, without waiting on

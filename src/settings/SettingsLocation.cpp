@@ -94,12 +94,17 @@ QString resolveSettingsFile(const QString& programFolder, const QString& configF
     return location.filePath;
 }
 
-QString userConfigFolder(const std::function<QByteArray(const char* name)>& env) {
+namespace {
+
+// $<variable>/Pairlore when it is an absolute path, else $HOME/<underHome>/Pairlore; empty
+// without a usable home.
+QString userFolder(const std::function<QByteArray(const char* name)>& env, const char* variable,
+                   const QString& underHome) {
     const auto absolute = [](const QByteArray& path) {
         return path.startsWith('/');
     };
     QString base;
-    const QByteArray xdg = env("XDG_CONFIG_HOME");
+    const QByteArray xdg = env(variable);
     if (absolute(xdg)) {
         base = pathFromNative(xdg);
     } else {
@@ -109,9 +114,19 @@ QString userConfigFolder(const std::function<QByteArray(const char* name)>& env)
         base = pathFromNative(home);
         if (!base.endsWith(u'/'))
             base += u'/';
-        base += QStringLiteral(".config");
+        base += underHome;
     }
     if (!base.endsWith(u'/'))
         base += u'/';
     return base + QStringLiteral("Pairlore");
+}
+
+} // namespace
+
+QString userConfigFolder(const std::function<QByteArray(const char* name)>& env) {
+    return userFolder(env, "XDG_CONFIG_HOME", QStringLiteral(".config"));
+}
+
+QString userDataFolder(const std::function<QByteArray(const char* name)>& env) {
+    return userFolder(env, "XDG_DATA_HOME", QStringLiteral(".local/share"));
 }

@@ -67,3 +67,8 @@ QString resolveSettingsFile(const QString& programFolder, const QString& configF
 // home: HOME unset, empty, not absolute or not an existing folder. Never a folder at the
 // root of the file system for want of a home.
 QString userConfigFolder(const std::function<QByteArray(const char* name)>& env);
+
+// The user's data folder for Pairlore (where the records of play are kept), chosen as the
+// configuration folder is: $XDG_DATA_HOME when it is an absolute path, else
+// $HOME/.local/share, then /Pairlore. Empty when there is no usable home.
+QString userDataFolder(const std::function<QByteArray(const char* name)>& env);

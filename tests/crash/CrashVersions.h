@@ -1,6 +1,6 @@
 // The two option sets the crash test's writer alternates between, shared by the writer and
 // the test so that both mean the same A and B. Each has player names of a few thousand
-// characters, so that one write of the file takes long enough for a kill to land inside it.
+// characters; the file holds them cut to its line length, and reads them back cut to a name's.
 #pragma once
 
 #include "ManageINIFile.h"

@@ -133,14 +133,16 @@ void TestSettingsCrash::fileIsAlwaysOneWholeVersion() {
         window.placement = {};
         QCOMPARE(applySettingsLines(lines, read, window), 0);
         const OptionValues written = crashVersion(letter);
-        QCOMPARE(read.player[1].typedName, written.player[1].typedName);
-        QCOMPARE(read.player[2].typedName, written.player[2].typedName);
+        // Names longer than a name box takes come back cut to its limit.
+        QCOMPARE(read.player[1].typedName, clampedName(written.player[1].typedName));
+        QCOMPARE(read.player[2].typedName, clampedName(written.player[2].typedName));
         QCOMPARE(read.player[1].skill, written.player[1].skill);
         QCOMPARE(read.backName, written.backName);
         QCOMPARE(window.placement.width, kCrashFrame.width);
     }
-    QVERIFY(version[0].size() > 4000);
-    QVERIFY(version[1].size() > 4000);
+    // The long names fill their lines to the longest a line is written.
+    QVERIFY(version[0].size() > 2 * kSettingsLineCap);
+    QVERIFY(version[1].size() > 2 * kSettingsLineCap);
     QVERIFY(version[0] != version[1]);
     qInfo("version A: %lld bytes, version B: %lld bytes", static_cast<long long>(version[0].size()),
           static_cast<long long>(version[1].size()));

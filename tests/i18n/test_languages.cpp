@@ -146,11 +146,19 @@ bool showsText(const QWidget* w) {
 // overlaps a visible sibling. The controls are those placed on the window and in its frames;
 // the inner parts of a compound control (a text box's scroll bars) are its own business.
 void checkFits(QWidget* root, const QString& where) {
+    // The options dialog's controls stand on a page of its own size, which counts as the
+    // window itself (it scrolls only on a screen too small for the dialog).
+    const QWidget* page = root->findChild<QWidget*>(QStringLiteral("optionsPage"));
+    const auto onWindow = [root, page](const QWidget* parent) {
+        return parent == root || (page && parent == page);
+    };
     QList<QWidget*> controls;
     for (QWidget* w : root->findChildren<QWidget*>()) {
         QWidget* parent = w->parentWidget();
-        if (w->isVisible() && !w->isWindow() &&
-            (parent == root || qobject_cast<QGroupBox*>(parent)))
+        // On a screen too small for the dialog the page is in a scroll area; what scrolls is
+        // checked on the page.
+        if (w->isVisible() && !w->isWindow() && w != page && !(page && w->isAncestorOf(page)) &&
+            (onWindow(parent) || qobject_cast<QGroupBox*>(parent)))
             controls << w;
     }
     QVERIFY(!controls.isEmpty());
@@ -170,9 +178,15 @@ void checkFits(QWidget* root, const QString& where) {
                             QStringLiteral(" leaves ") + describe(parent)));
         for (qsizetype j = i + 1; j < controls.size(); ++j) {
             QWidget* other = controls[j];
-            if (other->parentWidget() != parent)
+            QRect mine = w->geometry();
+            QRect theirs = other->geometry();
+            if (onWindow(parent) && onWindow(other->parentWidget())) {
+                mine.moveTopLeft(parent->mapTo(root, mine.topLeft()));
+                theirs.moveTopLeft(other->parentWidget()->mapTo(root, theirs.topLeft()));
+            } else if (other->parentWidget() != parent) {
                 continue;
-            QVERIFY2(!w->geometry().intersects(other->geometry()),
+            }
+            QVERIFY2(!mine.intersects(theirs),
                      qPrintable(where + QStringLiteral(": ") + describe(w) +
                                 QStringLiteral(" overlaps ") + describe(other)));
         }

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSlider>
 #include <QTabBar>
 #include <QTest>
@@ -181,6 +182,9 @@ private slots:
     void delayStepsFromTheShownNumber();
     void openingShowsTheDelaysAsTheyStand();
     void focusOrder();
+    void okAndCancelStayInViewOnASmallScreen_data();
+    void okAndCancelStayInViewOnASmallScreen();
+    void theNameBoxesTakeANameAtMost();
 };
 
 void TestFrmOptions::windowIsAFixedModalDialog() {
@@ -618,6 +622,59 @@ void TestFrmOptions::focusOrder() {
         w = w->nextInFocusChain();
     } while (w->objectName() != QLatin1String("CmdOK"));
     QCOMPARE(chain, expected);
+}
+
+// A screen too small for the dialog at its design size (a large scale on a small screen):
+// the dialog fits the room, Ok and Cancel whole within it, the rest scrolls to every control.
+// A screen with room keeps the design layout.
+void TestFrmOptions::okAndCancelStayInViewOnASmallScreen_data() {
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("640x480 at scale 2") << QSize(320 - 16, 240 - 48) << true;
+    QTest::newRow("too low only") << QSize(800, 200) << true;
+    QTest::newRow("too narrow only") << QSize(400, 600) << true;
+    QTest::newRow("exactly the design size") << QSize(465, 283) << false;
+    QTest::newRow("a usual screen") << QSize(1280, 900) << false;
+}
+
+void TestFrmOptions::okAndCancelStayInViewOnASmallScreen() {
+    QFETCH(QSize, room);
+    QFETCH(bool, scrolls);
+    Harness h;
+    frmOptions& d = *h.dialog;
+    d.fitToRoom(room);
+    auto* ok = h.get<QPushButton>(QStringLiteral("CmdOK"));
+    auto* cancel = h.get<QPushButton>(QStringLiteral("CmdCancel"));
+    QVERIFY(d.width() <= room.width() && d.height() <= room.height());
+    QCOMPARE(d.minimumSize(), d.maximumSize());
+    for (const QPushButton* button : {ok, cancel}) {
+        QVERIFY(d.rect().contains(button->geometry()));
+        QVERIFY(button->width() >= button->fontMetrics().horizontalAdvance(button->text()));
+    }
+    QVERIFY(!ok->geometry().intersects(cancel->geometry()));
+    auto* scroll = d.findChild<QScrollArea*>();
+    QCOMPARE(scroll != nullptr, scrolls);
+    if (!scrolls) {
+        QCOMPARE(d.size(), QSize(465, 283));
+        QCOMPARE(ok->geometry(), QRect(7, 243, 225, 33));
+        return;
+    }
+    QVERIFY(!scroll->geometry().intersects(ok->geometry()));
+    // Every control can be scrolled to: the page of the design size is in the scroll area.
+    QCOMPARE(scroll->widget()->size(), QSize(465, 283));
+    QVERIFY(scroll->widget()->isAncestorOf(h.tabs()));
+}
+
+// A name box takes no more than a name may hold, also when a longer text is pasted.
+void TestFrmOptions::theNameBoxesTakeANameAtMost() {
+    Harness h;
+    auto* box = h.get<QLineEdit>(QStringLiteral("PlayerName(1)"));
+    QCOMPARE(box->maxLength(), kMaxNameLength);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QString(kMaxNameLength + 10, QLatin1Char('x')));
+    QCOMPARE(box->text().size(), kMaxNameLength);
+    QCOMPARE(h.values.player[1].typedName, QString(kMaxNameLength, QLatin1Char('x')));
 }
 
 QTEST_MAIN(TestFrmOptions)

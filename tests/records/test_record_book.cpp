@@ -4,9 +4,12 @@
 #include "GameFixture.h"
 #include "GameRecorder.h"
 #include "RecordStore.h"
+#include "RecordsFile.h"
 #include "RecordsTestData.h"
 
 #include <QTest>
+
+#include <limits>
 
 class RecordBookTest : public QObject {
     Q_OBJECT
@@ -59,6 +62,42 @@ private slots:
         QTEST(recordText(r), "record");
         QCOMPARE(r.lastPlayed, QDateTime(QDate(2024, 5, 1), QTime(20, 0), Qt::UTC)
                                    .addSecs(60 * (gamesFrom(games).size() - 1)));
+    }
+
+    // Counts at their largest stop there instead of wrapping, and what comes out still reads
+    // back: wins and ties add up to games, which no longer grow once full.
+    void countsStopAtTheirLargest_data() {
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<QString>("record"); // M stands for the largest count
+        QTest::newRow("a win") << "Ann 15/3, Chip@5 11/2"
+                               << "gM wM-0 t0 pM-M bM-M rM-M sM-0 lM-M";
+        QTest::newRow("a loss") << "Ann 11/2, Chip@5 15/3"
+                                << "gM wM-0 t0 pM-M bM-M rM-M s0-1 lM-M";
+        QTest::newRow("a tie") << "Ann 13/2, Chip@5 13/3"
+                               << "gM wM-0 t0 pM-M bM-M rM-M s0-0 lM-M";
+    }
+    void countsStopAtTheirLargest() {
+        QFETCH(QString, game);
+        QFETCH(QString, record);
+        constexpr int kMax = std::numeric_limits<int>::max();
+        PairingRecord full;
+        full.players = {PlayerIdentity::person(QStringLiteral("Ann")),
+                        PlayerIdentity::machine(QStringLiteral("Chip"), 5)};
+        full.games = kMax;
+        full.wins = {kMax, 0};
+        full.pairs = {kMax, kMax};
+        full.bestGame = {kMax, kMax};
+        full.longestRun = {kMax, kMax};
+        full.streak = {kMax, 0};
+        full.longestStreak = {kMax, kMax};
+        full.lastPlayed = QDateTime(QDate(2024, 5, 1), QTime(20, 0), Qt::UTC);
+        RecordBook book(std::vector<PairingRecord>{full});
+        QVERIFY(book.add(gamesFrom(game).front(), full.lastPlayed.addSecs(60)));
+        QCOMPARE(recordText(book.pairings().front()),
+                 QString(record).replace(QLatin1Char('M'), QString::number(kMax)));
+        const RecordsFile::Decoded again = RecordsFile::decode(RecordsFile::encode(book));
+        QCOMPARE(again.status, RecordsFile::Status::Read);
+        QCOMPARE(again.book, book);
     }
 
     // Who a player is to the records: a person by name, a computer by name and skill; the

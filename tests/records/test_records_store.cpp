@@ -4,16 +4,21 @@
 #include "RecordStore.h"
 #include "RecordsFile.h"
 #include "RecordsTestData.h"
+#include "SmallDisk.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <limits>
 
 namespace {
 
@@ -44,6 +49,51 @@ GameResult annBeatsChip() {
 }
 
 const QDateTime kEvening(QDate(2024, 5, 2), QTime(21, 30), Qt::UTC);
+
+// A second program for the two-copies test: the test binary started again with these set in
+// its environment records this many games of this person against Chip.
+constexpr char kWriterFolder[] = "PAIRLORE_TEST_RECORDS_FOLDER";
+constexpr char kWriterName[] = "PAIRLORE_TEST_RECORDS_NAME";
+constexpr int kWriterGames = 60;
+
+int runWriter() {
+    RecordStore store(qEnvironmentVariable(kWriterFolder));
+    GameResult game = annBeatsChip();
+    game.players[0] = PlayerIdentity::person(qEnvironmentVariable(kWriterName));
+    for (int i = 0; i < kWriterGames; ++i)
+        if (!store.record(game, kEvening.addSecs(i)) || store.hasUnsaved())
+            return 1;
+    return 0;
+}
+
+// A book of `count` pairings, Ann against people named by number, one game each.
+RecordBook bookOf(int count) {
+    std::vector<PairingRecord> pairings;
+    pairings.reserve(size_t(count));
+    PairingRecord r;
+    r.players = {PlayerIdentity::person(QStringLiteral("Ann")), PlayerIdentity::person({})};
+    r.games = 1;
+    r.wins = {1, 0};
+    r.pairs = {14, 12};
+    r.bestGame = {14, 12};
+    r.longestRun = {4, 3};
+    r.streak = {1, 0};
+    r.longestStreak = {1, 0};
+    r.lastPlayed = kEvening;
+    for (int i = 0; i < count; ++i) {
+        r.players[1].name = QStringLiteral("Opponent number %1").arg(i);
+        pairings.push_back(r);
+    }
+    return RecordBook(std::move(pairings));
+}
+
+// Gives the file a modification time `seconds` ago.
+void age(const QString& path, int seconds) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-seconds),
+                             QFileDevice::FileModificationTime));
+}
 
 } // namespace
 
@@ -183,8 +233,9 @@ private slots:
         QCOMPARE(now.book.pairings().size(), size_t(1));
         QCOMPARE(recordText(now.book.pairings().front()),
                  QStringLiteral("g1 w1-0 t0 p15-11 b15-11 r4-3 s1-0 l1-0"));
-        QCOMPARE(filesIn(dir.path()), (QStringList{"records-set-aside-1.json",
-                                                   "records-set-aside-2.json", "records.json"}));
+        QCOMPARE(filesIn(dir.path()),
+                 (QStringList{"records-set-aside-1.json", "records-set-aside-2.json",
+                              "records.json", "records.lock"}));
     }
 
     // Games recorded, then the program starts again: the same records.
@@ -277,6 +328,130 @@ private slots:
         QVERIFY(store.setAsidePath().isEmpty());
     }
 
+    // The file never grows past what a read takes: compact, and when the records would
+    // outgrow it the pairings played longest ago are dropped, the newest game kept.
+    void theFileStaysWithinTheReadersCap_data() {
+        QTest::addColumn<int>("pairings");
+        QTest::addColumn<bool>("drops");
+        QTest::newRow("a few pairings") << 3 << false;
+        QTest::newRow("a file just under the cap") << 0 << true;
+    }
+    void theFileStaysWithinTheReadersCap() {
+        QFETCH(int, pairings);
+        QFETCH(bool, drops);
+        QTemporaryDir dir;
+        RecordBook book = bookOf(pairings);
+        if (pairings == 0) {
+            // As many pairings as fit under the cap, written compact.
+            const qsizetype one = RecordsFile::encode(bookOf(1)).size();
+            book = bookOf(int(2 * RecordStore::kFileCap / one)); // more than fits
+            size_t kept = 0;
+            QByteArray bytes = RecordsFile::encode(book, RecordStore::kFileCap, kept);
+            book = RecordBook(std::vector<PairingRecord>(book.pairings().begin(),
+                                                         book.pairings().begin() + kept));
+            QVERIFY(RecordStore::kFileCap - bytes.size() < 2 * one);
+        }
+        const QString path = dir.filePath(QStringLiteral("records.json"));
+        QVERIFY(writeAll(path, RecordsFile::encode(book)));
+        const qsizetype before = QFileInfo(path).size();
+        RecordStore store(dir.path());
+        QCOMPARE(store.book().pairings().size(), book.pairings().size());
+        QVERIFY(store.record(annBeatsChip(), kEvening));
+        const QByteArray after = readAll(path);
+        QVERIFY2(after.size() <= RecordStore::kFileCap, qPrintable(QString::number(after.size())));
+        // Compact: one more pairing adds its own few hundred bytes, nothing more.
+        if (!drops)
+            QVERIFY(after.size() < before + 400);
+        const RecordsFile::Decoded onDisk = RecordsFile::decode(after);
+        QCOMPARE(onDisk.status, RecordsFile::Status::Read);
+        QCOMPARE(onDisk.book, store.book());
+        QCOMPARE(onDisk.book.pairings().front().players[1].name, QStringLiteral("Chip"));
+        QCOMPARE(store.droppedPairings() > 0, drops);
+        QCOMPARE(onDisk.book.pairings().size() + store.droppedPairings(),
+                 book.pairings().size() + 1);
+        if (drops)
+            QCOMPARE(onDisk.book.pairings().back().players[1].name,
+                     book.pairings()[onDisk.book.pairings().size() - 2].players[1].name);
+        QVERIFY(store.setAsidePath().isEmpty());
+    }
+
+    // Two copies of the program, two processes, recording games into one file at the same
+    // time: every game of both is in the file at the end.
+    void twoProcessesLoseNoGame() {
+        QTemporaryDir dir;
+        std::array<QProcess, 2> writers;
+        for (size_t i = 0; i < writers.size(); ++i) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QString::fromLatin1(kWriterFolder), dir.path());
+            env.insert(QString::fromLatin1(kWriterName), QStringLiteral("Writer %1").arg(i));
+            writers[i].setProcessEnvironment(env);
+            writers[i].start(QCoreApplication::applicationFilePath(), {});
+        }
+        for (QProcess& writer : writers) {
+            QVERIFY(writer.waitForFinished(60000));
+            QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(writer.exitCode(), 0);
+        }
+        const RecordBook onDisk = RecordStore(dir.path()).book();
+        QCOMPARE(onDisk.pairings().size(), size_t(2));
+        for (const PairingRecord& r : onDisk.pairings())
+            QCOMPARE(r.games, kWriterGames);
+        QVERIFY(QFileInfo::exists(dir.filePath(QLatin1String(RecordStore::kLockName))));
+    }
+
+    // A write that fails (a full disk) is tried again after the next game, with the game
+    // that could not be written; a game another copy wrote meanwhile stays too.
+    void aFailedWriteIsTriedAgain() {
+        SmallDisk disk(64);
+        if (!disk.mounted())
+            QSKIP("needs a small file system of its own (root with the right to mount)");
+        RecordStore store(disk.path());
+        QVERIFY(store.record(annBeatsChip(), kEvening));
+        disk.fill();
+        QVERIFY(store.record(annBeatsChip(), kEvening.addSecs(60)));
+        QVERIFY(store.hasUnsaved());
+        QVERIFY(store.persistent());
+        QCOMPARE(RecordStore(disk.path()).book().pairings().front().games, 1);
+        QVERIFY(QFile::remove(disk.filePath(QStringLiteral("filler"))));
+        RecordStore other(disk.path());
+        QVERIFY(other.record(gamesFrom(QStringLiteral("Bob 14/1, Ann 12/1")).front(), kEvening));
+        QVERIFY(store.record(annBeatsChip(), kEvening.addSecs(120)));
+        QVERIFY(!store.hasUnsaved());
+        const RecordBook onDisk = RecordStore(disk.path()).book();
+        QCOMPARE(onDisk.pairings().size(), size_t(2));
+        QCOMPARE(onDisk.find(annBeatsChip().players[0], annBeatsChip().players[1])->games, 3);
+    }
+
+    // Leftovers: names already taken (a dangling link too) are passed over when a file is set
+    // aside, and a scratch file of a write that was cut off is removed once old; what is not
+    // ours stays.
+    void leftoversNeitherBlockNorLinger() {
+        QTemporaryDir dir;
+        const QString setAside1 = dir.filePath(QStringLiteral("records-set-aside-1.json"));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone.json")), setAside1));
+        QVERIFY(writeAll(dir.filePath(QStringLiteral("records-set-aside-2.json")), "kept"));
+        QVERIFY(writeAll(dir.filePath(QStringLiteral("records.json")), "damaged"));
+        const QString oldScratch = dir.filePath(QStringLiteral("records.json.k3x9q2"));
+        const QString newScratch = dir.filePath(QStringLiteral("records.json.a1b2c3"));
+        const QString notOurs = dir.filePath(QStringLiteral("records.json.Backup"));
+        for (const QString& path : {oldScratch, newScratch, notOurs})
+            QVERIFY(writeAll(path, "{"));
+        age(oldScratch, 3600);
+        age(notOurs, 3600);
+        RecordStore store(dir.path());
+        QVERIFY(store.record(annBeatsChip(), kEvening));
+        QVERIFY(store.persistent());
+        QCOMPARE(store.setAsidePath(), dir.filePath(QStringLiteral("records-set-aside-3.json")));
+        QCOMPARE(readAll(store.setAsidePath()), QByteArray("damaged"));
+        QVERIFY(QFileInfo(setAside1).isSymLink());
+        QCOMPARE(readAll(dir.filePath(QStringLiteral("records-set-aside-2.json"))),
+                 QByteArray("kept"));
+        QVERIFY(!QFileInfo::exists(oldScratch));
+        QVERIFY(QFileInfo::exists(newScratch)); // may be another copy's write under way
+        QVERIFY(QFileInfo::exists(notOurs));
+        QCOMPARE(RecordStore(dir.path()).book().pairings().size(), size_t(1));
+    }
+
     // A link to a records file elsewhere is read and updated through the link, which stays.
     void aLinkToRecordsIsUpdatedThroughIt() {
         QTemporaryDir dir;
@@ -299,5 +474,12 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(RecordsStoreTest)
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet(kWriterFolder))
+        return runWriter();
+    RecordsStoreTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_records_store.moc"

@@ -1,6 +1,7 @@
 // The Records window as the program opens it: from the Game menu, beside the game, filled by
 // games played on the table, sortable with the mouse and the keyboard, readable as a table,
 // and cleared only after asking. The records live in a temporary folder of the test's own.
+#include "ElidedLabel.h"
 #include "PlayTable.h"
 #include "PlayerNames.h"
 #include "RecordsFile.h"
@@ -8,6 +9,7 @@
 #include "RecordsTestData.h"
 #include "RecordsWindow.h"
 #include "TablePlay.h"
+#include "frmOptions.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -19,11 +21,13 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace {
@@ -61,6 +65,13 @@ struct Fixture {
     QTemporaryDir folder;
     PlayTable* window = nullptr;
 };
+
+// What a tooltip shows: rich text as a text document lays it out, as plain text.
+QString shownToolTip(const QString& tip) {
+    QTextDocument document;
+    document.setHtml(tip);
+    return document.toPlainText();
+}
 
 QStringList columnOf(const RecordsWindow* records, int column) {
     QStringList texts;
@@ -204,6 +215,100 @@ private slots:
         QCOMPARE(columnOf(records, RecordsModel::PlayerColumn), QStringList{name});
         QCOMPARE(columnOf(records, RecordsModel::BestGameColumn),
                  QStringList{QStringLiteral("14 (%1)").arg(isolated)});
+    }
+
+    // A name is only text: wherever it is shown (the status bar, the winner's text, the
+    // Records window's first line, its cells with their tooltips and accessible text, the
+    // card back's name in the options), it is exactly what was typed, never markup.
+    void namesAreShownAsTyped_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("underlined") << "<u>Bob</u>";
+        QTest::newRow("an image") << "<img src=\"/dev/zero\">";
+        QTest::newRow("an entity") << "Tom &amp; Jerry";
+        QTest::newRow("a line break") << "Ann<br>Bee";
+    }
+    void namesAreShownAsTyped() {
+        QFETCH(QString, name);
+        Fixture f;
+        f.window->options().player[2].typedName = name;
+        f.window->options().backName = name;
+        SetPlayerNames(f.window->options(), f.window->common());
+        f.playAGameToTheEnd();
+
+        const QString score = name + QStringLiteral(" : 52");
+        QCOMPARE(f.window->panelText(3), score);
+        QCOMPARE(f.window->panel(3)->accessibleName(), score);
+        QCOMPARE(f.window->winnerText(), QStringLiteral("Congratulations\n%1 Wins!").arg(name));
+        const auto* lblBack =
+            f.window->optionsDialog()->findChild<QLabel*>(QStringLiteral("lblBackOfCardName"));
+        for (const QLabel* label :
+             {static_cast<const QLabel*>(f.window->panel(3)),
+              f.window->findChild<const QLabel*>(QStringLiteral("winnersBox")), lblBack})
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+
+        RecordsWindow* records = f.openRecords();
+        const auto* current = records->findChild<QLabel*>(QStringLiteral("currentPairing"));
+        QCOMPARE(current->textFormat(), Qt::PlainText);
+        QCOMPARE(current->text(), QStringLiteral("At the table: Player One against %1. Their "
+                                                 "record is marked.")
+                                      .arg(name));
+        const QModelIndex cell = records->table()->model()->index(0, RecordsModel::OpponentColumn);
+        QCOMPARE(cell.data().toString(), name);
+        QCOMPARE(cell.data(Qt::AccessibleTextRole).toString(), name);
+        QCOMPARE(shownToolTip(cell.data(Qt::ToolTipRole).toString()), name);
+        const QModelIndex best = records->table()->model()->index(0, RecordsModel::BestGameColumn);
+        QCOMPARE(shownToolTip(best.data(Qt::ToolTipRole).toString()),
+                 QStringLiteral("26 (%1)").arg(name));
+    }
+
+    // Long names never make a window wider than the screen: they are cut in the middle where
+    // shown, and whole in the tooltip and for screen readers.
+    void longNamesKeepTheWindowsOnTheScreen() {
+        Fixture f;
+        const QString one(kMaxNameLength, QLatin1Char('W'));
+        const QString two = QString(kMaxNameLength - 1, QLatin1Char('W')) + QLatin1Char('2');
+        f.window->options().player[1].typedName = one;
+        f.window->options().player[2].typedName = two;
+        SetPlayerNames(f.window->options(), f.window->common());
+        f.window->engine().UpdateStatusBar();
+        // A name from a file of an older program may be longer than a name box takes.
+        const QString huge = QString(5000, QLatin1Char('M')) + QStringLiteral("end");
+        GameResult game = gamesFrom(QStringLiteral("Ann 14/3, Chip@5 12/2")).front();
+        game.players[0].name = huge;
+        QVERIFY(f.window->records().record(game, QDateTime::currentDateTimeUtc()));
+        QVERIFY(f.window->records().record(
+            GameResult{{identityOf(f.window->options(), f.window->common(), 1),
+                        identityOf(f.window->options(), f.window->common(), 2)},
+                       {14, 12},
+                       {3, 2}},
+            QDateTime::currentDateTimeUtc()));
+        RecordsWindow* records = f.openRecords();
+        QVERIFY(QTest::qWaitForWindowExposed(records));
+        const int screenWidth = f.window->screen()->availableGeometry().width();
+
+        QCOMPARE(f.window->tableWidget()->width(), PlayTable::kDesignClientWidth);
+        QVERIFY(f.window->minimumSizeHint().width() <= screenWidth);
+        ElidedLabel* panel = f.window->panel(1);
+        QVERIFY(panel->isElided());
+        QVERIFY(panel->text().size() < one.size());
+        QCOMPARE(panel->accessibleName(), one + QStringLiteral(" : 0"));
+        QCOMPARE(shownToolTip(panel->toolTip()), one + QStringLiteral(" : 0"));
+
+        QVERIFY2(records->frameGeometry().width() <= screenWidth,
+                 qPrintable(QString::number(records->frameGeometry().width())));
+        QVERIFY(records->minimumSizeHint().width() <= screenWidth);
+        const auto* current = records->findChild<QLabel*>(QStringLiteral("currentPairing"));
+        QVERIFY(current->text().size() < current->accessibleName().size());
+        QVERIFY(current->accessibleName().contains(one));
+        QVERIFY(shownToolTip(current->toolTip()).contains(two));
+        const QAbstractItemModel* shown = records->table()->model();
+        int row = 0;
+        while (row < shown->rowCount() && shown->index(row, 0).data().toString() != huge)
+            ++row;
+        QVERIFY(row < shown->rowCount());
+        QVERIFY(records->table()->columnWidth(RecordsModel::PlayerColumn) < screenWidth / 2);
+        QCOMPARE(shown->index(row, 0).data(Qt::AccessibleTextRole).toString(), huge);
+        QCOMPARE(shownToolTip(shown->index(row, 0).data(Qt::ToolTipRole).toString()), huge);
     }
 
     // Most recent first at the start; any column sorts from its header or, for the keyboard,

@@ -275,8 +275,9 @@ private slots:
         QByteArray bytes = settingsNaming("Stored");
         if (padding > 0)
             bytes += QByteArray(padding, 'z');
-        else
-            bytes = settingsNaming("Stored" + QString(int(kSettingsFileCap), u'z'));
+        else // a file the program would never write: its name line alone passes the cap
+            bytes.replace("Person Name = Stored",
+                          "Person Name = Stored" + QByteArray(int(kSettingsFileCap), 'z'));
         put(path, bytes);
         QByteArray read;
         QVERIFY(readSettingsBytes(path, read));
@@ -362,38 +363,119 @@ private slots:
         QCOMPARE(nativePath(pathFromNative(bytes)), bytes);
     }
 
-    void userConfigFolder_data() {
+    // The user's configuration folder (settings) and data folder (records) follow the same
+    // rules, each from its own variable; UNDER stands for .config and .local/share.
+    void userFolders_data() {
         QTest::addColumn<QByteArray>("home");
         QTest::addColumn<QByteArray>("xdg");
         QTest::addColumn<QString>("folder"); // HOMEDIR stands for a real folder
-        QTest::newRow("home") << QByteArray("HOMEDIR") << QByteArray()
-                              << "HOMEDIR/.config/Pairlore";
+        QTest::newRow("home") << QByteArray("HOMEDIR") << QByteArray() << "HOMEDIR/UNDER/Pairlore";
         QTest::newRow("home with a slash")
-            << QByteArray("HOMEDIR/") << QByteArray() << "HOMEDIR/.config/Pairlore";
-        QTest::newRow("XDG_CONFIG_HOME")
+            << QByteArray("HOMEDIR/") << QByteArray() << "HOMEDIR/UNDER/Pairlore";
+        QTest::newRow("XDG variable")
             << QByteArray("HOMEDIR") << QByteArray("/etc/xdg-user") << "/etc/xdg-user/Pairlore";
-        QTest::newRow("relative XDG_CONFIG_HOME is ignored")
-            << QByteArray("HOMEDIR") << QByteArray("conf") << "HOMEDIR/.config/Pairlore";
+        QTest::newRow("relative XDG variable is ignored")
+            << QByteArray("HOMEDIR") << QByteArray("conf") << "HOMEDIR/UNDER/Pairlore";
         QTest::newRow("no HOME") << QByteArray() << QByteArray() << "";
         QTest::newRow("relative HOME") << QByteArray("home/u") << QByteArray() << "";
+        QTest::newRow("relative HOME and XDG variable")
+            << QByteArray("home/u") << QByteArray("data") << "";
         QTest::newRow("HOME that does not exist")
             << QByteArray("/nonexistent/pairlore-home") << QByteArray() << "";
-        QTest::newRow("no HOME, absolute XDG_CONFIG_HOME")
+        QTest::newRow("no HOME, absolute XDG variable")
             << QByteArray() << QByteArray("/srv/conf") << "/srv/conf/Pairlore";
     }
-    void userConfigFolder() {
+    void userFolders() {
         QFETCH(QByteArray, home);
         QFETCH(QByteArray, xdg);
         QFETCH(QString, folder);
         const QByteArray real = nativePath(dir->path());
         home.replace("HOMEDIR", real);
         folder.replace("HOMEDIR", dir->path());
-        const QString found = ::userConfigFolder([&](const char* name) {
-            return QByteArray(name) == "HOME"              ? home
-                   : QByteArray(name) == "XDG_CONFIG_HOME" ? xdg
-                                                           : QByteArray();
-        });
-        QCOMPARE(found, folder);
+        const auto environment = [&](const char* variable) {
+            return [&, variable](const char* name) {
+                return QByteArray(name) == "HOME"     ? home
+                       : QByteArray(name) == variable ? xdg
+                                                      : QByteArray();
+            };
+        };
+        QCOMPARE(::userConfigFolder(environment("XDG_CONFIG_HOME")),
+                 QString(folder).replace(QStringLiteral("UNDER"), QStringLiteral(".config")));
+        QCOMPARE(::userDataFolder(environment("XDG_DATA_HOME")),
+                 QString(folder).replace(QStringLiteral("UNDER"), QStringLiteral(".local/share")));
+    }
+
+    // What the program writes it reads back whole, whatever the names it was given: the
+    // file stays within the read's cap and every line of it applies. Names longer than a
+    // name box takes are cut to its limit when read; with "Save Options on Exit = No" the
+    // lines as read go back, so their names must not grow past the cap either.
+    void whatIsWrittenIsReadBackWhole_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QByteArray>("file");   // the file before, if any
+        QTest::addColumn<QString>("name");      // player one's typed name held, if any
+        QTest::addColumn<QString>("nameAfter"); // player one's name read back
+        const QString pasted(32767, QLatin1Char('x'));
+        const QString clamped(kMaxNameLength, QLatin1Char('x'));
+        // Latin-1 bytes that become two bytes each in UTF-8: 20,000 of them in each name and
+        // the back's name make a file just under the cap that would double when written.
+        QStringList lines = kDefaultOptionLines;
+        const QByteArray latin1(20000, '\xe9');
+        QByteArray file;
+        for (int i = 0; i < lines.size(); ++i) {
+            const QString& line = lines[i];
+            const bool padded = i == 3 || i == 7 || i == 15; // the names and the back's name
+            file +=
+                (padded ? line.left(line.indexOf(u'=') + 2).toLatin1() + latin1 : line.toLatin1()) +
+                "\r\n";
+        }
+        file += "Height = 6075\r\nWidth  = 9315\r\nTop    = 600\r\nLeft   = 900\r\n";
+        QVERIFY(file.size() < kSettingsFileCap);
+        const QString eAcute(kMaxNameLength, QChar(0xe9));
+        QTest::newRow("a pasted name, everything saved")
+            << "Write Everything" << QByteArray() << pasted << clamped;
+        QTest::newRow("a pasted name, only the position saved")
+            << "Write Position Only" << settingsNaming(QStringLiteral("Ann")) << pasted << "Ann";
+        QTest::newRow("Latin-1 names, everything saved")
+            << "Write Everything" << file << QString() << eAcute;
+        QTest::newRow("Latin-1 names, only the position saved")
+            << "Write Position Only" << file << QString() << eAcute;
+        const QString wide = QString(20000, QChar(0xffe6)); // three bytes each in UTF-8
+        QTest::newRow("wide characters in a name")
+            << "Write Everything" << QByteArray() << wide << wide.left(kMaxNameLength);
+        QString astral;
+        for (int i = 0; i < 40; ++i)
+            astral += QString::fromUcs4(U"\U0001F600", 1);
+        QTest::newRow("a cut never splits a surrogate pair")
+            << "Write Everything" << QByteArray() << astral << astral.left(kMaxNameLength);
+    }
+    void whatIsWrittenIsReadBackWhole() {
+        QFETCH(QString, mode);
+        QFETCH(QByteArray, file);
+        QFETCH(QString, name);
+        QFETCH(QString, nameAfter);
+        OptionValues options;
+        RecordingWindow window(kStartFrame);
+        if (!file.isEmpty()) {
+            put(path, file);
+            ProcessINIFile("Read", options, window, path);
+        }
+        if (!name.isEmpty())
+            options.player[1].typedName = name;
+        ProcessINIFile(mode, options, window, path);
+        const QByteArray written = contents(path);
+        QVERIFY2(written.size() <= kSettingsFileCap, qPrintable(QString::number(written.size())));
+        QStringList lines;
+        QVERIFY(readSettingsFile(path, kSettingsLineCount, lines));
+        QVERIFY(isWholeSettingsFile(lines));
+        OptionValues again;
+        RecordingWindow frame(kStartFrame);
+        ProcessINIFile("Read", again, frame, path);
+        QCOMPARE(again.player[1].typedName, nameAfter);
+        QVERIFY(again.player[2].typedName.size() <= kMaxNameLength);
+        QVERIFY(again.backName.size() <= kMaxNameLength);
+        QVERIFY(!again.player[1].typedName.back().isHighSurrogate());
+        // The read took the file as it was: nothing was written afresh from the defaults.
+        QCOMPARE(contents(path), written);
     }
 
     // Neither folder can be written: a settings file in the configuration folder is still
