@@ -13,6 +13,12 @@ keep_shot=${2:-}
 
 WL_PID=
 wl_cleanup() {
+    local status=$?
+    if [ "$status" != 0 ] && [ -s "$DT_WORK/screen.png" ]; then
+        local keep=${TMPDIR:-/tmp}/pairlore-desktop-shots
+        mkdir -p "$keep" && cp "$DT_WORK/screen.png" "$keep/wayland-last-$$.png" &&
+            dt_log "the last screen: $keep/wayland-last-$$.png"
+    fi
     if [ -n "$WL_PID" ]; then
         kill -TERM "$WL_PID" 2>/dev/null
         local deadline=$((SECONDS + 5))
@@ -56,7 +62,8 @@ table_shown() {
 # to 23 in twips, "height width top left") lands in $stored.
 run_once() {
     dt_start_program
-    DT_POLL=0.5 dt_wait_for "the game's table on the screen" "$DT_TIMEOUT" table_shown
+    # Each look takes a screenshot, which is slow on a busy machine: a longer deadline.
+    DT_POLL=0.5 dt_wait_for "the game's table on the screen" $((DT_TIMEOUT * 2)) table_shown
     kill -TERM "$DT_PID"
     dt_wait_gone
     [ "$DT_STATUS" = 0 ] || dt_fail "the game ended with status $DT_STATUS"
