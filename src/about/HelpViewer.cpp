@@ -160,12 +160,11 @@ QRect helpFramePlace(const QRect& mainFrame, const QSize& frameSize, const QRect
     return place;
 }
 
-HelpViewer* showHelp(QWidget* mainWindow) {
+HelpViewer* showHelp(QWidget* mainWindow, HelpPlace place) {
     static QPointer<HelpViewer> viewer;
     if (viewer.isNull()) {
         viewer = new HelpViewer(mainWindow);
         viewer->load(helpFolders());
-        // Placed by us, not by the window manager: beside the game, where it is asked for.
         // Its frame is taken to be as thick as the main window's.
         const QRect mainFrame = mainWindow->frameGeometry();
         const QMargins frame(mainWindow->geometry().left() - mainFrame.left(),
@@ -174,8 +173,15 @@ HelpViewer* showHelp(QWidget* mainWindow) {
                              mainFrame.bottom() - mainWindow->geometry().bottom());
         const QRect available = mainWindow->screen()->availableGeometry();
         const QSize inner = viewer->size().boundedTo(available.size().shrunkBy(frame));
-        const QRect place = helpFramePlace(mainFrame, inner.grownBy(frame), available);
-        viewer->setGeometry(place.marginsRemoved(frame));
+        if (place == HelpPlace::BesideMainWindow) {
+            // Placed by us, not by the window manager: beside the game, where it is asked for.
+            viewer->setGeometry(
+                helpFramePlace(mainFrame, inner.grownBy(frame), available).marginsRemoved(frame));
+        } else {
+            // The main window's place is not known, so neither is "beside" it: the compositor
+            // places the game's window, by the game as it sees fit.
+            viewer->resize(inner);
+        }
     }
     viewer->showContents();
     viewer->show();

@@ -57,6 +57,11 @@ private:
     QUrl contents_;
 };
 
-// Opens the help beside mainWindow at its contents, or brings the open window to the front
-// at its contents. Returns the window (owned by Qt: it deletes itself when closed).
-HelpViewer* showHelp(QWidget* mainWindow);
+// Who places the help window when it opens: the game, beside its main window, or the
+// compositor, where the game cannot know or choose places (Wayland). Either way it opens
+// no larger than the screen, as a window of the game's.
+enum class HelpPlace { BesideMainWindow, Compositor };
+
+// Opens the help at its contents, or brings the open window to the front at its contents.
+// Returns the window (owned by Qt: it deletes itself when closed).
+HelpViewer* showHelp(QWidget* mainWindow, HelpPlace place = HelpPlace::BesideMainWindow);

@@ -52,6 +52,7 @@ PlayTable::PlayTable(PlayTableServices services, QWidget* parent)
     , m_engine(*this, m_canvas, m_options, m_common, m_random)
     , m_records(m_services.recordsFolder)
     , m_recorder(m_options, m_common, m_records, [] { return QDateTime::currentDateTimeUtc(); }) {
+    m_placesKnown = m_services.windowPlacesKnown.value_or(windowPlacesKnown());
     m_clock = m_services.clock ? m_services.clock : std::make_shared<QtEventClock>();
     m_clock->onTick = [this](int timer) {
         if (timer == 1)
@@ -159,7 +160,9 @@ void PlayTable::createMenus() {
     QAction* topics = help->addAction(tr("Help &Topics"));
     topics->setObjectName(QStringLiteral("MenuHelpHelpTopics"));
     topics->setShortcut(Qt::Key_F1);
-    connect(topics, &QAction::triggered, this, [this] { showHelp(this); });
+    connect(topics, &QAction::triggered, this, [this] {
+        showHelp(this, m_placesKnown ? HelpPlace::BesideMainWindow : HelpPlace::Compositor);
+    });
     QAction* about = help->addAction(tr("&About Pairlore"));
     about->setObjectName(QStringLiteral("MenuHelpAbout"));
     connect(about, &QAction::triggered, this, [this] { showAboutBox(this); });
@@ -333,8 +336,34 @@ QRect PlayTable::outerRect() const {
 
 WindowPlacement PlayTable::outerPlacement() const {
     const QRect r = outerRect();
-    return {static_cast<float>(r.height()) * 15.0f, static_cast<float>(r.width()) * 15.0f,
-            static_cast<float>(r.top()) * 15.0f, static_cast<float>(r.left()) * 15.0f};
+    WindowPlacement placement{
+        static_cast<float>(r.height()) * 15.0f, static_cast<float>(r.width()) * 15.0f,
+        static_cast<float>(r.top()) * 15.0f, static_cast<float>(r.left()) * 15.0f};
+    if (!m_placesKnown) {
+        // The size is the window's own; the place, which nothing here can know, is the one
+        // read at start, unchanged, or the design place.
+        const QPoint design = designOuterPlace();
+        placement.top = m_keptTop.value_or(static_cast<float>(design.y()) * 15.0f);
+        placement.left = m_keptLeft.value_or(static_cast<float>(design.x()) * 15.0f);
+    }
+    return placement;
+}
+
+QPoint PlayTable::designOuterPlace() const {
+    const QMargins margins = frameMargins();
+    return {kDesignClientLeft - margins.left(),
+            kDesignClientTop - menuBar()->sizeHint().height() - margins.top()};
+}
+
+QRect PlayTable::fittedOuter(const QRect& outer, const QSize& minimum) const {
+    if (m_placesKnown)
+        return fitStoredFrame(outer, availableScreens(), minimum, kTitleBarReach);
+    // Only the compositor places the window, always in reach: the size is fitted to the
+    // screen it shows on, and the place is left as it was.
+    const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!shownOn)
+        return outer;
+    return {outer.topLeft(), fitStoredSize(outer.size(), shownOn->availableSize(), minimum)};
 }
 
 bool PlayTable::setOuterRect(const QRect& outer) {
@@ -346,10 +375,10 @@ bool PlayTable::setOuterRect(const QRect& outer) {
     // Not on the screen yet, so its frame is not known: the window manager is asked to put
     // the frame's corner at the stored place (a position given alone is the frame's), and
     // the size is made right when the window first appears.
-    const QRect fitted =
-        fitStoredFrame(outer, availableScreens(), minimumInnerSize(), kTitleBarReach);
+    const QRect fitted = fittedOuter(outer, minimumInnerSize());
     resize(fitted.size());
-    move(fitted.topLeft());
+    if (m_placesKnown)
+        move(fitted.topLeft());
     return true;
 }
 
@@ -365,10 +394,12 @@ void PlayTable::applyPendingOuter() {
     // The frame is known once the window is on the screen; none (offscreen, or a window
     // manager that draws none) leaves the inside as the frame.
     const QMargins margins = frameMargins();
-    const QRect fitted = fitStoredFrame(*m_pendingOuter, availableScreens(),
-                                        minimumInnerSize().grownBy(margins), kTitleBarReach);
+    const QRect fitted = fittedOuter(*m_pendingOuter, minimumInnerSize().grownBy(margins));
     m_pendingOuter.reset();
-    setGeometry(fitted.marginsRemoved(margins));
+    if (m_placesKnown)
+        setGeometry(fitted.marginsRemoved(margins));
+    else
+        resize(fitted.marginsRemoved(margins).size());
 }
 
 bool PlayTable::eventFilter(QObject* watched, QEvent* event) {
@@ -400,6 +431,14 @@ bool PlayTable::changeOuter(float twips, void (*change)(QRect&, int)) {
     return setOuterRect(r);
 }
 
+bool PlayTable::keepPlace(float twips, std::optional<float>& kept) {
+    int pixels = 0;
+    if (!twipsToPixels(twips, pixels))
+        return false;
+    kept = twips;
+    return true;
+}
+
 bool PlayTable::setOuterHeight(float twips) {
     return changeOuter(twips, [](QRect& r, int px) { r.setHeight(px); });
 }
@@ -409,10 +448,14 @@ bool PlayTable::setOuterWidth(float twips) {
 }
 
 bool PlayTable::setOuterTop(float twips) {
+    if (!m_placesKnown)
+        return keepPlace(twips, m_keptTop);
     return changeOuter(twips, [](QRect& r, int px) { r.moveTop(px); });
 }
 
 bool PlayTable::setOuterLeft(float twips) {
+    if (!m_placesKnown)
+        return keepPlace(twips, m_keptLeft);
     return changeOuter(twips, [](QRect& r, int px) { r.moveLeft(px); });
 }
 
@@ -423,7 +466,7 @@ void PlayTable::showEvent(QShowEvent* event) {
     m_shownOnce = true;
     // A stored frame waits for the window's first appearance, when its frame is known.
     windowHandle()->installEventFilter(this);
-    if (m_pendingOuter)
+    if (m_pendingOuter || !m_placesKnown)
         return;
     // A stored place may lie on a screen that is gone: bring the title bar back in reach.
     const QRect outer = outerRect();

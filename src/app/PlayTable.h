@@ -44,6 +44,9 @@ struct PlayTableServices {
     std::function<void(const QString& mode)> processSettings;
     // The folder of the records of play; empty keeps them for the session only.
     QString recordsFolder;
+    // Whether the windowing system reports and honours the window's place; when empty, as
+    // windowPlacesKnown() finds for the running platform.
+    std::optional<bool> windowPlacesKnown;
 };
 
 class PlayTable : public QMainWindow, public GameHost, public SettingsWindow {
@@ -137,8 +140,17 @@ private:
     // the frame the window manager puts around it as it is now known.
     void applyPendingOuter();
     QSize minimumInnerSize() const;
+    // The stored frame `outer` fitted to show: to the screens where places are known, else
+    // only its size, to the screen the window is on.
+    QRect fittedOuter(const QRect& outer, const QSize& minimum) const;
+    // The outer frame's place at the first start: the area below the menu bar at its design
+    // place, with the frame as it is now known.
+    QPoint designOuterPlace() const;
     // One stored size or place applied to the outer frame; false when it is out of reach.
     bool changeOuter(float twips, void (*change)(QRect&, int));
+    // A stored place kept as it is, where the window's place is not known; false when it is
+    // out of reach.
+    static bool keepPlace(float twips, std::optional<float>& kept);
 
     PlayTableServices m_services;
     CommonVariables m_common;
@@ -161,4 +173,9 @@ private:
     // A stored outer frame the window has not taken yet: given before the window first
     // appeared, when the frame the window manager puts around it was not known.
     std::optional<QRect> m_pendingOuter;
+    // Where the window's place is not known (Wayland), the stored place read at start is
+    // kept in twips and written back as it was; before one is read, the design place is.
+    bool m_placesKnown = true;
+    std::optional<float> m_keptTop;
+    std::optional<float> m_keptLeft;
 };

@@ -1,5 +1,7 @@
 #include "WindowReach.h"
 
+#include <QGuiApplication>
+
 #include <algorithm>
 #include <limits>
 
@@ -78,8 +80,7 @@ QRect fitStoredFrame(const QRect& frame, const QList<QRect>& screens, const QSiz
     if (screens.isEmpty())
         return frame;
     const QRect& screen = landingScreen(frame, screens, titleBarHeight);
-    const QSize size(clampedLength(frame.width(), minimum.width(), screen.width()),
-                     clampedLength(frame.height(), minimum.height(), screen.height()));
+    const QSize size = fitStoredSize(frame.size(), screen.size(), minimum);
     QRect fitted(frame.topLeft(), size);
     if (size != frame.size()) {
         // A size that could not stay says nothing of where the window was meant to be seen
@@ -89,4 +90,19 @@ QRect fitStoredFrame(const QRect& frame, const QList<QRect>& screens, const QSiz
         fitted.moveTop(std::clamp(fitted.top(), screen.top(), screen.bottom() - size.height() + 1));
     }
     return keepWithinReach(fitted, screens, titleBarHeight);
+}
+
+QSize fitStoredSize(const QSize& size, const QSize& available, const QSize& minimum) {
+    return {clampedLength(size.width(), minimum.width(), available.width()),
+            clampedLength(size.height(), minimum.height(), available.height())};
+}
+
+bool windowPlacesKnown() {
+    // Qt 6 has no capability that says so, public or private: its platform integration's
+    // WindowManagement is true for Wayland as for X11, and WindowActivation speaks of focus,
+    // not places. What the plugin is tells it: Qt's Wayland plugins ("wayland",
+    // "wayland-egl", "wayland-xcomposite-glx", ...) all name themselves after it, and none of
+    // them can know a place, since the protocol gives a client no screen positions. Every
+    // other platform (xcb, offscreen, Windows, macOS) reports and honours places.
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }

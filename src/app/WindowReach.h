@@ -18,3 +18,12 @@ QRect keepWithinReach(const QRect& frame, const QList<QRect>& screens, int title
 // size had to change is moved wholly onto that screen; then its title bar is kept in reach.
 QRect fitStoredFrame(const QRect& frame, const QList<QRect>& screens, const QSize& minimum,
                      int titleBarHeight);
+
+// A stored size made fit to show on a screen whose available area is `available`: within it,
+// and no smaller than `minimum` (unless the screen is smaller still).
+QSize fitStoredSize(const QSize& size, const QSize& available, const QSize& minimum);
+
+// Whether the windowing system tells the program where its windows are and puts them where
+// the program asks. A Wayland compositor does neither: it alone places the windows, and Qt
+// reports each at the corner of its screen.
+bool windowPlacesKnown();

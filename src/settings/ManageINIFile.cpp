@@ -8,6 +8,7 @@
 #include "NativePath.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #ifdef Q_OS_LINUX
@@ -42,6 +43,16 @@ QString programFolder() {
         return folderOfPath(pathFromNative(QByteArrayView(target, length)));
 #endif
     return QCoreApplication::applicationDirPath();
+}
+
+#ifndef PAIRLORE_INSTALLED_PROGRAM_DIR
+#error "the build passes PAIRLORE_INSTALLED_PROGRAM_DIR, the folder the program is installed into"
+#endif
+
+// Whether two paths name one folder (through links too).
+bool sameFolder(const QString& a, const QString& b) {
+    const QString realA = QFileInfo(a).canonicalFilePath();
+    return !realA.isEmpty() && realA == QFileInfo(b).canonicalFilePath();
 }
 
 // The user's configuration folder, or empty when there is none.
@@ -116,5 +127,15 @@ QString recordsFolderPath() {
 }
 
 QString settingsFilePath() {
-    return resolveSettingsFile(programFolder(), configFolder());
+    const QString program = programFolder();
+    // The folder the program is installed into (/usr/games for the Debian package) is the
+    // system's, managed by its packages: nothing is written there, also not by root, who
+    // could. The settings live in the user's configuration folder, taking a file beside the
+    // program as their first contents, as from any folder that cannot be written.
+    if (sameFolder(program, QStringLiteral(PAIRLORE_INSTALLED_PROGRAM_DIR))) {
+        return resolveSettingsFile(program, configFolder(), [&program](const QString& folder) {
+            return !sameFolder(folder, program) && canWriteFolder(folder);
+        });
+    }
+    return resolveSettingsFile(program, configFolder());
 }

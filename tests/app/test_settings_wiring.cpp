@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -39,11 +40,17 @@ QByteArray fileFor(const QStringList& options, const WindowPlacement& frame) {
     return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
 }
 
+// The file's last four lines, the window's frame.
+QList<QByteArray> frameLines(const QByteArray& file) {
+    return file.split('\n').mid(19, 4);
+}
+
 struct Game {
-    explicit Game(const QString& path) {
+    explicit Game(const QString& path, std::optional<bool> placesKnown = std::nullopt) {
         PlayTableServices services;
         services.seeds = Random::fixedSeeds(3);
         services.settingsPath = path;
+        services.windowPlacesKnown = placesKnown;
         services.endProcess = [this] {
             ++ends;
         };
@@ -130,6 +137,51 @@ private slots:
         QCOMPARE(stored.height, float(frame.height()) * 15);
         QVERIFY(readAll(path).contains(
             QStringLiteral("Height = %1\r\n").arg(frame.height() * 15).toUtf8()));
+    }
+
+    // Where the windowing system neither reports nor takes the window's place (Wayland),
+    // the place read at start goes back as it was, wherever it lies, and the size as the
+    // window has it.
+    void anUnknownPlaceIsStoredBackAsItWasRead_data() {
+        QTest::addColumn<float>("top");
+        QTest::addColumn<float>("left");
+        QTest::newRow("on the screen") << 1500.f << 3000.f;
+        QTest::newRow("off every screen") << -60000.f << 150000.f;
+        QTest::newRow("between pixels") << 1507.f << 3001.f;
+    }
+    void anUnknownPlaceIsStoredBackAsItWasRead() {
+        QFETCH(float, top);
+        QFETCH(float, left);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Pairlore.ini"));
+        writeAll(path, fileFor(kDefaultOptionLines, {7500, 9000, top, left}));
+        Game game(path, false);
+        game.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(game.window.get()));
+        QCOMPARE(game.window->frameGeometry().size(), QSize(600, 500));
+        game.window->move(40, 30);
+        game.window->resize(game.window->size() + QSize(15, 10));
+        game.exitBy(QStringLiteral("f3"));
+        QCOMPARE(frameLines(readAll(path)),
+                 frameLines(fileFor(kDefaultOptionLines, {7650, 9225, top, left})));
+    }
+
+    void anUnknownPlaceIsTheDesignPlaceAtTheFirstStart() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Pairlore.ini"));
+        Game game(path, false);
+        game.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(game.window.get()));
+        game.window->move(300, 200);
+        game.exitBy(QStringLiteral("f3"));
+        // The frame's corner that puts the area below the menu bar at 7,67.
+        const QRect frame = game.window->frameGeometry();
+        const QRect inner = game.window->geometry();
+        const int menuHeight = game.window->menuBar()->sizeHint().height();
+        const WindowPlacement design{float(frame.height()) * 15, float(frame.width()) * 15,
+                                     float(67 - menuHeight - (inner.top() - frame.top())) * 15,
+                                     float(7 - (inner.left() - frame.left())) * 15};
+        QCOMPARE(frameLines(readAll(path)), frameLines(fileFor(kDefaultOptionLines, design)));
     }
 
     void aMaximisedWindowStoresItsNormalPlace() {
