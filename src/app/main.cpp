@@ -1,9 +1,12 @@
 // Starts the game: one copy at a time, then the main window.
+#include "DesktopMotion.h"
+#include "EffectSounds.h"
 #include "ExitRequests.h"
 #include "Language.h"
 #include "ManageINIFile.h"
 #include "PlayTable.h"
 #include "SingleInstance.h"
+#include "TableSwitches.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -41,6 +44,9 @@ int main(int argc, char* argv[]) {
     PlayTableServices services;
     services.settingsPath = settingsPath;
     services.recordsFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    services.switchesPath = tableSwitchesPath();
+    services.askDesktopMotion = askDesktopMotion;
+    services.sounds = std::make_shared<EffectSounds>();
     // The orderly exit ends the process at once, also from inside a pause of a turn, so no
     // code of that turn runs afterwards. The lock is released by the OS with us.
     services.endProcess = [] {
