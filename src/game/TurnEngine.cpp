@@ -206,10 +206,11 @@ void TurnEngine::EvalutePlayTable() {
     Pause(delayOf(matched ? FlipTimeOnMatch : FlipTimeOnNoMatch));
     LastTurnMatched = matched;
     turnUpFaceUpCards(matched);
+    if (matched)
+        m_host.playSound(TableSound::PairTaken);
     const int scorer = CurrentPlayer;
     UpdateScore();
     if (matched) {
-        m_host.playSound(TableSound::PairTaken);
         if (m_table.cards().onTableCount() == 0) {
             //: %1 is a rank in the plural ("Kings"), %2 the score ("Anna : 4").
             m_host.announce(
