@@ -1,5 +1,7 @@
 #include "EffectSounds.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QThread>
 #include <QUrl>
@@ -37,6 +39,11 @@ QUrl sourceOf(TableSound sound) {
 class SoundWorker : public QObject {
 public:
     void play(int index) {
+        // No device (no sound server, or none it can play on): nothing to do, nothing to say.
+        if (QMediaDevices::defaultAudioOutput().isNull()) {
+            ++dropped;
+            return;
+        }
         auto& effect = m_effects[static_cast<size_t>(index)];
         if (!effect) {
             effect = std::make_unique<QSoundEffect>();
