@@ -109,7 +109,7 @@ const QImage& TableCanvas::tileFor(int32_t cardId, int32_t mode, const CardRect&
         const auto crisp = m_crisp.find(key);
         if (crisp != m_crisp.end()) {
             QImage draft = crisp->second.scaled(physical, Qt::IgnoreAspectRatio,
-                                                Qt::SmoothTransformation);
+                                                Qt::FastTransformation);
             draft.setDevicePixelRatio(ratio);
             return m_tiles.emplace(key, std::move(draft)).first->second;
         }
