@@ -2,6 +2,8 @@
 //   turn   a card turning over and a taken pair leaving, replayed at 60 frames a second on
 //          a table of 1920x1080 and 3840x2160: the time to draw each frame (the moving
 //          cards' area painted, as the frame timer asks); and a card turned at once.
+//   --frames FOLDER   instead writes PNG frames of a card turning over and of a pair leaving
+//          (the card and its neighbours on a 1920x1080 table) and a strip of each.
 //   drag   a corner dragged: the window grows by 8 pixels a frame for 40 frames, ending at
 //          1920x1080 and at 3840x2160 (the table area), each frame a resize and its paint;
 //          then the time from the last resize until the table is crisp again.
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMenuBar>
+#include <QPainter>
 #include <QWindow>
 
 #include <algorithm>
@@ -43,12 +46,13 @@ private:
 
 struct Figures {
     double median = 0;
+    double p90 = 0;
     double worst = 0;
 };
 
 Figures summarise(std::vector<double> ms) {
     std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms.back()};
+    return {ms[ms.size() / 2], ms[ms.size() * 9 / 10], ms.back()};
 }
 
 double elapsedMs(const QElapsedTimer& timer) {
@@ -192,11 +196,58 @@ DragFigures drag(Bench& bench, QSize end) {
     return figures;
 }
 
+#ifdef PAIRLORE_MOTION
+// Frames of the table around `p` at the given moments after `start`, each saved as
+// NAME-N.png, and side by side as NAME-strip.png.
+void writeFrames(Bench& bench, int p, const QString& folder, const QString& name,
+                 const std::function<void()>& start, const std::vector<double>& moments) {
+    PlayTable* window = bench.window;
+    const QRect cell = cellOf(window, p);
+    const QRect around = cell.adjusted(-cell.width() / 2, -12, cell.width() / 2, 12);
+    const double t0 = bench.clock->t;
+    start();
+    std::vector<QImage> frames;
+    for (const double moment : moments) {
+        bench.clock->t = t0 + moment;
+        frames.push_back(window->tableWidget()->grab(around).toImage());
+    }
+    QImage strip(around.width() * static_cast<int>(frames.size()), around.height(),
+                 QImage::Format_RGB32);
+    QPainter painter(&strip);
+    for (size_t k = 0; k < frames.size(); ++k) {
+        frames[k].save(QStringLiteral("%1/%2-%3.png").arg(folder, name).arg(k + 1));
+        painter.drawImage(static_cast<int>(k) * around.width(), 0, frames[k]);
+    }
+    painter.end();
+    strip.save(QStringLiteral("%1/%2-strip.png").arg(folder, name));
+    bench.clock->t = t0 + 1;
+    window->canvas().advanceMotion();
+}
+
+int writeAllFrames(const QString& folder) {
+    Bench bench;
+    bench.tableSize({1920, 1080});
+    bench.window->setAnimateCards(true);
+    const int p = 14;
+    const std::vector<double> turn{0.0, 0.04, 0.08, 0.099, 0.12, 0.16, 0.2};
+    writeFrames(bench, p, folder, QStringLiteral("turn"),
+                [&] { bench.window->canvas().ShowCard(p); }, turn);
+    const std::vector<double> leave{0.0, 0.06, 0.12, 0.18, 0.24, 0.25};
+    writeFrames(bench, p, folder, QStringLiteral("leave"),
+                [&] { bench.window->canvas().RemoveCard(p); }, leave);
+    return 0;
+}
+#endif
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+#ifdef PAIRLORE_MOTION
+    if (argc == 3 && QByteArray(argv[1]) == "--frames")
+        return writeAllFrames(QString::fromLocal8Bit(argv[2]));
+#endif
     const QSize sizes[] = {{1920, 1080}, {3840, 2160}};
 
     std::printf("turn: ms per frame, median / worst\n");
@@ -235,7 +286,8 @@ int main(int argc, char* argv[]) {
                     leaving.median, leaving.worst);
     }
 
-    std::printf("\ndrag: ms per frame, median / worst, frames a second, ms to crisp\n");
+    std::printf("\ndrag: ms per frame, median / 90th percentile / worst, frames a second at the "
+                "median, ms from the last resize to crisp cards\n");
     for (const QSize size : sizes) {
         Bench bench;
         // A table in play: a few cards face up among the backs.
@@ -243,8 +295,9 @@ int main(int argc, char* argv[]) {
             if (p % 7 == 0)
                 bench.window->canvas().ShowCard(p);
         const DragFigures f = drag(bench, size);
-        std::printf("%4dx%-6d %8.2f / %-8.2f %6.1f fps %8.1f\n", size.width(), size.height(),
-                    f.frame.median, f.frame.worst, 1000.0 / f.frame.median, f.crispMs);
+        std::printf("%4dx%-6d %8.2f / %6.2f / %-8.2f %6.1f fps %8.1f\n", size.width(),
+                    size.height(), f.frame.median, f.frame.p90, f.frame.worst,
+                    1000.0 / f.frame.median, f.crispMs);
     }
     return 0;
 }
