@@ -2,8 +2,9 @@
 //   turn   a card turning over and a taken pair leaving, replayed at 60 frames a second on
 //          a table of 1920x1080 and 3840x2160: the time to draw each frame (the moving
 //          cards' area painted, as the frame timer asks); and a card turned at once.
-//   --frames FOLDER   instead writes PNG frames of a card turning over and of a pair leaving
-//          (the card and its neighbours on a 1920x1080 table) and a strip of each.
+//   --frames FOLDER   instead writes frames of a card turning over (0, 40, 80, 99, 120, 160
+//          and 200 ms) and of a taken card leaving (every 60 ms), the card and its
+//          neighbours on a 1920x1080 table, side by side in one PNG each.
 //   drag   a corner dragged: the window grows by 8 pixels a frame for 40 frames, ending at
 //          1920x1080 and at 3840x2160 (the table area), each frame a resize and its paint;
 //          then the time from the last resize until the table is crisp again.
@@ -197,8 +198,8 @@ DragFigures drag(Bench& bench, QSize end) {
 }
 
 #ifdef PAIRLORE_MOTION
-// Frames of the table around `p` at the given moments after `start`, each saved as
-// NAME-N.png, and side by side as NAME-strip.png.
+// Frames of the table around `p` at the given moments after `start`, side by side in
+// NAME-frames.png.
 void writeFrames(Bench& bench, int p, const QString& folder, const QString& name,
                  const std::function<void()>& start, const std::vector<double>& moments) {
     PlayTable* window = bench.window;
@@ -215,11 +216,10 @@ void writeFrames(Bench& bench, int p, const QString& folder, const QString& name
                  QImage::Format_RGB32);
     QPainter painter(&strip);
     for (size_t k = 0; k < frames.size(); ++k) {
-        frames[k].save(QStringLiteral("%1/%2-%3.png").arg(folder, name).arg(k + 1));
         painter.drawImage(static_cast<int>(k) * around.width(), 0, frames[k]);
     }
     painter.end();
-    strip.save(QStringLiteral("%1/%2-strip.png").arg(folder, name));
+    strip.save(QStringLiteral("%1/%2-frames.png").arg(folder, name));
     bench.clock->t = t0 + 1;
     window->canvas().advanceMotion();
 }
