@@ -84,6 +84,7 @@ protected:
 struct Bench {
     Bench() {
         PlayTableServices services;
+        services.seeds = Random::fixedSeeds(22);
         services.clock = clock;
         services.processSettings = [](const QString&) {};
         services.endProcess = [] {};
