@@ -86,8 +86,10 @@ struct Bench {
         PlayTableServices services;
         services.seeds = Random::fixedSeeds(22);
         services.clock = clock;
-        services.processSettings = [](const QString&) {};
-        services.endProcess = [] {};
+        services.processSettings = [](const QString&) {
+        };
+        services.endProcess = [] {
+        };
         window = new PlayTable(std::move(services));
         window->tableWidget()->installEventFilter(&counter);
         window->show();
@@ -231,11 +233,13 @@ int writeAllFrames(const QString& folder) {
     bench.window->setAnimateCards(true);
     const int p = 14;
     const std::vector<double> turn{0.0, 0.04, 0.08, 0.099, 0.12, 0.16, 0.2};
-    writeFrames(bench, p, folder, QStringLiteral("turn"),
-                [&] { bench.window->canvas().ShowCard(p); }, turn);
+    writeFrames(
+        bench, p, folder, QStringLiteral("turn"), [&] { bench.window->canvas().ShowCard(p); },
+        turn);
     const std::vector<double> leave{0.0, 0.06, 0.12, 0.18, 0.24, 0.25};
-    writeFrames(bench, p, folder, QStringLiteral("leave"),
-                [&] { bench.window->canvas().RemoveCard(p); }, leave);
+    writeFrames(
+        bench, p, folder, QStringLiteral("leave"), [&] { bench.window->canvas().RemoveCard(p); },
+        leave);
     return 0;
 }
 #endif
@@ -252,7 +256,8 @@ int main(int argc, char* argv[]) {
     const QSize sizes[] = {{1920, 1080}, {3840, 2160}};
 
     std::printf("turn: ms per frame, median / worst\n");
-    std::printf("%-11s %18s %18s %18s\n", "table", "turned at once", "turning over", "pair leaving");
+    std::printf("%-11s %18s %18s %18s\n", "table", "turned at once", "turning over",
+                "pair leaving");
     for (const QSize size : sizes) {
         Bench bench;
         bench.tableSize(size);

@@ -63,15 +63,15 @@ void askDesktopMotion(QObject* context, std::function<void(bool lessMotion)> ans
     if (gsettings.isEmpty())
         return;
     auto* process = new QProcess(context);
-    QObject::connect(process, &QProcess::finished, context,
-                     [process, answer](int code, QProcess::ExitStatus status) {
-                         if (status == QProcess::NormalExit && code == 0) {
-                             if (gnomeAsksLessMotion(process->readAllStandardOutput())
-                                     .value_or(false))
-                                 answer(true);
-                         }
-                         process->deleteLater();
-                     });
+    QObject::connect(
+        process, &QProcess::finished, context,
+        [process, answer](int code, QProcess::ExitStatus status) {
+            if (status == QProcess::NormalExit && code == 0) {
+                if (gnomeAsksLessMotion(process->readAllStandardOutput()).value_or(false))
+                    answer(true);
+            }
+            process->deleteLater();
+        });
     QObject::connect(process, &QProcess::errorOccurred, context,
                      [process](QProcess::ProcessError error) {
                          if (error == QProcess::FailedToStart)

@@ -108,8 +108,8 @@ const QImage& TableCanvas::tileFor(int32_t cardId, int32_t mode, const CardRect&
     if (m_drafting) {
         const auto crisp = m_crisp.find(key);
         if (crisp != m_crisp.end()) {
-            QImage draft = crisp->second.scaled(physical, Qt::IgnoreAspectRatio,
-                                                Qt::FastTransformation);
+            QImage draft =
+                crisp->second.scaled(physical, Qt::IgnoreAspectRatio, Qt::FastTransformation);
             draft.setDevicePixelRatio(ratio);
             return m_tiles.emplace(key, std::move(draft)).first->second;
         }

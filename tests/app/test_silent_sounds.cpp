@@ -37,8 +37,10 @@ private slots:
         PlayTableServices services;
         services.seeds = Random::fixedSeeds(5);
         services.clock = clock;
-        services.processSettings = [](const QString&) {};
-        services.endProcess = [] {};
+        services.processSettings = [](const QString&) {
+        };
+        services.endProcess = [] {
+        };
         services.sounds = counting;
         PlayTable window(std::move(services));
         QVERIFY(tableplay::showAtDesignSize(&window));

@@ -21,7 +21,8 @@ struct MotionWindow {
         services.seeds = Random::fixedSeeds(42);
         services.clock = clock;
         if (!services.processSettings && services.settingsPath.isEmpty())
-            services.processSettings = [](const QString&) {};
+            services.processSettings = [](const QString&) {
+            };
         services.endProcess = [this] {
             ++ends;
         };
@@ -109,7 +110,9 @@ void turnWithCommand(MotionWindow& w, const QString& command) {
 }
 
 std::function<void(QObject*, std::function<void(bool)>)> desktopSays(bool lessMotion) {
-    return [lessMotion](QObject*, std::function<void(bool)> answer) { answer(lessMotion); };
+    return [lessMotion](QObject*, std::function<void(bool)> answer) {
+        answer(lessMotion);
+    };
 }
 
 QByteArray fileBytes(const QString& path) {

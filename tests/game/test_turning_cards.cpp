@@ -47,10 +47,10 @@ private slots:
         QCOMPARE(moving.host.sounds, still.host.sounds);
         for (qsizetype k = 0; k < still.host.announcements.size(); ++k) {
             const double later = moving.host.announcedAt[k] - still.host.announcedAt[k];
-            QVERIFY2(qAbs(later - kTurn * turnsSaid(still.host.announcements, k)) < 1e-9,
-                     qPrintable(QStringLiteral("%1: %2 s later")
-                                    .arg(still.host.announcements[k])
-                                    .arg(later)));
+            QVERIFY2(
+                qAbs(later - kTurn * turnsSaid(still.host.announcements, k)) < 1e-9,
+                qPrintable(
+                    QStringLiteral("%1: %2 s later").arg(still.host.announcements[k]).arg(later)));
         }
     }
 
@@ -137,7 +137,8 @@ private slots:
     void theSoundsFollowTheGame() {
         GameFixture game(3);
         playComputers(game, 0, 1);
-        const qsizetype turns = game.host.announcements.filter(QStringLiteral(" turns the ")).size();
+        const qsizetype turns =
+            game.host.announcements.filter(QStringLiteral(" turns the ")).size();
         QCOMPARE(game.host.sounds.count(TableSound::CardTurned), turns);
         QCOMPARE(game.host.sounds.count(TableSound::PairTaken), 26);
         QCOMPARE(game.host.sounds.count(TableSound::GameWon), 1);

@@ -88,7 +88,8 @@ class RecordsWindowTest : public QObject {
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    // Deal, Options, Records..., the two switches, Exit: the new items have no key, and F2 to F4 keep theirs.
+    // Deal, Options, Records..., the two switches, Exit: the new items have no key, and F2 to F4
+    // keep theirs.
     void theGameMenuOffersRecordsBeforeExit() {
         Fixture f;
         auto* menu = f.window->findChild<QMenu*>(QStringLiteral("MenuGame"));

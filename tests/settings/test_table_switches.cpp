@@ -50,8 +50,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<TableSwitches>("expected");
         QTest::newRow("written") << "[Table]\nAnimateCards=Off\nSounds=Off" << make(false, false);
-        QTest::newRow("any case, blanks") << "animatecards=x\nAnimateCards = on \nSounds=OFF"
-                                          << make(true, false);
+        QTest::newRow("any case, blanks")
+            << "animatecards=x\nAnimateCards = on \nSounds=OFF" << make(true, false);
         QTest::newRow("desktop") << "AnimateCards=Desktop" << make(std::nullopt, true);
         QTest::newRow("bad values") << "AnimateCards=maybe\nSounds=2" << make(std::nullopt, true);
         QTest::newRow("no equals, unknown keys") << "Sounds\nVolume=3\n=On" << TableSwitches{};
