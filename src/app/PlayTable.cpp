@@ -30,7 +30,7 @@ namespace {
 // Frames of moving cards, about 60 a second.
 constexpr int kFrameIntervalMs = 16;
 // How long the size must keep still before the table is drawn crisply at it.
-constexpr int kSettleMs = 60;
+constexpr int kSettleMs = 90;
 
 // The winner label's design place and size over the table.
 constexpr QRect kWinnersBoxRect(32, 22, 631, 153);
