@@ -12,6 +12,14 @@
 // Medians and worst frames in milliseconds.
 #include "PlayTable.h"
 
+#if __has_include("ImageMemory.h")
+#include "ImageMemory.h"
+#else
+// Built on a tree from before the drag was tuned: large blocks as the C library gives them.
+inline void reuseLargeImageMemory() {
+}
+#endif
+
 #if __has_include("CardMotion.h")
 #define PAIRLORE_MOTION 1
 #include "CardMotion.h"
@@ -248,6 +256,7 @@ int writeAllFrames(const QString& folder) {
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    reuseLargeImageMemory(); // as the program's main() does
     QApplication app(argc, argv);
 #ifdef PAIRLORE_MOTION
     if (argc == 3 && QByteArray(argv[1]) == "--frames")

@@ -2,6 +2,7 @@
 #include "DesktopMotion.h"
 #include "EffectSounds.h"
 #include "ExitRequests.h"
+#include "ImageMemory.h"
 #include "Language.h"
 #include "ManageINIFile.h"
 #include "PlayTable.h"
@@ -16,6 +17,7 @@
 #include <cstdlib>
 
 int main(int argc, char* argv[]) {
+    reuseLargeImageMemory();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pairlore"));
     QApplication::setApplicationVersion(QStringLiteral(PAIRLORE_VERSION));
