@@ -193,13 +193,18 @@ DragFigures drag(Bench& bench, QSize end) {
             window->tableWidget()->repaint();
         ms.push_back(elapsedMs(timer));
         if (qEnvironmentVariableIsSet("BENCH_FRAMES"))
-            std::printf("  frame %d %dx%d %.2f ms, %d paints\n", frame, table.width(),
-                        table.height(), ms.back(), bench.counter.paints - paintsBefore);
+            std::printf("  frame %d %dx%d %.2f ms, %d paints%s\n", frame, table.width(),
+                        table.height(), ms.back(), bench.counter.paints - paintsBefore,
+                        window->canvas().showsDrafts() ? ", drafts" : "");
         sinceLast.start();
     }
     DragFigures figures{summarise(ms), 0};
 #ifdef PAIRLORE_MOTION
-    // Crisp once the size has kept still: the settle timer's wait and the redraw.
+    // Crisp once the size has kept still: the settle timer's wait and the redraw. The drag
+    // ends with a step of 24 pixels, so the last size surely has cards of a new size.
+    window->resize(end.width() + 24, end.height() + 24 + chrome);
+    QCoreApplication::processEvents();
+    sinceLast.start();
     while (window->canvas().showsDrafts() && sinceLast.elapsed() < 2000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     window->tableWidget()->repaint();
