@@ -202,9 +202,12 @@ DragFigures drag(Bench& bench, QSize end) {
 #ifdef PAIRLORE_MOTION
     // Crisp once the size has kept still: the settle timer's wait and the redraw. The drag
     // ends with a step of 24 pixels, so the last size surely has cards of a new size.
+    sinceLast.start();
     window->resize(end.width() + 24, end.height() + 24 + chrome);
     QCoreApplication::processEvents();
-    sinceLast.start();
+    if (qEnvironmentVariableIsSet("BENCH_FRAMES"))
+        std::printf("  last resize %.2f ms%s\n", elapsedMs(sinceLast),
+                    window->canvas().showsDrafts() ? ", drafts" : "");
     while (window->canvas().showsDrafts() && sinceLast.elapsed() < 2000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     window->tableWidget()->repaint();
