@@ -744,6 +744,14 @@
         <source>&amp;Records...</source>
         <translation>&amp;Statistik...</translation>
     </message>
+    <message>
+        <source>&amp;Animate Cards</source>
+        <translation>&amp;Karten animieren</translation>
+    </message>
+    <message>
+        <source>&amp;Sounds</source>
+        <translation>&amp;Töne</translation>
+    </message>
 </context>
 <context>
     <name>PlayerName</name>

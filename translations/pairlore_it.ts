@@ -744,6 +744,14 @@
         <source>&amp;Records...</source>
         <translation>&amp;Statistiche...</translation>
     </message>
+    <message>
+        <source>&amp;Animate Cards</source>
+        <translation>&amp;Anima le carte</translation>
+    </message>
+    <message>
+        <source>&amp;Sounds</source>
+        <translation>S&amp;uoni</translation>
+    </message>
 </context>
 <context>
     <name>PlayerName</name>

@@ -744,6 +744,14 @@
         <source>&amp;Records...</source>
         <translation>&amp;Statistieken...</translation>
     </message>
+    <message>
+        <source>&amp;Animate Cards</source>
+        <translation>&amp;Kaarten animeren</translation>
+    </message>
+    <message>
+        <source>&amp;Sounds</source>
+        <translation>&amp;Geluid</translation>
+    </message>
 </context>
 <context>
     <name>PlayerName</name>

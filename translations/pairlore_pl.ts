@@ -744,6 +744,14 @@
         <source>&amp;Records...</source>
         <translation>&amp;Statystyki...</translation>
     </message>
+    <message>
+        <source>&amp;Animate Cards</source>
+        <translation>&amp;Animuj karty</translation>
+    </message>
+    <message>
+        <source>&amp;Sounds</source>
+        <translation>&amp;Dźwięki</translation>
+    </message>
 </context>
 <context>
     <name>PlayerName</name>

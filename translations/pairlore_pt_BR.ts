@@ -744,6 +744,14 @@
         <source>&amp;Records...</source>
         <translation>&amp;Estatísticas...</translation>
     </message>
+    <message>
+        <source>&amp;Animate Cards</source>
+        <translation>&amp;Animar cartas</translation>
+    </message>
+    <message>
+        <source>&amp;Sounds</source>
+        <translation>So&amp;ns</translation>
+    </message>
 </context>
 <context>
     <name>PlayerName</name>

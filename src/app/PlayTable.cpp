@@ -28,6 +28,11 @@
 
 namespace {
 
+// Frames of moving cards, about 60 a second.
+constexpr int kFrameIntervalMs = 16;
+// How long the size must keep still before the table is drawn crisply at it.
+constexpr int kSettleMs = 90;
+
 // The winner label's design place and size over the table.
 constexpr QRect kWinnersBoxRect(32, 22, 631, 153);
 
@@ -90,6 +95,35 @@ PlayTable::PlayTable(PlayTableServices services, QWidget* parent)
         m_table->update(rect);
         m_table->cardsChanged();
     };
+    // Moving cards are painted frame by frame until all are at rest.
+    m_frames.setInterval(kFrameIntervalMs);
+    m_frames.setTimerType(Qt::PreciseTimer);
+    connect(&m_frames, &QTimer::timeout, this, [this] {
+        m_table->update(m_canvas.advanceMotion());
+        if (!m_canvas.moving())
+            m_frames.stop();
+    });
+    m_canvas.motionStarted = [this] {
+        if (!m_frames.isActive())
+            m_frames.start();
+    };
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(kSettleMs);
+    connect(&m_settle, &QTimer::timeout, this, [this] {
+        const bool drafts = m_canvas.showsDrafts();
+        m_canvas.setQuickDrawing(false);
+        if (drafts)
+            m_canvas.DrawPlayTable(QStringLiteral("NoClear"));
+    });
+    if (!m_services.switchesPath.isEmpty())
+        readTableSwitches(m_services.switchesPath, m_switches);
+    if (m_services.askDesktopMotion) {
+        m_services.askDesktopMotion(this, [this](bool lessMotion) {
+            m_desktopLessMotion = lessMotion;
+            applyMotion();
+        });
+    }
+    applyMotion();
 
     // The start, in order: the turn flags, the card renderer, the options with the
     // settings file, the first deal.
@@ -150,6 +184,17 @@ void PlayTable::createMenus() {
     QAction* records = game->addAction(tr("&Records..."));
     records->setObjectName(QStringLiteral("MenuGameRecords"));
     connect(records, &QAction::triggered, this, &PlayTable::showRecords);
+    game->addSeparator();
+    m_animateAction = game->addAction(tr("&Animate Cards"));
+    m_animateAction->setObjectName(QStringLiteral("MenuGameAnimate"));
+    m_animateAction->setCheckable(true);
+    connect(m_animateAction, &QAction::triggered, this, &PlayTable::setAnimateCards);
+    m_soundsAction = game->addAction(tr("&Sounds"));
+    m_soundsAction->setObjectName(QStringLiteral("MenuGameSounds"));
+    m_soundsAction->setCheckable(true);
+    m_soundsAction->setChecked(m_switches.sounds);
+    connect(m_soundsAction, &QAction::triggered, this, &PlayTable::setSounds);
+    game->addSeparator();
     QAction* exit = game->addAction(tr("&Exit"));
     exit->setObjectName(QStringLiteral("MenuGameExit"));
     exit->setShortcut(Qt::Key_F3);
@@ -231,6 +276,49 @@ void PlayTable::announce(const QString& text) {
     emit announced(text);
 }
 
+double PlayTable::cardTurnSeconds() const {
+    return m_canvas.motionOn() ? CardMotion::kTurnSeconds : 0.0;
+}
+
+void PlayTable::playSound(TableSound sound) {
+    if (m_switches.sounds && m_services.sounds)
+        m_services.sounds->play(sound);
+}
+
+void PlayTable::applyMotion() {
+    // The player's own choice holds; without one, cards move unless the desktop asks for
+    // less motion (or was not asked).
+    const bool on = m_switches.animateCards.value_or(m_desktopLessMotion == false);
+    if (on != m_canvas.motionOn()) {
+        // Turned off mid-movement: the cards are shown at rest.
+        m_table->update(m_canvas.advanceMotion());
+        m_canvas.setMotion(on, [this] { return m_clock->now(); });
+        if (!on)
+            m_frames.stop();
+    }
+    if (m_animateAction)
+        m_animateAction->setChecked(on);
+    if (m_soundsAction)
+        m_soundsAction->setChecked(m_switches.sounds);
+}
+
+void PlayTable::setAnimateCards(bool on) {
+    m_switches.animateCards = on;
+    applyMotion();
+    storeSwitches();
+}
+
+void PlayTable::setSounds(bool on) {
+    m_switches.sounds = on;
+    applyMotion();
+    storeSwitches();
+}
+
+void PlayTable::storeSwitches() {
+    if (!m_services.switchesPath.isEmpty())
+        writeTableSwitches(m_services.switchesPath, m_switches);
+}
+
 void PlayTable::showWinner(const QString& caption) {
     // The caption breaks its line at a carriage return; Qt breaks at a line feed.
     QString shown = caption;
@@ -244,6 +332,10 @@ void PlayTable::hideWinner() {
 }
 
 void PlayTable::tableResized() {
+    // While the size keeps changing (a corner dragged), a new card size is scaled from the
+    // pictures at hand; once it has kept still a moment, the table is drawn crisply.
+    m_canvas.setQuickDrawing(isVisible());
+    m_settle.start();
     m_canvas.setGeometry(m_table->width(), m_table->height() + kStatusBarHeight, kStatusBarHeight,
                          m_table->devicePixelRatioF());
     m_canvas.DrawPlayTable(QStringLiteral("Clear"));

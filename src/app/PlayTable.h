@@ -13,11 +13,14 @@
 #include "OptionValues.h"
 #include "Random.h"
 #include "RecordStore.h"
+#include "SoundPlayer.h"
 #include "TableCanvas.h"
+#include "TableSwitches.h"
 #include "TurnEngine.h"
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QTimer>
 
 #include <array>
 #include <functional>
@@ -47,6 +50,15 @@ struct PlayTableServices {
     // Whether the windowing system reports and honours the window's place; when empty, as
     // windowPlacesKnown() finds for the running platform.
     std::optional<bool> windowPlacesKnown;
+    // The file of the switches for moving cards and sounds; empty keeps them for the session.
+    QString switchesPath;
+    // Asks whether the desktop wants less motion, calling `answer` now or later (again when
+    // it learns more; the last answer holds). Not asking, the cards keep still unless the
+    // player switches the motion on.
+    std::function<void(QObject* context, std::function<void(bool lessMotion)> answer)>
+        askDesktopMotion;
+    // Plays the table's sounds; silent when empty.
+    std::shared_ptr<SoundPlayer> sounds;
 };
 
 class PlayTable : public QMainWindow, public GameHost, public SettingsWindow {
@@ -95,6 +107,16 @@ public:
     void hideWinner() override;
     // Says `text` to screen readers as a notification of its own and emits announced().
     void announce(const QString& text) override;
+    double cardTurnSeconds() const override;
+    void playSound(TableSound sound) override;
+
+    // The player's switches (Game menu): cards shown moving, and sounds. Each is stored at
+    // once in the switches file.
+    bool animateCards() const { return m_canvas.motionOn(); }
+    bool soundsOn() const { return m_switches.sounds; }
+    void setAnimateCards(bool on);
+    void setSounds(bool on);
+    const TableSwitches& switches() const { return m_switches; }
 
     // SettingsWindow: the outer frame in twips; a maximised or minimised window gives its
     // normal place.
@@ -133,6 +155,9 @@ private:
     void showOptions();
     void showRecords();
     void processSettings(const QString& mode);
+    // Moving cards on or off as the switch and the desktop say.
+    void applyMotion();
+    void storeSwitches();
     QMargins frameMargins() const;
     QRect outerRect() const;
     bool setOuterRect(const QRect& outer);
@@ -170,6 +195,12 @@ private:
     frmOptions* m_optionsDialog = nullptr;
     bool m_ending = false;
     bool m_shownOnce = false;
+    TableSwitches m_switches;
+    std::optional<bool> m_desktopLessMotion; // unknown until the desktop answers
+    QAction* m_animateAction = nullptr;
+    QAction* m_soundsAction = nullptr;
+    QTimer m_frames; // paints moving cards' frames
+    QTimer m_settle; // the size has stopped changing: draw the table crisply
     // A stored outer frame the window has not taken yet: given before the window first
     // appeared, when the frame the window manager puts around it was not known.
     std::optional<QRect> m_pendingOuter;

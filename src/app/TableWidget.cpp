@@ -36,6 +36,7 @@ void TableWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setClipRegion(event->region());
     painter.drawImage(QPoint(0, 0), m_window.canvas().image());
+    m_window.canvas().paintMovingCards(painter, event->region());
     paintFocusFrame(painter);
 }
 

@@ -1,9 +1,13 @@
 // Starts the game: one copy at a time, then the main window.
+#include "DesktopMotion.h"
+#include "EffectSounds.h"
 #include "ExitRequests.h"
+#include "ImageMemory.h"
 #include "Language.h"
 #include "ManageINIFile.h"
 #include "PlayTable.h"
 #include "SingleInstance.h"
+#include "TableSwitches.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -12,6 +16,7 @@
 #include <cstdlib>
 
 int main(int argc, char* argv[]) {
+    reuseLargeImageMemory();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pairlore"));
     QApplication::setApplicationVersion(QStringLiteral(PAIRLORE_VERSION));
@@ -40,6 +45,9 @@ int main(int argc, char* argv[]) {
     PlayTableServices services;
     services.settingsPath = settingsPath;
     services.recordsFolder = recordsFolderPath();
+    services.switchesPath = tableSwitchesPath();
+    services.askDesktopMotion = askDesktopMotion;
+    services.sounds = std::make_shared<EffectSounds>();
     // The orderly exit ends the process at once, also from inside a pause of a turn, so no
     // code of that turn runs afterwards. The lock is released by the OS with us.
     services.endProcess = [] {

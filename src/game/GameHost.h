@@ -7,6 +7,13 @@
 
 #include <QString>
 
+// What a player may hear of the table.
+enum class TableSound {
+    CardTurned, // a card turns face up
+    PairTaken,  // a pair leaves the table
+    GameWon,    // the last pair is taken and the result shows
+};
+
 class GameHost {
 public:
     virtual ~GameHost() = default;
@@ -31,4 +38,11 @@ public:
     // "No match. Player Two's Turn"), for those who follow the game by ear. The window hands
     // it to a screen reader; a host without one ignores it.
     virtual void announce(const QString& /*text*/) {}
+
+    // How long a card takes to turn over on the table, in seconds: the engine counts a card
+    // as face up (says it, and starts the delays that follow) only once it has turned. 0, the
+    // default, turns cards at once.
+    virtual double cardTurnSeconds() const { return 0; }
+    // A sound for what just happened; a host without sounds ignores it.
+    virtual void playSound(TableSound /*sound*/) {}
 };

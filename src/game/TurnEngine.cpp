@@ -10,6 +10,8 @@
 #include "TableSurface.h"
 #include "TurnObserver.h"
 
+#include <utility>
+
 namespace {
 
 // Runs a timer's handler unless it is already running further up the stack: a tick that
@@ -67,13 +69,14 @@ double TurnEngine::delayOf(int slot) const {
 }
 
 void TurnEngine::NewGame() {
-    if (Busy) {
+    if (Busy || m_turningOver) {
         // The running turn finishes without waiting; its last step deals.
         NewGamePending = true;
         return;
     }
 
     NewGamePending = false;
+    m_pickAfterTurn = 0;
     CurrentPlayer = 1;
     Score[1] = 0;
     Score[2] = 0;
@@ -114,19 +117,53 @@ void TurnEngine::PickCard(int position) {
         return;
     if (position < 1 || position > kPositions || !m_table.cards().isOnTable(position))
         return;
-    showCard(position);
+    if (m_turningOver) {
+        // The first card is still turning over: this one is picked the moment it is up.
+        m_pickAfterTurn = position;
+        return;
+    }
+    const bool waited = showCard(position);
     EvalutePlayTable();
+    // What came while the card turned over: a deal goes first, then a pick; a tick dropped
+    // meanwhile comes again for a player who became a computer then.
+    const int next = std::exchange(m_pickAfterTurn, 0);
+    if (!waited || Busy)
+        return;
+    if (NewGamePending) {
+        NewGame();
+        return;
+    }
+    if (computerToMove())
+        m_host.setTimer1Enabled(true);
+    else if (next != 0)
+        PickCard(next);
 }
 
-void TurnEngine::showCard(int position) {
+bool TurnEngine::showCard(int position) {
     const bool wasFaceDown = m_table.cards()(position, CardFaceDown) != 0;
     m_table.ShowCard(position);
-    if (wasFaceDown)
-        //: %1 is a name, %2 the card turned over ("Queen of Hearts"), already in the form
-        //: this sentence needs (the "turned" translations of the card names).
-        m_host.announce(tr("%1 turns the %2")
-                            .arg(currentName(),
-                                 faceName(m_table.cards()(position, CardValue), CardForm::Turned)));
+    if (!wasFaceDown)
+        return false;
+    m_host.playSound(TableSound::CardTurned);
+    const bool waited = waitForTurnOver();
+    //: %1 is a name, %2 the card turned over ("Queen of Hearts"), already in the form
+    //: this sentence needs (the "turned" translations of the card names).
+    m_host.announce(tr("%1 turns the %2")
+                        .arg(currentName(),
+                             faceName(m_table.cards()(position, CardValue), CardForm::Turned)));
+    return waited;
+}
+
+bool TurnEngine::waitForTurnOver() {
+    const double seconds = NewGamePending ? 0 : m_host.cardTurnSeconds();
+    if (!(seconds > 0))
+        return false;
+    const bool outer = !m_turningOver;
+    m_turningOver = true;
+    Pause(seconds);
+    if (outer)
+        m_turningOver = false;
+    return true;
 }
 
 QString TurnEngine::nameOf(int player) const {
@@ -172,6 +209,8 @@ void TurnEngine::EvalutePlayTable() {
     Pause(delayOf(matched ? FlipTimeOnMatch : FlipTimeOnNoMatch));
     LastTurnMatched = matched;
     turnUpFaceUpCards(matched);
+    if (matched)
+        m_host.playSound(TableSound::PairTaken);
     const int scorer = CurrentPlayer;
     UpdateScore();
     if (matched) {
@@ -216,6 +255,7 @@ bool TurnEngine::TheGameIsOver() {
         return false;
     m_host.setPanelText(2, tr("Please press [F2] if you would like to play another game."));
     m_host.showWinner(winnerCaption());
+    m_host.playSound(TableSound::GameWon);
     m_host.setTimer2Enabled(true);
     if (m_observer)
         m_observer->gameOver(Score[1], Score[2]);
@@ -256,7 +296,7 @@ void TurnEngine::Timer1Tick() {
     // A computer turn starts only between turns: never inside a running evaluation or
     // computer turn, and never with two cards already up. Whatever is running then enables
     // Timer1 again when it ends, so the computer's turn still comes.
-    if (Busy || m_table.cards().faceUpCount() >= 2)
+    if (Busy || m_turningOver || m_table.cards().faceUpCount() >= 2)
         return;
     if (m_table.cards().onTableCount() >= 2 && computerToMove())
         ComputerPlay();

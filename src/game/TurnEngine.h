@@ -46,7 +46,8 @@ public:
     void MouseDown(float X, float Y);
     // A person's pick of position 1..52, by mouse or keyboard: counts only for a person on
     // the move, with no evaluation or computer turn running, fewer than two cards up and the
-    // position still on the table. A card already face up is drawn again.
+    // position still on the table. A card already face up is drawn again. A pick made while
+    // the first card of the turn is still turning over is taken the moment it is up.
     void PickCard(int position);
     // Judges the two face-up cards after the match or no-match delay.
     void EvalutePlayTable();
@@ -69,7 +70,12 @@ private:
     // The seconds to wait for a delay slot: none while a deal is put off.
     double delayOf(int slot) const;
     void turnUpFaceUpCards(bool matched);
-    void showCard(int position);
+    // Turns a card up and says so once it has turned over; true when that took time.
+    bool showCard(int position);
+    // Waits while a card just turned up turns over on the table (no time while a deal is
+    // put off); meanwhile a deal and a computer turn are put off and a pick is kept. True
+    // when it waited.
+    bool waitForTurnOver();
     // A player's display name as set into a sentence (isolated when it needs to be).
     QString nameOf(int player) const;
     QString currentName() const;
@@ -86,4 +92,6 @@ private:
     TurnObserver* m_observer = nullptr;
     bool m_inTimer1 = false;
     bool m_inTimer2 = false;
+    bool m_turningOver = false; // inside waitForTurnOver
+    int m_pickAfterTurn = 0;    // a pick made meanwhile, taken once the card is up
 };

@@ -36,28 +36,41 @@ void TableSurface::drawPosition(int position) {
         drawCard(rectOf(position), m_cards(position, CardValue), kModeFace);
 }
 
+int32_t TableSurface::cardBack() const {
+    return m_common.CardBack;
+}
+
 void TableSurface::ShowCard(int Card) {
+    const bool turns = m_cards(Card, CardFaceDown) != 0;
     m_cards(Card, CardFaceDown) = 0;
     m_cards(Card, CardUnseen) = 0;
     const CardRect rect = rectOf(Card);
     beginDrawing();
     drawCard(rect, m_cards(Card, CardValue), kModeFace);
+    if (turns)
+        cardMoved(Card, CardMove::TurnUp);
     drawingDone(&rect);
 }
 
 void TableSurface::HideCard(int Card) {
+    const bool turns = m_cards(Card, CardFaceDown) == 0;
     m_cards(Card, CardFaceDown) = 1;
     const CardRect rect = rectOf(Card);
     beginDrawing();
     drawCard(rect, m_common.CardBack, kModeBack);
+    if (turns)
+        cardMoved(Card, CardMove::TurnDown);
     drawingDone(&rect);
 }
 
 void TableSurface::RemoveCard(int Card) {
+    const bool leaves = m_cards.isOnTable(Card);
     m_cards(Card, CardRemoved) = 1;
     const CardRect rect = rectOf(Card);
     beginDrawing();
     eraseCard(rect);
+    if (leaves)
+        cardMoved(Card, CardMove::Leave);
     drawingDone(&rect);
 }
 

@@ -4,6 +4,7 @@
 // engine runs the same with a real window (TableCanvas) and without one (tests, benches).
 #pragma once
 
+#include "CardMotion.h"
 #include "CardTable.h"
 #include "Layout.h"
 
@@ -55,6 +56,11 @@ protected:
     virtual void eraseCard(const CardRect&) {}
     // Called once a drawing operation is complete, so a window can repaint what changed.
     virtual void drawingDone(const CardRect* /*changed: null means everything*/) {}
+    // Called when ShowCard, HideCard or RemoveCard changed a card, before drawingDone, so a
+    // window can show the card moving from what it was to what it is now.
+    virtual void cardMoved(int /*position*/, CardMove /*move*/) {}
+    // The back the table shows now.
+    int32_t cardBack() const;
 
 private:
     void drawPosition(int position);

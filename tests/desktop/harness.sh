@@ -77,6 +77,9 @@ unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM QT_SCALE_FACTOR Q
 export QT_QPA_PLATFORM=xcb QT_AUTO_SCREEN_SCALE_FACTOR=0 QT_ENABLE_HIGHDPI_SCALING=0
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
 chmod 700 "$XDG_RUNTIME_DIR"
+# The desktop tests are not about moving cards or sounds: both switched off, as a player would.
+mkdir -p "$XDG_CONFIG_HOME/Pairlore"
+printf '[Table]\r\nAnimateCards=Off\r\nSounds=Off\r\n' >"$XDG_CONFIG_HOME/Pairlore/Switches.ini"
 
 dt_log() { printf '[desktop] %s\n' "$*" >&2; }
 

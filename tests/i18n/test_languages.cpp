@@ -211,6 +211,8 @@ private slots:
         for (const QList<QAction*>& menu : menus) {
             QSet<QString> keys;
             for (const QAction* action : menu) {
+                if (action->isSeparator())
+                    continue; // a line between groups has no text
                 const QKeySequence key = QKeySequence::mnemonic(action->text());
                 QVERIFY2(!key.isEmpty(), qPrintable(action->text()));
                 QVERIFY2(!keys.contains(key.toString()), qPrintable(action->text()));

@@ -39,6 +39,8 @@ public:
         for (int slot = 0; slot < 4; ++slot)
             delays << QString::number(pick(0, 2));
         m_game.startGame(kinds[seed % 2], kinds[(seed / 2) % 2], delays);
+        // Every other pairing of kinds plays with cards turning over.
+        m_game.window->setAnimateCards((seed / 4) % 2 == 1);
     }
 
     // Runs the stream; returns the first failure, with what replays it.

@@ -99,7 +99,8 @@ class RecordsWindowTest : public QObject {
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    // Deal, Options, Records..., Exit: the new item has no key, and F2 to F4 keep theirs.
+    // Deal, Options, Records..., the two switches, Exit: the new items have no key, and F2 to F4
+    // keep theirs.
     void theGameMenuOffersRecordsBeforeExit() {
         Fixture f;
         auto* menu = f.window->findChild<QMenu*>(QStringLiteral("MenuGame"));
@@ -107,8 +108,8 @@ private slots:
         QStringList names;
         for (const QAction* action : menu->actions())
             names << action->objectName();
-        QCOMPARE(names, (QStringList{"MenuGameDeal", "MenuGameOptions", "MenuGameRecords",
-                                     "MenuGameExit"}));
+        QCOMPARE(names, (QStringList{"MenuGameDeal", "MenuGameOptions", "MenuGameRecords", "",
+                                     "MenuGameAnimate", "MenuGameSounds", "", "MenuGameExit"}));
         const auto* records = f.window->findChild<QAction*>(QStringLiteral("MenuGameRecords"));
         QCOMPARE(records->text(), QStringLiteral("&Records..."));
         QVERIFY(records->shortcut().isEmpty());

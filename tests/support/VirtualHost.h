@@ -45,6 +45,9 @@ public:
     int deals = 0;        // every deal hides the winner label exactly once
     double lastDealAt = 0;
     QStringList announcements; // every sentence the engine announced, in order
+    QList<double> announcedAt; // and when
+    double turnSeconds = 0;    // how long a card takes to turn over
+    QList<TableSound> sounds;  // every sound asked for, in order
 
     void at(double time, std::function<void()> action) { clock.at(time, std::move(action)); }
     void runUntil(double time) { clock.runUntil(time); }
@@ -74,5 +77,10 @@ public:
         ++deals;
         lastDealAt = now;
     }
-    void announce(const QString& text) override { announcements << text; }
+    void announce(const QString& text) override {
+        announcements << text;
+        announcedAt << now;
+    }
+    double cardTurnSeconds() const override { return turnSeconds; }
+    void playSound(TableSound sound) override { sounds << sound; }
 };

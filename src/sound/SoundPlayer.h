@@ -1,0 +1,12 @@
+// What the window plays its sounds through: one call per sound, which returns at once and
+// never fails where anyone can see it. The program hands in EffectSounds; tests hand in a
+// recorder, or nothing.
+#pragma once
+
+#include "GameHost.h"
+
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    virtual void play(TableSound sound) = 0;
+};
