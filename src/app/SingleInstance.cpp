@@ -7,7 +7,6 @@
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -17,27 +16,8 @@
 #include <QLockFile>
 #endif
 
-namespace {
-
-// The folder that really holds the settings file: through a link that leads to a regular
-// file, the folder of that file, so two links to one file share one lock.
-QString folderHolding(const QString& settingsPath) {
-#ifdef Q_OS_UNIX
-    if (settingsFileKind(settingsPath) == SettingsFileKind::LinkToRegular) {
-        if (char* real = ::realpath(nativePath(settingsPath).constData(), nullptr)) {
-            const QString target = pathFromNative(real);
-            std::free(real);
-            return folderOfPath(target);
-        }
-    }
-#endif
-    return folderOfPath(settingsPath);
-}
-
-} // namespace
-
 SingleInstance::SingleInstance(const QString& settingsPath)
-    : m_folder(folderHolding(settingsPath)) {
+    : m_folder(folderHoldingFile(settingsPath)) {
 }
 
 SingleInstance::~SingleInstance() {

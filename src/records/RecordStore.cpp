@@ -16,7 +16,6 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -33,21 +32,6 @@ constexpr int kSetAsideNames = 1000;
 constexpr int kLockWaitMs = 5000;
 // A scratch file of a write is this old only when the write was cut off.
 constexpr qint64 kStaleScratchSeconds = 5 * 60;
-
-// The folder that really holds the file: through a link that leads to a regular file, the
-// folder of that file, so two links to one file share one lock.
-QString folderHolding(const QString& file) {
-#ifdef Q_OS_UNIX
-    if (settingsFileKind(file) == SettingsFileKind::LinkToRegular) {
-        if (char* real = ::realpath(nativePath(file).constData(), nullptr)) {
-            const QString target = pathFromNative(real);
-            std::free(real);
-            return folderOfPath(target);
-        }
-    }
-#endif
-    return folderOfPath(file);
-}
 
 // An exclusive lock on a private lock file, held while it lives. Where it cannot be had in
 // time (or at all) the work goes on without it: a game is better recorded unguarded than
@@ -260,7 +244,7 @@ bool RecordStore::record(const GameResult& result, const QDateTime& when) {
     makeFolder(m_folder);
     // Another copy of the program may have added games since the last look: the file is
     // read again and written back with this session's games added, while that copy waits.
-    const FileLock lock(folderHolding(filePath()) + u'/' + QLatin1String(kLockName));
+    const FileLock lock(folderHoldingFile(filePath()) + u'/' + QLatin1String(kLockName));
     removeStaleScratch();
     const RecordBook held = m_book;
     load();
@@ -284,6 +268,6 @@ void RecordStore::clear() {
     m_unsaved.clear();
     if (!m_persistent)
         return;
-    const FileLock lock(folderHolding(filePath()) + u'/' + QLatin1String(kLockName));
+    const FileLock lock(folderHoldingFile(filePath()) + u'/' + QLatin1String(kLockName));
     save();
 }

@@ -107,6 +107,19 @@ SettingsFileKind settingsFileKind(const QString& path) {
 #endif
 }
 
+QString folderHoldingFile(const QString& path) {
+#ifdef Q_OS_UNIX
+    if (settingsFileKind(path) == SettingsFileKind::LinkToRegular) {
+        if (char* real = ::realpath(nativePath(path).constData(), nullptr)) {
+            const QString target = pathFromNative(real);
+            std::free(real);
+            return folderOfPath(target);
+        }
+    }
+#endif
+    return folderOfPath(path);
+}
+
 QStringList decodeSettingsLines(QByteArrayView bytes, qsizetype maxLines) {
     // An editor's byte order mark is no character of the first line.
     if (bytes.startsWith("\xEF\xBB\xBF"))

@@ -25,6 +25,10 @@ enum class SettingsFileKind {
 };
 SettingsFileKind settingsFileKind(const QString& path);
 
+// The folder that really holds the file at `path`: through a link that ends at a regular
+// file, the folder of that file, so that two links to one file share the locks kept beside it.
+QString folderHoldingFile(const QString& path);
+
 // Splits bytes into at most maxLines lines. A line ends at CR LF, LF or a lone CR and is
 // taken without its line break; blanks at its start are skipped (so a line of blanks is
 // empty). Each line is decoded as UTF-8 when it is valid UTF-8, else as Latin-1. A UTF-8
