@@ -56,6 +56,13 @@ std::optional<QString> lineValue(const QString& line, int keyLength) {
     return trimmedBlanks(QStringView(line).sliced(at));
 }
 
+// A stored name as the program keeps it: cut to the names' length, and without the blanks
+// that the cut may leave at its end, since a read drops them and the name would not read
+// back the same.
+QString storedName(const QString& value) {
+    return trimmedBlanks(clampedName(value));
+}
+
 bool isDigit(QChar c) {
     return c >= u'0' && c <= u'9';
 }
@@ -225,7 +232,7 @@ int applySettingsLines(const QStringList& lines, OptionValues& options, Settings
         const std::optional<QString> name = lineValue(line(first + 1), kNameKey);
         if (!name)
             return first + 1;
-        player.typedName = clampedName(*name);
+        player.typedName = storedName(*name);
 
         const std::optional<QString> skillText = lineValue(line(first + 2), kSkillKey);
         const std::optional<int> skill = skillText ? skillValue(*skillText) : std::nullopt;
@@ -246,7 +253,7 @@ int applySettingsLines(const QStringList& lines, OptionValues& options, Settings
     const std::optional<QString> back = lineValue(line(kBackLine), kBackKey);
     if (!back)
         return kBackLine;
-    options.backName = clampedName(*back);
+    options.backName = storedName(*back);
 
     const std::optional<QString> save = lineValue(line(kSaveLine), kSaveKey);
     if (!save)

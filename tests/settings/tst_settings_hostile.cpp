@@ -447,6 +447,11 @@ private slots:
             astral += QString::fromUcs4(U"\U0001F600", 1);
         QTest::newRow("a cut never splits a surrogate pair")
             << "Write Everything" << QByteArray() << astral << astral.left(kMaxNameLength);
+        // Cut at its limit, this stored name ends in a blank, which a read never keeps.
+        const QString blankAtTheCut = QString(kMaxNameLength - 1, QLatin1Char('x')) + " tail";
+        QTest::newRow("a cut that ends at a blank")
+            << "Write Everything" << settingsNaming(blankAtTheCut) << QString()
+            << blankAtTheCut.left(kMaxNameLength - 1);
     }
     void whatIsWrittenIsReadBackWhole() {
         QFETCH(QString, mode);
@@ -471,6 +476,8 @@ private slots:
         RecordingWindow frame(kStartFrame);
         ProcessINIFile("Read", again, frame, path);
         QCOMPARE(again.player[1].typedName, nameAfter);
+        if (name.isEmpty()) // the name as first read is the name read back
+            QCOMPARE(options.player[1].typedName, nameAfter);
         QVERIFY(again.player[2].typedName.size() <= kMaxNameLength);
         QVERIFY(again.backName.size() <= kMaxNameLength);
         QVERIFY(!again.player[1].typedName.back().isHighSurrogate());
