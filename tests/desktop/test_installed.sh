@@ -68,7 +68,7 @@ dt_log "case: the window shows with its icon, F1 opens the installed help"
 help_watch
 dt_start_program
 win=$(dt_wait_window '^Pairlore$')
-xprop -display "$DISPLAY" -id "$win" _NET_WM_ICON | grep -q '=' || dt_fail "the window has no icon"
+xprop -display "$DISPLAY" -id "$win" _NET_WM_ICON | grep '=' >/dev/null || dt_fail "the window has no icon"
 dt_keys "$win" F1
 dt_wait_window '^Pairlore Help$' >/dev/null
 dt_wait_for "the program to read $share/pairlore/Pairlore.html" "$DT_TIMEOUT" help_opened Pairlore.html

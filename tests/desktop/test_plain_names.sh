@@ -35,7 +35,7 @@ dt_keys "$win" alt+g r
 dt_wait_window '^Pairlore Records$' >/dev/null || dt_fail "the Records window did not appear"
 sleep 1
 fifo_has_reader && dt_fail "the program opened the FIFO named in a player's name"
-ls -l "/proc/$DT_PID/fd" 2>/dev/null | grep -q "$fifo" && dt_fail "the FIFO is held open"
+ls -l "/proc/$DT_PID/fd" 2>/dev/null | grep "$fifo" >/dev/null && dt_fail "the FIFO is held open"
 [ "$(dt_ini_line 4)" = 'Player 1 Person Name = <img src="p.png">' ] ||
     dt_fail "the name was not kept as it was"
 dt_process_gone "$DT_PID" && dt_fail "the program ended"

@@ -52,10 +52,11 @@ wl_grab() {
 }
 
 # Succeeds once the game's green table is on the screen: the window has appeared and taken
-# its stored size.
+# its stored size. grep reads the whole histogram: `grep -q` would close the pipe at the first
+# match, and under pipefail convert's broken pipe would count as no table.
 table_shown() {
     wl_grab "$DT_WORK/screen.png" &&
-        convert "$DT_WORK/screen.png" -format %c histogram:info:- | grep -qi '#008000'
+        convert "$DT_WORK/screen.png" -format %c histogram:info:- | grep -i '#008000' >/dev/null
 }
 
 # Starts the copy, waits for its table and ends it by SIGTERM; the stored frame (lines 20
