@@ -3,6 +3,7 @@
 // written. See PerfProbe.h for the modes.
 #include "PerfProbe.h"
 
+#include "EffectSounds.h"
 #include "PlayTable.h"
 #include "PlayerNames.h"
 #include "SingleInstance.h"
@@ -58,6 +59,8 @@ int main(int argc, char* argv[]) {
     }
 
     PlayTableServices services; // no settingsPath: no settings file is read or written
+    // The sound player as the program starts it (its sounds are made at their first play).
+    services.sounds = std::make_shared<EffectSounds>();
     services.endProcess = [] {
         std::fflush(stdout);
         std::_Exit(EXIT_SUCCESS);
