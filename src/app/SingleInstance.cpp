@@ -32,29 +32,15 @@ SingleInstance::~SingleInstance() {
 SingleInstance::Claim SingleInstance::acquire() {
 #ifdef Q_OS_UNIX
     if (m_fd < 0) {
-        const QByteArray path = nativePath(m_folder + QStringLiteral("/Pairlore.ini.lock"));
-        // Never through a link (O_NOFOLLOW), never inherited by a program we start (which
-        // would keep the lock alive after we end). Made private (0600), so no other user
-        // can open it to hold its lock; in a folder we may only read, an existing one of
-        // ours is opened for reading, which is all flock needs.
-        const int flags = O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
-        m_fd = ::open(path.constData(), O_RDWR | O_CREAT | flags, 0600);
-        if (m_fd < 0 && (errno == EROFS || errno == EACCES || errno == ENOSPC))
-            m_fd = ::open(path.constData(), O_RDONLY | flags);
+        const QString path = m_folder + QStringLiteral("/Pairlore.ini.lock");
+        m_fd = openPrivateLockFile(path);
         if (m_fd < 0) {
-            m_failure =
-                QStringLiteral("cannot open %1: %2")
-                    .arg(pathFromNative(path), QString::fromLocal8Bit(std::strerror(errno)));
-            return Claim::Unavailable;
-        }
-        // Someone else's file, or no regular file at all, is nothing we may lock: another
-        // user could otherwise keep the game from starting by making it first.
-        struct stat info {};
-        if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
-            ::close(m_fd);
-            m_fd = -1;
-            m_failure =
-                QStringLiteral("%1 is not a lock file of this user's").arg(pathFromNative(path));
+            const int error = errno;
+            // Someone else's file, or no regular file at all, is nothing we may lock.
+            m_failure = error == EPERM
+                            ? QStringLiteral("%1 is not a lock file of this user's").arg(path)
+                            : QStringLiteral("cannot open %1: %2")
+                                  .arg(path, QString::fromLocal8Bit(std::strerror(error)));
             return Claim::Unavailable;
         }
     }

@@ -40,16 +40,8 @@ class FileLock {
 public:
     explicit FileLock(const QString& path) {
 #ifdef Q_OS_UNIX
-        // As the single-copy lock: never through a link, never inherited, private to the
-        // user, and only a regular file of the user's own.
-        m_fd = ::open(nativePath(path).constData(),
-                      O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
-        struct stat info {};
-        if (m_fd >= 0 &&
-            (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())) {
-            ::close(m_fd);
-            m_fd = -1;
-        }
+        // The same kind of lock file as the single-copy lock.
+        m_fd = openPrivateLockFile(path);
         for (int waited = 0; m_fd >= 0; waited += 10) {
             if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
                 return;

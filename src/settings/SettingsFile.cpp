@@ -120,6 +120,25 @@ QString folderHoldingFile(const QString& path) {
     return folderOfPath(path);
 }
 
+#ifdef Q_OS_UNIX
+int openPrivateLockFile(const QString& path) {
+    const QByteArray native = nativePath(path);
+    const int flags = O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+    int fd = ::open(native.constData(), O_RDWR | O_CREAT | flags, 0600);
+    if (fd < 0 && (errno == EROFS || errno == EACCES || errno == ENOSPC))
+        fd = ::open(native.constData(), O_RDONLY | flags);
+    if (fd < 0)
+        return -1;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+        ::close(fd);
+        errno = EPERM;
+        return -1;
+    }
+    return fd;
+}
+#endif
+
 QStringList decodeSettingsLines(QByteArrayView bytes, qsizetype maxLines) {
     // An editor's byte order mark is no character of the first line.
     if (bytes.startsWith("\xEF\xBB\xBF"))

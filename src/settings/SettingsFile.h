@@ -29,6 +29,16 @@ SettingsFileKind settingsFileKind(const QString& path);
 // file, the folder of that file, so that two links to one file share the locks kept beside it.
 QString folderHoldingFile(const QString& path);
 
+#ifdef Q_OS_UNIX
+// Opens the lock file at `path` for flock, making it when missing: never through a link,
+// never inherited by a program we start (which would keep the lock alive after we end), and
+// private to the user (0600). Where it cannot be made (a folder we may only read), an
+// existing one is opened for reading, which is all flock needs. Only a regular file of this
+// user's own is kept, or another user could hold the lock by making the file first. Gives the
+// descriptor, or -1 with errno set: EPERM when what stands there is not such a file.
+int openPrivateLockFile(const QString& path);
+#endif
+
 // Splits bytes into at most maxLines lines. A line ends at CR LF, LF or a lone CR and is
 // taken without its line break; blanks at its start are skipped (so a line of blanks is
 // empty). Each line is decoded as UTF-8 when it is valid UTF-8, else as Latin-1. A UTF-8
