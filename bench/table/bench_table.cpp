@@ -1,5 +1,5 @@
-// Full-table redraws at three window sizes: DrawPlayTable("Clear") with a cold and a warm
-// card cache, beside the floor of blitting 52 ready card images of the same size, and the
+// Full-table redraws at three window sizes: DrawPlayTable(TableDraw::Clear) with a cold and a
+// warm card cache, beside the floor of blitting 52 ready card images of the same size, and the
 // cost of drawing one face the first time. Medians over repeated runs.
 #include "CardLib.h"
 #include "CardTable.h"
@@ -57,7 +57,7 @@ int main(int argc, char* argv[]) {
         canvas.setGeometry(size.width(), size.height(), 20, 1.0);
 
         const auto redraw = [&] {
-            canvas.DrawPlayTable(QStringLiteral("Clear"));
+            canvas.DrawPlayTable(TableDraw::Clear);
         };
         const double cold = medianMicros(9, redraw, [&] {
             cardsTerm();

@@ -1,22 +1,19 @@
-// The main window: the green table with its menu bar, three-panel status bar, winner label
-// and the two timers of the turn engine. It forwards presses, paints, resizes and
-// activation to the table drawing and the turn engine, and owns the orderly exit.
+// The main window: the green table with its menu bar, three-panel status bar and winner
+// label, around a game session (the rules, the options and the records) that runs on the
+// window's clock. It forwards presses, paints, resizes and activation to the table drawing
+// and the turn engine, shows what the engine tells it, and owns the orderly exit.
 #pragma once
 
 #include "Announcer.h"
-#include "CardTable.h"
-#include "CommonVariables.h"
 #include "EventClock.h"
 #include "GameHost.h"
-#include "GameRecorder.h"
+#include "GameSession.h"
 #include "ManageINIFile.h"
-#include "OptionValues.h"
 #include "Random.h"
-#include "RecordStore.h"
 #include "SoundPlayer.h"
 #include "TableCanvas.h"
 #include "TableSwitches.h"
-#include "TurnEngine.h"
+#include "WindowFrame.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -41,7 +38,7 @@ struct PlayTableServices {
     std::function<void()> endProcess;
     // The settings file; empty for none.
     QString settingsPath;
-    // Time and the two timers; Qt's real ones when empty.
+    // The game's time and its two timers; Qt's real ones when empty.
     std::shared_ptr<EventClock> clock;
     // Replaces the settings file's handling when set (tests watch the modes asked for).
     std::function<void(const QString& mode)> processSettings;
@@ -61,7 +58,7 @@ struct PlayTableServices {
     std::shared_ptr<SoundPlayer> sounds;
 };
 
-class PlayTable : public QMainWindow, public GameHost, public SettingsWindow {
+class PlayTable : public QMainWindow, public GameHost {
     Q_OBJECT
 
 public:
@@ -83,25 +80,24 @@ public:
     // process. Runs at most once.
     void AllDone();
 
-    TurnEngine& engine() { return m_engine; }
-    CardTable& cards() { return m_cards; }
-    TableCanvas& canvas() { return m_canvas; }
-    OptionValues& options() { return m_options; }
-    CommonVariables& common() { return m_common; }
+    GameSession& session() { return m_session; }
+    TurnEngine& engine() { return m_session.engine(); }
+    CardTable& cards() { return m_session.cards(); }
+    TableCanvas& canvas() { return *m_canvas; }
+    OptionValues& options() { return m_session.options(); }
+    CommonVariables& common() { return m_session.common(); }
     // The whole text of a status bar panel (which may show it cut to fit).
     QString panelText(int panel) const;
     ElidedLabel* panel(int panel) const { return m_panels[static_cast<size_t>(panel)]; }
     QString winnerText() const;
     bool winnerVisible() const;
     QWidget* tableWidget() const;
+    // The game clock's two timers: a computer turn, the next game of two computers.
     bool timer1Enabled() const { return m_clock->timerActive(1); }
+    bool timer2Enabled() const { return m_clock->timerActive(2); }
+    void setTimer1Enabled(bool enabled) { m_clock->setTimerActive(1, enabled); }
 
     // GameHost
-    double monotonicSeconds() const override;
-    void serveEvents(double deadline) override;
-    void setTimer1Enabled(bool enabled) override;
-    void setTimer2Enabled(bool enabled) override;
-    bool timer2Enabled() const override { return m_clock->timerActive(2); }
     void setPanelText(int panel, const QString& text) override;
     void showWinner(const QString& caption) override;
     void hideWinner() override;
@@ -112,22 +108,18 @@ public:
 
     // The player's switches (Game menu): cards shown moving, and sounds. Each is stored at
     // once in the switches file.
-    bool animateCards() const { return m_canvas.motionOn(); }
+    bool animateCards() const { return m_canvas->motionOn(); }
     bool soundsOn() const { return m_switches.sounds; }
     void setAnimateCards(bool on);
     void setSounds(bool on);
     const TableSwitches& switches() const { return m_switches; }
 
-    // SettingsWindow: the outer frame in twips; a maximised or minimised window gives its
-    // normal place.
-    WindowPlacement outerPlacement() const override;
-    bool setOuterHeight(float twips) override;
-    bool setOuterWidth(float twips) override;
-    bool setOuterTop(float twips) override;
-    bool setOuterLeft(float twips) override;
+    // The outer frame the settings file stores and places.
+    WindowFrame& frame() { return m_frame; }
 
-    frmOptions* optionsDialog() const { return m_optionsDialog; }
-    RecordStore& records() { return m_records; }
+    // The options dialog, made the first time it is needed (the player opens Options).
+    frmOptions& optionsDialog();
+    RecordStore& records() { return m_session.records(); }
     RecordsWindow* recordsWindow() const;
     const Announcer& announcer() const { return m_announcer; }
 
@@ -137,7 +129,6 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -158,36 +149,13 @@ private:
     // Moving cards on or off as the switch and the desktop say.
     void applyMotion();
     void storeSwitches();
-    QMargins frameMargins() const;
-    QRect outerRect() const;
-    bool setOuterRect(const QRect& outer);
-    // Gives the window the stored frame it has not taken yet, fitted to the screens, with
-    // the frame the window manager puts around it as it is now known.
-    void applyPendingOuter();
-    QSize minimumInnerSize() const;
-    // The stored frame `outer` fitted to show: to the screens where places are known, else
-    // only its size, to the screen the window is on.
-    QRect fittedOuter(const QRect& outer, const QSize& minimum) const;
-    // The outer frame's place at the first start: the area below the menu bar at its design
-    // place, with the frame as it is now known.
-    QPoint designOuterPlace() const;
-    // One stored size or place applied to the outer frame; false when it is out of reach.
-    bool changeOuter(float twips, void (*change)(QRect&, int));
-    // A stored place kept as it is, where the window's place is not known; false when it is
-    // out of reach.
-    static bool keepPlace(float twips, std::optional<float>& kept);
 
     PlayTableServices m_services;
-    CommonVariables m_common;
-    OptionValues m_options;
-    CardTable m_cards;
-    Random m_random;
-    TableCanvas m_canvas;
-    TurnEngine m_engine;
-    RecordStore m_records;
-    GameRecorder m_recorder;
-    QPointer<RecordsWindow> m_recordsWindow;
     std::shared_ptr<EventClock> m_clock;
+    TableCanvas* m_canvas = nullptr; // the session's table, made with it (so declared before)
+    GameSession m_session;
+    WindowFrame m_frame;
+    QPointer<RecordsWindow> m_recordsWindow;
     TableWidget* m_table = nullptr;
     QLabel* m_winnersBox = nullptr;
     std::array<ElidedLabel*, 4> m_panels{};
@@ -201,12 +169,4 @@ private:
     QAction* m_soundsAction = nullptr;
     QTimer m_frames; // paints moving cards' frames
     QTimer m_settle; // the size has stopped changing: draw the table crisply
-    // A stored outer frame the window has not taken yet: given before the window first
-    // appeared, when the frame the window manager puts around it was not known.
-    std::optional<QRect> m_pendingOuter;
-    // Where the window's place is not known (Wayland), the stored place read at start is
-    // kept in twips and written back as it was; before one is read, the design place is.
-    bool m_placesKnown = true;
-    std::optional<float> m_keptTop;
-    std::optional<float> m_keptLeft;
 };

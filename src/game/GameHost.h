@@ -1,8 +1,7 @@
-// What the turn engine needs from the window it runs in: a monotonic clock, a way to serve
-// window events while it waits, the two timers, the status panels and the winner label, and
-// a voice for what happens on the table.
-// The main window implements it with Qt; tests implement it with a virtual clock and a
-// script of events.
+// What the turn engine shows in the window it runs in: the status panels and the winner
+// label, a voice for what happens on the table, its sounds and how long a card takes to
+// turn. Time and the timers are the engine's EventClock, apart from this.
+// The main window implements it with Qt; tests implement it by recording what is shown.
 #pragma once
 
 #include <QString>
@@ -17,16 +16,6 @@ enum class TableSound {
 class GameHost {
 public:
     virtual ~GameHost() = default;
-
-    // Seconds on a clock that never goes back.
-    virtual double monotonicSeconds() const = 0;
-    // Sleeps until an event arrives or the clock reaches `deadline`, then serves every
-    // pending event (each to completion, pauses included) and returns.
-    virtual void serveEvents(double deadline) = 0;
-
-    virtual void setTimer1Enabled(bool enabled) = 0; // 500 ms: a computer turn
-    virtual void setTimer2Enabled(bool enabled) = 0; // 100 ms: the next game of two computers
-    virtual bool timer2Enabled() const = 0;
 
     // Panels 1..3 of the status bar.
     virtual void setPanelText(int panel, const QString& text) = 0;

@@ -3,6 +3,7 @@
 #include "CardNames.h"
 #include "CardTable.h"
 #include "CommonVariables.h"
+#include "EventClock.h"
 #include "GameHost.h"
 #include "OptionValues.h"
 #include "PlayerNames.h"
@@ -38,9 +39,10 @@ private:
 
 } // namespace
 
-TurnEngine::TurnEngine(GameHost& host, TableSurface& table, OptionValues& options,
-                       CommonVariables& common, Random& random)
+TurnEngine::TurnEngine(GameHost& host, EventClock& clock, TableSurface& table,
+                       OptionValues& options, CommonVariables& common, Random& random)
     : m_host(host)
+    , m_clock(clock)
     , m_table(table)
     , m_options(options)
     , m_common(common)
@@ -49,8 +51,8 @@ TurnEngine::TurnEngine(GameHost& host, TableSurface& table, OptionValues& option
 
 void TurnEngine::resetTurnFlags() {
     LastTurnMatched = false;
-    m_host.setTimer1Enabled(false);
-    m_host.setTimer2Enabled(false);
+    m_clock.setTimerActive(1, false);
+    m_clock.setTimerActive(2, false);
     Busy = false;
     NewGamePending = false;
 }
@@ -83,21 +85,21 @@ void TurnEngine::NewGame() {
     if (m_observer)
         m_observer->dealt();
     m_host.hideWinner();
-    m_host.setTimer1Enabled(false);
-    m_host.setTimer2Enabled(false);
+    m_clock.setTimerActive(1, false);
+    m_clock.setTimerActive(2, false);
     m_table.cards().ShuffleTheDeck(m_random);
     m_table.cards().ResetCardStates();
-    m_table.DrawPlayTable(QStringLiteral("Clear"));
+    m_table.DrawPlayTable(TableDraw::Clear);
     UpdateStatusBar();
     m_host.announce(tr("New deal. %1's Turn").arg(currentName()));
     if (isComputer(1))
-        m_host.setTimer1Enabled(true);
+        m_clock.setTimerActive(1, true);
 }
 
 void TurnEngine::Pause(double seconds) {
-    const double end = m_host.monotonicSeconds() + seconds;
-    while (m_host.monotonicSeconds() < end)
-        m_host.serveEvents(end);
+    const double end = m_clock.now() + seconds;
+    while (m_clock.now() < end)
+        m_clock.waitAndServe(end);
 }
 
 void TurnEngine::MouseDown(float X, float Y) {
@@ -134,7 +136,7 @@ void TurnEngine::PickCard(int position) {
         return;
     }
     if (computerToMove())
-        m_host.setTimer1Enabled(true);
+        m_clock.setTimerActive(1, true);
     else if (next != 0)
         PickCard(next);
 }
@@ -148,9 +150,9 @@ bool TurnEngine::showCard(int position) {
     const bool waited = waitForTurnOver();
     //: %1 is a name, %2 the card turned over ("Queen of Hearts"), already in the form
     //: this sentence needs (the "turned" translations of the card names).
-    m_host.announce(tr("%1 turns the %2")
-                        .arg(currentName(),
-                             faceName(m_table.cards()(position, CardValue), CardForm::Turned)));
+    m_host.announce(
+        tr("%1 turns the %2")
+            .arg(currentName(), faceName(m_table.cards()(position, CardValue), CardForm::Turned)));
     return waited;
 }
 
@@ -241,7 +243,7 @@ void TurnEngine::UpdateScore() {
         CurrentPlayer = CurrentPlayer == 1 ? 2 : 1;
     UpdateStatusBar();
     if (!TheGameIsOver())
-        m_host.setTimer1Enabled(true);
+        m_clock.setTimerActive(1, true);
 }
 
 void TurnEngine::UpdateStatusBar() {
@@ -256,7 +258,7 @@ bool TurnEngine::TheGameIsOver() {
     m_host.setPanelText(2, tr("Please press [F2] if you would like to play another game."));
     m_host.showWinner(winnerCaption());
     m_host.playSound(TableSound::GameWon);
-    m_host.setTimer2Enabled(true);
+    m_clock.setTimerActive(2, true);
     if (m_observer)
         m_observer->gameOver(Score[1], Score[2]);
     return true;
@@ -292,7 +294,7 @@ void TurnEngine::Timer1Tick() {
     HandlerGuard guard(m_inTimer1);
     if (!guard.entered())
         return;
-    m_host.setTimer1Enabled(false);
+    m_clock.setTimerActive(1, false);
     // A computer turn starts only between turns: never inside a running evaluation or
     // computer turn, and never with two cards already up. Whatever is running then enables
     // Timer1 again when it ends, so the computer's turn still comes.
@@ -309,9 +311,9 @@ void TurnEngine::Timer2Tick() {
     if (!(isComputer(1) && isComputer(2)))
         return;
     Pause(delayOf(TimeBetweenComputerMatches));
-    if (m_host.timer2Enabled()) {
+    if (m_clock.timerActive(2)) {
         NewGame();
-        m_host.setTimer2Enabled(false);
+        m_clock.setTimerActive(2, false);
     }
 }
 

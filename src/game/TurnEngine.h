@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 
+class EventClock;
 class GameHost;
 class TableSurface;
 class Random;
@@ -24,8 +25,8 @@ class TurnEngine {
     Q_DECLARE_TR_FUNCTIONS(TurnEngine)
 
 public:
-    TurnEngine(GameHost& host, TableSurface& table, OptionValues& options, CommonVariables& common,
-               Random& random);
+    TurnEngine(GameHost& host, EventClock& clock, TableSurface& table, OptionValues& options,
+               CommonVariables& common, Random& random);
 
     // Turn state.
     int16_t CurrentPlayer = 1;
@@ -85,6 +86,7 @@ private:
     QString resultText() const;
 
     GameHost& m_host;
+    EventClock& m_clock;
     TableSurface& m_table;
     OptionValues& m_options;
     CommonVariables& m_common;

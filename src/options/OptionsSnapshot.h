@@ -5,6 +5,7 @@
 #pragma once
 
 #include "OptionValues.h"
+#include "WindowPlacement.h"
 
 #include <QString>
 
@@ -13,21 +14,11 @@
 
 struct CommonVariables;
 
-// The main window's outer rectangle in twips.
-struct WindowGeometry {
-    float height = 0;
-    float width = 0;
-    float top = 0;
-    float left = 0;
-
-    friend bool operator==(const WindowGeometry&, const WindowGeometry&) = default;
-};
-
 // How the dialog reads and moves the main window. `set` gets height, width, top and left and
 // applies them in that order, skipping any the window refuses. Either may be empty.
 struct MainWindowGeometry {
-    std::function<WindowGeometry()> get;
-    std::function<void(const WindowGeometry&)> set;
+    std::function<WindowPlacement()> get;
+    std::function<void(const WindowPlacement&)> set;
 };
 
 struct SavedOptions {
@@ -41,7 +32,7 @@ struct SavedOptions {
     std::array<QString, 5> delay;   // slots 8..11, indexed by delay slot 1..4
     QString backName;               // slot 12
     bool saveOptionsOnExit = false; // slot 13
-    WindowGeometry window;          // slots 14..17
+    WindowPlacement window;         // slots 14..17
 };
 
 enum class SnapshotMode { None, Save, Restore };

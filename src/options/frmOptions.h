@@ -2,7 +2,9 @@
 // and whether the options are remembered at exit, on four tabs. It edits OptionValues
 // directly as the user changes a control, so the game follows at once; its controls only
 // show those values. Ok keeps the edits, Cancel (also Esc and the title bar's close button)
-// puts back what was there when the dialog opened.
+// puts back what was there when the dialog opened. The values it shows are loaded at start
+// without it (see OptionsLoad.h); the main window makes it when the player opens Options.
+// Its fixed-position layout and font fitting are in frmOptionsLayout.cpp.
 #pragma once
 
 #include "CardBackChoice.h"
@@ -27,14 +29,16 @@ class UpDownArrows;
 struct CommonVariables;
 struct OptionValues;
 
+// The dialog's tabs, in their order on the tab strip.
+enum class OptionsTab { Players, Deck, DelayTimes, OnExit };
+
 class frmOptions : public QDialog {
     Q_OBJECT
 public:
-    // Builds the dialog hidden and loads it: the values at load, then `readSettings` (which
-    // fills the values and may move the main window), then the players' names and a saved
-    // snapshot. The dialog keeps references to `values` and `common`.
+    // Builds the dialog hidden, showing the values as they are, and saves a snapshot of them.
+    // The dialog keeps references to `values` and `common`.
     frmOptions(OptionValues& values, CommonVariables& common, MainWindowGeometry mainWindow,
-               std::function<void()> readSettings, QWidget* parent = nullptr);
+               QWidget* parent = nullptr);
     ~frmOptions() override;
 
     // "Save" copies the options (and the main window's place) aside; "Restore" puts that copy
@@ -62,13 +66,20 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // The design size of the dialog's inside.
+    static constexpr int kClientWidth = 465;
+    static constexpr int kClientHeight = 283;
+
+    // The layout (frmOptionsLayout.cpp).
     void buildControls();
-    void paintThumbnails();
-    void connectControls();
     void setTabOrderChain();
     void fitTextsToFont();
     void alignDelayRows();
-    void load(const std::function<void()>& readSettings);
+    void setAccessibleNames();
+
+    // The behaviour (frmOptions.cpp).
+    void connectControls();
+    void paintThumbnails();
     void activate();
     void switchTab();
     void clearCardBacks();
@@ -79,7 +90,6 @@ private:
     void setCardBack(int32_t id);
     void chooseBack(int row);
     int chosenBackRow() const;
-    void setAccessibleNames();
 
     OptionValues& m_values;
     CommonVariables& m_common;

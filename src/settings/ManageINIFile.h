@@ -7,17 +7,11 @@
 //   settingsFilePath  where the file lives on this machine (see SettingsLocation.h).
 #pragma once
 
+#include "WindowPlacement.h"
+
 #include <QString>
 
 struct OptionValues;
-
-// The main window's outer frame, in twips.
-struct WindowPlacement {
-    float height = 0;
-    float width = 0;
-    float top = 0;
-    float left = 0;
-};
 
 // The main window as the settings file sees it. A setter that returns false does not accept
 // the value; reading the file stops there as at any other bad line.

@@ -13,14 +13,14 @@ CardRect TableSurface::rectOf(int position) const {
             m_common.CardHeight};
 }
 
-void TableSurface::DrawPlayTable(const QString& sFunction) {
+void TableSurface::DrawPlayTable(TableDraw sFunction) {
     m_layout = ComputeLayout(clientWidth(), clientHeight(), statusBarHeight(), m_common.CardAspect);
     m_common.CardWidth = m_layout.cardWidth;
     m_common.CardHeight = m_layout.cardHeight;
     applyLayout(m_cards, m_layout);
 
     beginDrawing();
-    if (sFunction == QLatin1String("Clear"))
+    if (sFunction == TableDraw::Clear)
         clearTable();
     for (int p = 1; p <= kPositions; ++p) {
         if (m_cards.isOnTable(p))

@@ -14,6 +14,9 @@
 
 struct CommonVariables;
 
+// Whether DrawPlayTable clears the table before it draws the cards still on it.
+enum class TableDraw { Clear, NoClear };
+
 struct CardRect {
     int32_t x = 0;
     int32_t y = 0;
@@ -28,9 +31,9 @@ public:
     TableSurface(const TableSurface&) = delete;
     TableSurface& operator=(const TableSurface&) = delete;
 
-    // Lays the table out for the current size, clears it when sFunction is exactly "Clear",
-    // and draws every position still on the table.
-    void DrawPlayTable(const QString& sFunction);
+    // Lays the table out for the current size, clears it for TableDraw::Clear, and draws
+    // every position still on the table.
+    void DrawPlayTable(TableDraw sFunction);
     void ShowCard(int Card);
     void HideCard(int Card);
     void RemoveCard(int Card);

@@ -5,6 +5,7 @@
 #include "CommonVariables.h"
 #include "HelpViewer.h"
 #include "OptionValues.h"
+#include "OptionsLoad.h"
 #include "UpDownArrows.h"
 #include "frmAbout.h"
 #include "frmOptions.h"
@@ -26,7 +27,8 @@ namespace {
 
 struct Options {
     Options() {
-        dialog = std::make_unique<frmOptions>(values, common, MainWindowGeometry{}, nullptr);
+        loadOptions(values, common, nullptr);
+        dialog = std::make_unique<frmOptions>(values, common, MainWindowGeometry{});
         dialog->show();
         QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
     }

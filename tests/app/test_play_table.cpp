@@ -102,7 +102,7 @@ private slots:
         QCOMPARE(f.window->cards()(1, CardLeft), 138);
         const QImage shot =
             f.window->tableWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shot.size(), QSize(621, 385));
+        QCOMPARE(shot.size(), tableplay::designTableSize());
         const QRgb green = qRgb(0, 128, 0);
         QVector<int> owner(shot.width() * shot.height(), 0);
         for (int p = 1; p <= kPositions; ++p)

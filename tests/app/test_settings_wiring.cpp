@@ -76,9 +76,10 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("Pairlore.ini"));
         Game game(path);
-        QCOMPARE(readAll(path), fileFor(kDefaultOptionLines, game.window->outerPlacement()));
+        QCOMPARE(readAll(path),
+                 fileFor(kDefaultOptionLines, game.window->frame().outerPlacement()));
         // The design size: a client area of 621 x 405 below the menu bar.
-        QCOMPARE(game.window->width(), 621);
+        QCOMPARE(game.window->width(), PlayTable::kDesignClientWidth);
     }
 
     void theWindowTakesItsStoredPlaceBeforeItShows() {
@@ -132,7 +133,7 @@ private slots:
         QVERIFY(game.window->tableWidget()->height() >= PlayTable::kMinimumTableHeight);
 
         game.exitBy(QStringLiteral("f3"));
-        const WindowPlacement stored = game.window->outerPlacement();
+        const WindowPlacement stored = game.window->frame().outerPlacement();
         QCOMPARE(stored.width, float(frame.width()) * 15);
         QCOMPARE(stored.height, float(frame.height()) * 15);
         QVERIFY(readAll(path).contains(
@@ -189,11 +190,11 @@ private slots:
         Game game(folder.filePath(QStringLiteral("Pairlore.ini")));
         game.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(game.window.get()));
-        const WindowPlacement normal = game.window->outerPlacement();
+        const WindowPlacement normal = game.window->frame().outerPlacement();
         game.window->showMaximized();
         QTRY_VERIFY(game.window->isMaximized());
-        QTRY_VERIFY(game.window->width() > 621);
-        const WindowPlacement stored = game.window->outerPlacement();
+        QTRY_VERIFY(game.window->width() > PlayTable::kDesignClientWidth);
+        const WindowPlacement stored = game.window->frame().outerPlacement();
         QCOMPARE(stored.width, normal.width);
         QCOMPARE(stored.height, normal.height);
         QCOMPARE(stored.left, normal.left);
@@ -237,8 +238,8 @@ private slots:
                 if (line == QLatin1String(" "))
                     line.clear();
         }
-        QCOMPARE(readAll(path), fileFor(expected, game.window->outerPlacement()));
-        QCOMPARE(game.window->outerPlacement().left, 30.f * 15);
+        QCOMPARE(readAll(path), fileFor(expected, game.window->frame().outerPlacement()));
+        QCOMPARE(game.window->frame().outerPlacement().left, 30.f * 15);
     }
 
     void anExitWhileADealIsPendingWritesTheRealDelays() {
@@ -268,7 +269,7 @@ private slots:
         engine.NewGame();
         QVERIFY(engine.NewGamePending);
 
-        auto* dialog = game.window->findChild<frmOptions*>();
+        frmOptions* dialog = &game.window->optionsDialog();
         QVERIFY(dialog);
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));

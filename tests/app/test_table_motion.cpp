@@ -89,7 +89,7 @@ void turnWithCommand(MotionWindow& w, const QString& command) {
         } else if (command == QLatin1String("close")) {
             w.window->close();
         } else if (command == QLatin1String("options")) {
-            QTimer::singleShot(0, w.window, [&w] { w.window->optionsDialog()->reject(); });
+            QTimer::singleShot(0, w.window, [&w] { w.window->optionsDialog().reject(); });
             w.trigger("MenuGameOptions");
         } else if (command == QLatin1String("resize")) {
             w.window->resize(900, 700);

@@ -219,7 +219,7 @@ private slots:
     void aPersonsTimerTickDoesNothing() {
         GameFixture game;
         game.start();
-        game.host.setTimer1Enabled(true);
+        game.host.clock.setTimerActive(1, true);
         game.host.runUntil(5);
         QCOMPARE(game.cards.faceUpCount(), 0);
         QVERIFY(!game.host.timer1Enabled()); // each enabling gives at most one tick
@@ -281,7 +281,7 @@ private slots:
         Q_UNUSED(b);
         game.press(a);
         game.setKinds(PlayerKind::Computer, PlayerKind::Person);
-        game.host.setTimer1Enabled(true); // the window's activation after the dialog
+        game.host.clock.setTimerActive(1, true); // the window's activation after the dialog
         game.host.runUntil(0.5);
         QCOMPARE(game.common.ComputerPick[0], int16_t(a));
         QVERIFY(game.host.runUntil([&] { return !game.engine.Busy; }, 60));
@@ -297,7 +297,7 @@ private slots:
         game.setKinds(PlayerKind::Computer, PlayerKind::Computer);
         game.start();
         // Inside the pause between the computer's two cards, as when the window is activated.
-        game.host.at(1.0, [&] { game.host.setTimer1Enabled(true); });
+        game.host.at(1.0, [&] { game.host.clock.setTimerActive(1, true); });
         QVERIFY(game.host.runUntil(
             [&] {
                 return game.engine.Score[1] + game.engine.Score[2] > 0 ||

@@ -124,7 +124,7 @@ private slots:
         game.start();
         game.host.at(1.0, [&] { game.press(1); });
         game.host.at(1.1, [&] {
-            game.host.setTimer1Enabled(true);
+            game.host.clock.setTimerActive(1, true);
             game.setKinds(PlayerKind::Computer, PlayerKind::Person);
         });
         game.host.runUntil(4);

@@ -7,6 +7,7 @@
 #include "Language.h"
 #include "PlayTable.h"
 #include "frmAbout.h"
+#include "frmOptions.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -61,7 +62,7 @@ struct Game {
         };
         window = std::make_unique<PlayTable>(std::move(services));
     }
-    QDialog* options() const { return window->findChild<QDialog*>(QStringLiteral("frmOptions")); }
+    QDialog* options() const { return &window->optionsDialog(); }
     template <typename W> W* control(const char* name) const {
         return options()->findChild<W*>(QLatin1String(name));
     }

@@ -92,9 +92,9 @@ void MonkeyWindow::openAboutAndClose() {
 void MonkeyWindow::pressF4(const std::function<void(frmOptions&)>& edit) {
     // The dialog runs its own event loop; the edit comes as its first event there.
     QTimer::singleShot(0, window, [this, edit] {
-        frmOptions* dialog = window->optionsDialog();
-        if (dialog && dialog->isVisible())
-            edit(*dialog);
+        frmOptions& dialog = window->optionsDialog();
+        if (dialog.isVisible())
+            edit(dialog);
     });
     window->findChild<QAction*>(QStringLiteral("MenuGameOptions"))->trigger();
 }

@@ -2,6 +2,7 @@
 // keeps the edits, Cancel (Esc, the close button) brings back what was there at opening.
 #include "CommonVariables.h"
 #include "OptionValues.h"
+#include "OptionsLoad.h"
 #include "UpDownArrows.h"
 #include "frmOptions.h"
 
@@ -28,8 +29,8 @@ enum Tab { Players, Deck, DelayTimes, OnExit };
 struct Harness {
     OptionValues values;
     CommonVariables common;
-    WindowGeometry window{5000, 7000, 600, 900};
-    std::vector<WindowGeometry> windowMoves;
+    WindowPlacement window{5000, 7000, 600, 900};
+    std::vector<WindowPlacement> windowMoves;
     int settingsReads = 0;
     std::function<void(OptionValues&)> settings;
     std::unique_ptr<frmOptions> dialog;
@@ -37,15 +38,16 @@ struct Harness {
     explicit Harness(std::function<void(OptionValues&)> readSettings = {})
         : settings(std::move(readSettings)) {
         MainWindowGeometry geometry{[this] { return window; },
-                                    [this](const WindowGeometry& g) {
+                                    [this](const WindowPlacement& g) {
                                         windowMoves.push_back(g);
                                         window = g;
                                     }};
-        dialog = std::make_unique<frmOptions>(values, common, geometry, [this] {
+        loadOptions(values, common, [this] {
             ++settingsReads;
             if (settings)
                 settings(values);
         });
+        dialog = std::make_unique<frmOptions>(values, common, geometry);
     }
 
     template <typename T> T* get(const QString& name) const {
@@ -299,7 +301,7 @@ void TestFrmOptions::cancelBringsEverythingBack() {
     Harness h;
     h.open();
     const State before = stateOf(h);
-    const WindowGeometry windowBefore = h.window;
+    const WindowPlacement windowBefore = h.window;
     changeEverything(h);
     h.window = {1, 2, 3, 4}; // the main window moved meanwhile
     QVERIFY(!(stateOf(h) == before));

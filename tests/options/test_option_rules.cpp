@@ -170,10 +170,10 @@ void TestOptionRules::restorePutsBackEverySlot() {
     values.delay = {QString(), "1", "0", "10", "60"};
     values.backName = QStringLiteral("Rose");
     values.SaveOptionsOnExitCheck = true;
-    WindowGeometry window{4000, 6000, 300, 450};
-    std::vector<WindowGeometry> moves;
+    WindowPlacement window{4000, 6000, 300, 450};
+    std::vector<WindowPlacement> moves;
     const MainWindowGeometry geometry{[&] { return window; },
-                                      [&](const WindowGeometry& g) {
+                                      [&](const WindowPlacement& g) {
                                           moves.push_back(g);
                                       }};
 
@@ -199,7 +199,7 @@ void TestOptionRules::restorePutsBackEverySlot() {
     QCOMPARE(common.CardBack, 57);
     QCOMPARE(values.SaveOptionsOnExitCheck, true);
     QCOMPARE(moves.size(), size_t(1));
-    QCOMPARE(moves.front(), (WindowGeometry{4000, 6000, 300, 450}));
+    QCOMPARE(moves.front(), (WindowPlacement{4000, 6000, 300, 450}));
 }
 
 void TestOptionRules::saveMakesCardBackFollowTheName_data() {

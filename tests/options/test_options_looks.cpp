@@ -5,6 +5,7 @@
 #include "CardBackPicker.h"
 #include "CommonVariables.h"
 #include "OptionValues.h"
+#include "OptionsLoad.h"
 #include "UpDownArrows.h"
 #include "frmOptions.h"
 
@@ -24,11 +25,11 @@ constexpr int kDelayTab = 2;
 
 struct Dialog {
     explicit Dialog(std::function<void(OptionValues&)> settings = {}) {
-        dialog =
-            std::make_unique<frmOptions>(values, common, MainWindowGeometry{}, [this, settings] {
-                if (settings)
-                    settings(values);
-            });
+        loadOptions(values, common, [this, settings] {
+            if (settings)
+                settings(values);
+        });
+        dialog = std::make_unique<frmOptions>(values, common, MainWindowGeometry{});
     }
     void open() {
         dialog->show();

@@ -241,7 +241,7 @@ private slots:
         QCOMPARE(f.window->panel(3)->accessibleName(), score);
         QCOMPARE(f.window->winnerText(), QStringLiteral("Congratulations\n%1 Wins!").arg(name));
         const auto* lblBack =
-            f.window->optionsDialog()->findChild<QLabel*>(QStringLiteral("lblBackOfCardName"));
+            f.window->optionsDialog().findChild<QLabel*>(QStringLiteral("lblBackOfCardName"));
         for (const QLabel* label :
              {static_cast<const QLabel*>(f.window->panel(3)),
               f.window->findChild<const QLabel*>(QStringLiteral("winnersBox")), lblBack})

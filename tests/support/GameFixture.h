@@ -1,13 +1,11 @@
-// A whole game without a window: the rules wired to a VirtualHost and a seeded generator.
+// A whole game without a window: the game session on a VirtualHost, its virtual clock and a
+// table that draws nothing, with a seeded generator. Only the rules run: no records follow
+// these games unless a test hands the engine an observer of its own.
 #pragma once
 
-#include "CardTable.h"
-#include "CommonVariables.h"
-#include "OptionValues.h"
+#include "GameSession.h"
 #include "PlayerNames.h"
-#include "Random.h"
 #include "TableSurface.h"
-#include "TurnEngine.h"
 #include "VirtualHost.h"
 
 #include <QStringList>
@@ -16,18 +14,17 @@
 
 struct GameFixture {
     explicit GameFixture(uint64_t seed = 1)
-        : random(Random::fixedSeeds(seed)) {
-        host.engine = &engine;
+        : session(host, host.clock, makeTable(), servicesFor(seed)) {
+        engine.setObserver(nullptr);
         common.CardWidth = 64;
         common.CardHeight = 96;
         common.CardAspect = 1.5f;
     }
 
-    // The start: flags cleared, names derived, the first deal.
+    // The start: names derived, flags cleared, the first deal.
     void start() {
-        engine.resetTurnFlags();
         SetPlayerNames(options, common);
-        engine.NewGame();
+        session.start();
     }
 
     void setKinds(PlayerKind one, PlayerKind two) {
@@ -78,11 +75,26 @@ struct GameFixture {
                 cards(p, CardRemoved) = 1;
     }
 
-    CommonVariables common;
-    OptionValues options;
-    CardTable cards;
-    Random random;
-    HeadlessTable table{cards, common};
     VirtualHost host;
-    TurnEngine engine{host, table, options, common, random};
+    HeadlessTable* headless = nullptr; // made by the session, below
+    GameSession session;
+    CommonVariables& common = session.common();
+    OptionValues& options = session.options();
+    CardTable& cards = session.cards();
+    HeadlessTable& table = *headless;
+    TurnEngine& engine = session.engine();
+
+private:
+    static GameSessionServices servicesFor(uint64_t seed) {
+        GameSessionServices services;
+        services.seeds = Random::fixedSeeds(seed);
+        return services;
+    }
+    GameSession::TableMaker makeTable() {
+        return [this](CardTable& sessionCards, CommonVariables& sessionCommon) {
+            auto made = std::make_unique<HeadlessTable>(sessionCards, sessionCommon);
+            headless = made.get();
+            return made;
+        };
+    }
 };

@@ -10,13 +10,19 @@
 
 namespace tableplay {
 
+// The table's size at the window's design size: the client area less the status bar.
+inline QSize designTableSize() {
+    return {PlayTable::kDesignClientWidth,
+            PlayTable::kDesignClientHeight - PlayTable::kStatusBarHeight};
+}
+
 // Shows the window with the table at its design size; true once it is on screen and laid out.
 inline bool showAtDesignSize(PlayTable* window) {
     window->show();
     window->resize(PlayTable::kDesignClientWidth,
                    window->menuBar()->height() + PlayTable::kDesignClientHeight);
     return QTest::qWaitForWindowExposed(window) &&
-           QTest::qWaitFor([window] { return window->tableWidget()->size() == QSize(621, 385); });
+           QTest::qWaitFor([window] { return window->tableWidget()->size() == designTableSize(); });
 }
 
 // A press of the left button just inside the card at `position`.

@@ -1,6 +1,7 @@
-// The main window's clock on virtual time: a pause lasts no real time, and the events a test
+// The game's clock on virtual time: a pause lasts no real time, and the events a test
 // schedules run exactly when the virtual clock reaches them, inside a pause or between
-// turns, together with the window's two timers.
+// turns, together with the two timers. The window tests hand it to the main window; the
+// headless games (GameFixture) run on it too.
 #pragma once
 
 #include "EventClock.h"
@@ -19,7 +20,8 @@ public:
 
     double t = 0;
     std::multimap<double, std::function<void()>> script;
-    int depth = 0; // how many pauses are waiting right now
+    int depth = 0;  // how many pauses are waiting right now
+    int served = 0; // waits that ran an event or a tick
 
     void at(double time, std::function<void()> action) { script.emplace(time, std::move(action)); }
 
@@ -29,9 +31,10 @@ public:
         // Whatever Qt has posted meanwhile (resizes, repaints, deletions) is served too.
         QCoreApplication::sendPostedEvents();
         ++depth;
-        if (nextDue() <= deadline)
+        if (nextDue() <= deadline) {
+            ++served;
             runNext();
-        else
+        } else
             t = std::max(t, deadline);
         --depth;
     }

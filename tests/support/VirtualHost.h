@@ -1,11 +1,10 @@
-// A GameHost on a virtual clock: scripted events and the two timers run when the clock
-// reaches them, inside a pause or between turns, so a test drives whole games in
+// A GameHost with a virtual clock beside it: scripted events and the two timers run when the
+// clock reaches them, inside a pause or between turns, so a test drives whole games in
 // microseconds and places a command exactly inside any wait. The scheduling is
-// VirtualClock's, the same the window tests use; this adds what the engine shows.
+// VirtualClock's, the same the window tests use; this records what the engine shows.
 #pragma once
 
 #include "GameHost.h"
-#include "TurnEngine.h"
 #include "VirtualClock.h"
 
 #include <QString>
@@ -23,26 +22,18 @@ struct ProcessEnded : std::runtime_error {
 
 class VirtualHost : public GameHost {
 public:
-    VirtualHost() {
-        clock.onTick = [this](int timer) {
-            if (timer == 1)
-                engine->Timer1Tick();
-            else
-                engine->Timer2Tick();
-        };
-    }
+    VirtualHost() = default;
     VirtualHost(const VirtualHost&) = delete;
     VirtualHost& operator=(const VirtualHost&) = delete;
 
     VirtualClock clock;
     double& now = clock.t;
     std::multimap<double, std::function<void()>>& script = clock.script;
-    TurnEngine* engine = nullptr;
     std::array<QString, 4> panels;
     QString winner;
     bool winnerShown = false;
-    int servedEvents = 0; // events run inside pauses
-    int deals = 0;        // every deal hides the winner label exactly once
+    int& servedEvents = clock.served; // events run inside pauses
+    int deals = 0;                    // every deal hides the winner label exactly once
     double lastDealAt = 0;
     QStringList announcements; // every sentence the engine announced, in order
     QList<double> announcedAt; // and when
@@ -55,16 +46,8 @@ public:
         return clock.runUntil(done, limit);
     }
 
-    double monotonicSeconds() const override { return clock.now(); }
-    void serveEvents(double deadline) override {
-        if (clock.nextDue() <= deadline)
-            ++servedEvents;
-        clock.waitAndServe(deadline);
-    }
-    void setTimer1Enabled(bool enabled) override { clock.setTimerActive(1, enabled); }
-    void setTimer2Enabled(bool enabled) override { clock.setTimerActive(2, enabled); }
-    bool timer2Enabled() const override { return clock.timerActive(2); }
     bool timer1Enabled() const { return clock.timerActive(1); }
+    bool timer2Enabled() const { return clock.timerActive(2); }
     void setPanelText(int panel, const QString& text) override {
         panels[static_cast<size_t>(panel)] = text;
     }

@@ -155,16 +155,14 @@ private slots:
         QVERIFY(!found);
     }
 
-    void onlyExactlyClearClearsTheTable_data() {
-        QTest::addColumn<QString>("function");
+    void onlyClearClearsTheTable_data() {
+        QTest::addColumn<TableDraw>("function");
         QTest::addColumn<int>("clears");
-        QTest::newRow("Clear") << "Clear" << 1;
-        QTest::newRow("NoClear") << "NoClear" << 0;
-        QTest::newRow("clear") << "clear" << 0;
-        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("Clear") << TableDraw::Clear << 1;
+        QTest::newRow("NoClear") << TableDraw::NoClear << 0;
     }
-    void onlyExactlyClearClearsTheTable() {
-        QFETCH(QString, function);
+    void onlyClearClearsTheTable() {
+        QFETCH(TableDraw, function);
         CommonVariables common;
         CardTable cards;
         cards.ResetCardStates();
@@ -181,7 +179,7 @@ private slots:
         CardTable cards;
         cards.ResetCardStates();
         RecordingTable table(cards, common);
-        table.DrawPlayTable(QStringLiteral("Clear"));
+        table.DrawPlayTable(TableDraw::Clear);
 
         table.ShowCard(5);
         QCOMPARE(cards(5, CardFaceDown), 0);
@@ -198,7 +196,7 @@ private slots:
 
         // Taken-off positions are neither drawn nor found.
         table.cardsDrawn = 0;
-        table.DrawPlayTable(QStringLiteral("NoClear"));
+        table.DrawPlayTable(TableDraw::NoClear);
         QCOMPARE(table.cardsDrawn, 51);
     }
 };

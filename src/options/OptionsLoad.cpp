@@ -1,0 +1,15 @@
+#include "OptionsLoad.h"
+
+#include "CardBackChoice.h"
+#include "CommonVariables.h"
+#include "OptionValues.h"
+#include "PlayerNames.h"
+
+void loadOptions(OptionValues& values, CommonVariables& common,
+                 const std::function<void()>& readSettings) {
+    values.setValuesAtLoad();
+    common.CardBack = kDefaultCardBack;
+    if (readSettings)
+        readSettings();
+    SetPlayerNames(values, common);
+}
