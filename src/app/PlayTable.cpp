@@ -3,6 +3,7 @@
 #include "CardLib.h"
 #include "ElidedLabel.h"
 #include "HelpViewer.h"
+#include "ManageINIFile.h"
 #include "OptionsLoad.h"
 #include "PlayerNames.h"
 #include "ProgramIcon.h"

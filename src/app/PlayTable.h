@@ -8,7 +8,6 @@
 #include "EventClock.h"
 #include "GameHost.h"
 #include "GameSession.h"
-#include "ManageINIFile.h"
 #include "Random.h"
 #include "SoundPlayer.h"
 #include "TableCanvas.h"

@@ -1,4 +1,5 @@
-// Real time for the main window: QElapsedTimer, Qt's event loop and two QTimers.
+// Real time for a game: QElapsedTimer, Qt's event loop and two QTimers (QtCore only, so a
+// game without a window runs on it as the main window does).
 #pragma once
 
 #include "EventClock.h"
