@@ -5,12 +5,15 @@
 
 #include <QTcpSocket>
 
+#include <utility>
+
 namespace net {
 
 NetConnection::NetConnection(QTcpSocket* socket, const NetTimings& timings, QObject* parent)
     : QObject(parent)
     , m_socket(socket)
-    , m_peerAddress(socket->peerAddress()) {
+    , m_peerAddress(socket->peerAddress())
+    , m_closingTime(timings.closing) {
     m_socket->setParent(this);
     m_socket->setReadBufferSize(kReadBuffer);
     m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
@@ -26,11 +29,6 @@ NetConnection::NetConnection(QTcpSocket* socket, const NetTimings& timings, QObj
     m_silence.setInterval(timings.silence);
     connect(&m_silence, &QTimer::timeout, this, [this] { finish(endWith(EndReason::Silent)); });
     m_silence.start();
-
-    // A peer that never reads cannot hold a closing connection open.
-    m_closing.setSingleShot(true);
-    m_closing.setInterval(timings.closing);
-    connect(&m_closing, &QTimer::timeout, m_socket, &QTcpSocket::abort);
 
     // Bytes that came before this object took the socket raise no readyRead of their own.
     if (m_socket->bytesAvailable() > 0)
@@ -49,11 +47,21 @@ void NetConnection::finish(const NetEnd& end, const std::optional<Message>& last
     m_ended = true;
     m_heartbeat.stop();
     m_silence.stop();
+    m_socket->disconnect(this);
     if (last && m_socket->state() == QAbstractSocket::ConnectedState)
         m_socket->write(encodeFrame(*last));
+    m_socket->flush();
+    m_socket->disconnectFromHost();
     if (m_socket->state() != QAbstractSocket::UnconnectedState) {
-        m_closing.start();
-        m_socket->disconnectFromHost();
+        // The last bytes are still going out: the socket outlives this object until they are
+        // out, and at most for the closing time, so a peer that never reads cannot hold it.
+        QTcpSocket* closing = std::exchange(m_socket, nullptr);
+        closing->setParent(nullptr);
+        connect(closing, &QTcpSocket::disconnected, closing, &QObject::deleteLater);
+        QTimer::singleShot(m_closingTime, closing, [closing] {
+            closing->abort();
+            closing->deleteLater();
+        });
     }
     emit ended(end);
 }

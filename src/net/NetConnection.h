@@ -31,7 +31,8 @@ public:
 
     bool isOpen() const { return !m_ended; }
     QHostAddress peerAddress() const { return m_peerAddress; }
-    // The socket itself, for tests that write bytes no honest program sends.
+    // The socket itself, for tests that write bytes no honest program sends; null once the
+    // connection has ended.
     QTcpSocket* socket() const { return m_socket; }
 
     // Bytes read from the socket at once, and the most Qt may hold unread: with the splitter's
@@ -55,7 +56,7 @@ private:
     FrameSplitter m_splitter;
     QTimer m_heartbeat;
     QTimer m_silence;
-    QTimer m_closing;
+    std::chrono::milliseconds m_closingTime;
     bool m_ended = false;
 };
 
