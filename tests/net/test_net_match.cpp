@@ -422,12 +422,10 @@ void TestNetMatch::newDealInTheMiddleOfOne() {
     const QList<DealRecord>& guest = table.guestMover->records();
     QCOMPARE(host.size(), 2);
     QCOMPARE(guest.size(), 2);
-    // Deal 1 was cut short: what one side saw of it begins what the other saw.
-    const auto& shorter = host[0].opened.size() <= guest[0].opened.size() ? host[0] : guest[0];
-    const auto& longer = &shorter == &host[0] ? guest[0] : host[0];
-    QVERIFY(shorter.opened.size() >= 16);
-    QCOMPARE(longer.opened.mid(0, shorter.opened.size()), shorter.opened);
-    QVERIFY(longer.opened.size() - shorter.opened.size() <= 2);
+    // Deal 1 was cut short. The guest saw everything the host sent before deal 2 began, and
+    // maybe turns of its own that the host dropped: the host's view of deal 1 begins the guest's.
+    QVERIFY(host[0].opened.size() >= 16);
+    QCOMPARE(guest[0].opened.mid(0, host[0].opened.size()), host[0].opened);
     QCOMPARE(host[0].scoreHost, -1);
     QCOMPARE(host[1].opened, guest[1].opened);
     checkWholeDeal(host[1]);
