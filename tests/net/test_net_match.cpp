@@ -16,6 +16,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <QtEndian>
 
 #include <memory>
@@ -161,6 +162,7 @@ enum class Cheat {
     NoHello,       // the first message is not a hello
     WrongVersion,  // a hello of protocol 2.0
     Silence,       // a hello, then nothing, not even a heartbeat
+    Trickle,       // a hello, then one byte of a long message every 50 ms for 20 s
     Oversized,     // a length prefix over the limit, once the deal is on
     Garbled,       // a body that is not CBOR, once the deal is on
     UnaskedAnswer, // an answer to an offer nobody made
@@ -201,17 +203,31 @@ public:
 
     quint16 listen() { return m_server.listen(kLoopback, 0) ? m_server.serverPort() : 0; }
 
-    std::optional<NetEnd> end; // how its own connection ended
+    std::optional<NetEnd> end;                // how its own connection ended
+    static constexpr int kTrickleBytes = 400; // 20 s of trickle
+    int trickled = 0;
 
 private:
     void take(QTcpSocket* socket) {
         Hello hello = helloOf(QStringLiteral("Mallory"));
         if (m_cheat == Cheat::WrongVersion)
             hello.major = kProtocolMajor + 1;
-        if (m_cheat == Cheat::Silence) {
+        if (m_cheat == Cheat::Silence || m_cheat == Cheat::Trickle) {
             // A raw socket: no heartbeat goes out.
             socket->setParent(this);
             socket->write(encodeFrame(hello));
+            if (m_cheat == Cheat::Trickle) {
+                auto* timer = new QTimer(socket);
+                connect(timer, &QTimer::timeout, socket, [this, socket, timer] {
+                    // The length of a message of 16 KiB, then its body, byte by byte.
+                    const QByteArray head = QByteArray::fromHex("00004000");
+                    socket->write(trickled < head.size() ? head.mid(trickled, 1)
+                                                         : QByteArray(1, 'x'));
+                    if (++trickled == kTrickleBytes)
+                        timer->stop();
+                });
+                timer->start(50);
+            }
             return;
         }
         NetTimings timings = quickTimings();
@@ -455,6 +471,8 @@ void TestNetMatch::hostilePeer_data() {
         << Cheat::WrongVersion << G << EndReason::Version << noRule << noDeal << noWire;
     QTest::newRow("silence") << Cheat::Silence << H << EndReason::Silent << noRule << noDeal
                              << noWire;
+    QTest::newRow("a trickle of bytes")
+        << Cheat::Trickle << H << EndReason::Silent << noRule << noDeal << noWire;
     QTest::newRow("oversized message") << Cheat::Oversized << H << EndReason::BadMessage << noRule
                                        << noDeal << WireFault::Oversized;
     QTest::newRow("garbled message")
@@ -500,6 +518,7 @@ void TestNetMatch::hostilePeer() {
     HostilePeer hostile(cheat, otherSide(honest), 17);
     std::unique_ptr<RandomMover> mover;
     QList<NetEnd> ends;
+    int trickledAtEnd = 0;
     const auto watch = [&](NetMatch* match) {
         mover = std::make_unique<RandomMover>(match->protocol(), 23);
     };
@@ -513,8 +532,10 @@ void TestNetMatch::hostilePeer() {
         connect(
             host.get(), &NetHost::guestAsks, this, [&] { host->accept(Welcome{}); },
             Qt::QueuedConnection);
-        connect(host.get(), &NetHost::matchEnded, this,
-                [&](const NetEnd& end) { ends.append(end); });
+        connect(host.get(), &NetHost::matchEnded, this, [&](const NetEnd& end) {
+            ends.append(end);
+            trickledAtEnd = hostile.trickled;
+        });
         QVERIFY(host->listen(kLoopback, 0));
         hostile.joinAt(host->port());
     } else {
@@ -534,6 +555,8 @@ void TestNetMatch::hostilePeer() {
     QCOMPARE(end.protocolFault, protocolFault);
     QCOMPARE(end.dealFault, dealFault);
     QCOMPARE(end.wireFault, wireFault);
+    if (cheat == Cheat::Trickle) // gone while the bytes still came
+        QVERIFY(trickledAtEnd < HostilePeer::kTrickleBytes);
     if (mover) {
         for (const DealRecord& record : mover->records())
             QCOMPARE(record.scoreHost, -1);
