@@ -32,7 +32,7 @@ public:
     bool isOpen() const { return !m_ended; }
     QHostAddress peerAddress() const { return m_peerAddress; }
     // The socket itself, for tests that write bytes no honest program sends; null once the
-    // connection has ended.
+    // connection has ended with bytes still going out (the socket then closes on its own).
     QTcpSocket* socket() const { return m_socket; }
 
     // Bytes read from the socket at once, and the most Qt may hold unread: with the splitter's
