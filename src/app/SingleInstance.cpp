@@ -1,7 +1,6 @@
 #include "SingleInstance.h"
 
-#include "NativePath.h"
-#include "SettingsFile.h"
+#include "SafeFile.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,6 @@
 // The main window's sense of time: a monotonic clock, a way to sleep until the next event
 // and serve it, and the window's two timers. The program uses Qt's (QtEventClock); tests
-// hand in a virtual one that runs a script of events, so a pause lasts no real time. It is
-// kept beside GameHost, below the window, so that the tests of the rules share that virtual
-// clock without seeing the window's code.
+// hand in a virtual one that runs a script of events, so a pause lasts no real time.
 #pragma once
 
 #include <functional>
