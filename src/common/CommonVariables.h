@@ -1,7 +1,5 @@
-// The values several parts of the game share: the drawn card size (set by the start-up
-// and each layout of the table, read by the table and its window), the chosen back (set by
-// the options, drawn by the table) and the players' display names (set by the options,
-// spoken by the turn engine, kept by the records).
+// The values several parts of the game share: the drawn card size, the chosen back and the
+// players' display names.
 #pragma once
 
 #include <QString>
