@@ -1,7 +1,6 @@
 #include "SingleInstance.h"
 
-#include "NativePath.h"
-#include "SettingsFile.h"
+#include "SafeFile.h"
 
 #include <QCoreApplication>
 
@@ -15,6 +14,13 @@
 #else
 #include <QLockFile>
 #endif
+
+namespace {
+
+// The lock file, beside the settings file.
+constexpr char kLockFileName[] = "Pairlore.ini.lock";
+
+} // namespace
 
 SingleInstance::SingleInstance(const QString& settingsPath)
     : m_folder(folderHoldingFile(settingsPath)) {
@@ -32,7 +38,7 @@ SingleInstance::~SingleInstance() {
 SingleInstance::Claim SingleInstance::acquire() {
 #ifdef Q_OS_UNIX
     if (m_fd < 0) {
-        const QString path = m_folder + QStringLiteral("/Pairlore.ini.lock");
+        const QString path = m_folder + u'/' + QLatin1String(kLockFileName);
         m_fd = openPrivateLockFile(path);
         if (m_fd < 0) {
             const int error = errno;
@@ -58,7 +64,7 @@ SingleInstance::Claim SingleInstance::acquire() {
 #else
     // Elsewhere a lock file beside the settings file, which only a live copy holds.
     if (!m_lock) {
-        m_lock = new QLockFile(m_folder + QStringLiteral("/Pairlore.ini.lock"));
+        m_lock = new QLockFile(m_folder + u'/' + QLatin1String(kLockFileName));
         m_lock->setStaleLockTime(0);
     }
     if (m_lock->tryLock(0))

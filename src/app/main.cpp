@@ -6,6 +6,7 @@
 #include "Language.h"
 #include "ManageINIFile.h"
 #include "PlayTable.h"
+#include "ProgramIcon.h"
 #include "SingleInstance.h"
 #include "TableSwitches.h"
 
@@ -41,6 +42,9 @@ int main(int argc, char* argv[]) {
                      qPrintable(instance.failureReason()));
         break;
     }
+
+    // Every window of the game shows the program's icon, the records' and the help's too.
+    QApplication::setWindowIcon(programIcon());
 
     PlayTableServices services;
     services.settingsPath = settingsPath;

@@ -327,7 +327,7 @@ void TurnEngine::ComputerPlay() {
     }
     const double r = m_random.next();
     const int skill = m_options.player[static_cast<size_t>(CurrentPlayer)].skill;
-    auto& pick = m_common.ComputerPick;
+    auto& pick = m_computerPick;
     if (playsFromMemory(r, skill))
         ComputerPlayStrategyWin(m_table.cards(), m_random, pick, firstUp);
     else

@@ -60,6 +60,9 @@ public:
     // Plays one whole turn for the computer whose turn it is.
     void ComputerPlay();
 
+    // The first and second position the computer picked in its latest turn.
+    const std::array<int16_t, 2>& computerPick() const { return m_computerPick; }
+
     // Who is told of each deal, judgement and game's end; none when null.
     void setObserver(TurnObserver* observer) { m_observer = observer; }
 
@@ -96,4 +99,5 @@ private:
     bool m_inTimer2 = false;
     bool m_turningOver = false; // inside waitForTurnOver
     int m_pickAfterTurn = 0;    // a pick made meanwhile, taken once the card is up
+    std::array<int16_t, 2> m_computerPick{};
 };

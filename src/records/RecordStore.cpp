@@ -2,7 +2,7 @@
 
 #include "NativePath.h"
 #include "RecordsFile.h"
-#include "SettingsFile.h"
+#include "SafeFile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -134,9 +134,9 @@ void RecordStore::load() {
     // The file is read and replaced as the settings file is: only a regular file, without
     // waiting on a FIFO or device, never more than the cap, and through a link only to a
     // file that read as records.
-    const SettingsFileKind kind = settingsFileKind(filePath());
+    const FileKind kind = fileKind(filePath());
     m_throughLink = ThroughLink::Refuse;
-    if (kind == SettingsFileKind::Missing) {
+    if (kind == FileKind::Missing) {
         m_book = RecordBook();
         return;
     }
@@ -150,7 +150,7 @@ void RecordStore::load() {
     const RecordsFile::Decoded decoded = cut ? RecordsFile::Decoded{} : RecordsFile::decode(bytes);
     if (decoded.status == RecordsFile::Status::Read) {
         m_book = decoded.book;
-        if (kind == SettingsFileKind::LinkToRegular)
+        if (kind == FileKind::LinkToRegular)
             m_throughLink = ThroughLink::Follow;
         return;
     }
@@ -167,14 +167,14 @@ bool RecordStore::setAside() {
     const QDir dir(m_folder);
     for (int n = 1; n <= kSetAsideNames; ++n) {
         const QString name = dir.filePath(QStringLiteral("records-set-aside-%1.json").arg(n));
-        if (settingsFileKind(name) != SettingsFileKind::Missing)
+        if (fileKind(name) != FileKind::Missing)
             continue;
         if (renameNoReplace(filePath(), name)) {
             m_setAside = name;
             return true;
         }
         // Taken meanwhile: the next one. Any other failure will not pass with another name.
-        if (settingsFileKind(name) == SettingsFileKind::Missing)
+        if (fileKind(name) == FileKind::Missing)
             return false;
     }
     return false;
@@ -204,15 +204,15 @@ void RecordStore::removeStaleScratch() const {
 bool RecordStore::save() {
     // A folder that cannot be made, or something at the file's place that is not ours to
     // replace, stays so: the records are kept for the session.
-    const SettingsFileKind kind = settingsFileKind(filePath());
-    if (!makeFolder(m_folder) || kind == SettingsFileKind::Other ||
-        (kind == SettingsFileKind::LinkToRegular && m_throughLink == ThroughLink::Refuse)) {
+    const FileKind kind = fileKind(filePath());
+    if (!makeFolder(m_folder) || kind == FileKind::Other ||
+        (kind == FileKind::LinkToRegular && m_throughLink == ThroughLink::Refuse)) {
         m_persistent = false;
         return false;
     }
     size_t kept = 0;
     const QByteArray bytes = RecordsFile::encode(m_book, kFileCap, kept);
-    if (!writeSettingsFile(filePath(), bytes, m_throughLink))
+    if (!replaceFileAtomically(filePath(), bytes, m_throughLink))
         return false; // tried again after the next game
     if (kept < m_book.pairings().size()) {
         m_dropped += m_book.pairings().size() - kept;

@@ -11,7 +11,7 @@
 #pragma once
 
 #include "RecordBook.h"
-#include "SettingsFile.h"
+#include "SafeFile.h"
 
 #include <QString>
 

@@ -2,7 +2,6 @@
 
 #include "ElidedLabel.h"
 #include "OptionValues.h"
-#include "ProgramIcon.h"
 #include "RecordStore.h"
 #include "RecordsModel.h"
 
@@ -34,7 +33,6 @@ RecordsWindow::RecordsWindow(RecordStore& store,
     setObjectName(QStringLiteral("RecordsWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Pairlore Records"));
-    setWindowIcon(programIcon());
 
     m_current = new QLabel(this);
     m_current->setObjectName(QStringLiteral("currentPairing"));

@@ -1,6 +1,7 @@
 #include "ManageINIFile.h"
 
 #include "OptionValues.h"
+#include "SafeFile.h"
 #include "SettingsCodec.h"
 #include "SettingsFile.h"
 #include "SettingsLocation.h"
@@ -26,7 +27,7 @@ namespace {
 bool writeLines(const QString& filePath, const QStringList& lines) {
     const ThroughLink link =
         linksToWholeSettingsFile(filePath) ? ThroughLink::Follow : ThroughLink::Refuse;
-    return writeSettingsFile(filePath, encodeSettingsLines(lines), link);
+    return replaceFileAtomically(filePath, encodeSettingsLines(lines), link);
 }
 
 bool writeEverything(const OptionValues& options, const SettingsWindow& window,

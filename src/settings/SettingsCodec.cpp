@@ -1,7 +1,7 @@
 #include "SettingsCodec.h"
 
 #include "OptionValues.h"
-#include "SettingsFile.h"
+#include "SettingsLines.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,7 @@
 #include "SettingsLocation.h"
 
 #include "NativePath.h"
+#include "SafeFile.h"
 #include "SettingsCodec.h"
 #include "SettingsFile.h"
 
@@ -48,20 +49,20 @@ SettingsLocation chooseSettingsLocation(const QString& programFolder, const QStr
 }
 
 bool linksToWholeSettingsFile(const QString& file) {
-    if (settingsFileKind(file) != SettingsFileKind::LinkToRegular)
+    if (fileKind(file) != FileKind::LinkToRegular)
         return false;
     QStringList lines;
     return readSettingsFile(file, kSettingsLineCount, lines) && isWholeSettingsFile(lines);
 }
 
 bool mayKeepSettingsAt(const QString& file) {
-    switch (settingsFileKind(file)) {
-    case SettingsFileKind::Missing:
-    case SettingsFileKind::Regular:
+    switch (fileKind(file)) {
+    case FileKind::Missing:
+    case FileKind::Regular:
         return true;
-    case SettingsFileKind::LinkToRegular:
+    case FileKind::LinkToRegular:
         return linksToWholeSettingsFile(file);
-    case SettingsFileKind::Other:
+    case FileKind::Other:
         break;
     }
     return false;
@@ -76,8 +77,8 @@ QString resolveSettingsFile(const QString& programFolder, const QString& configF
     SettingsPlaceChecks checks;
     checks.canWriteFolder = canWrite;
     checks.holdsFile = [](const QString& file) {
-        const SettingsFileKind kind = settingsFileKind(file);
-        return kind == SettingsFileKind::Regular || kind == SettingsFileKind::LinkToRegular;
+        const FileKind kind = fileKind(file);
+        return kind == FileKind::Regular || kind == FileKind::LinkToRegular;
     };
     checks.mayKeep = mayKeepSettingsAt;
     const SettingsLocation location = chooseSettingsLocation(programFolder, configFolder, checks);
@@ -89,7 +90,7 @@ QString resolveSettingsFile(const QString& programFolder, const QString& configF
         // stays as it was.
         QByteArray bytes;
         if (readSettingsBytes(location.seedFrom, bytes))
-            writeSettingsFile(location.filePath, bytes);
+            replaceFileAtomically(location.filePath, bytes);
     }
     return location.filePath;
 }

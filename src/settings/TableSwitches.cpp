@@ -1,6 +1,7 @@
 #include "TableSwitches.h"
 
 #include "NativePath.h"
+#include "SafeFile.h"
 #include "SettingsFile.h"
 #include "SettingsLocation.h"
 
@@ -62,8 +63,8 @@ bool readTableSwitches(const QString& path, TableSwitches& switches) {
 bool writeTableSwitches(const QString& path, const TableSwitches& switches) {
     if (path.isEmpty() || !makeFolder(folderOfPath(path)))
         return false;
-    return writeSettingsFile(path, encodeSettingsLines(tableSwitchesLines(switches)),
-                             ThroughLink::Refuse);
+    return replaceFileAtomically(path, encodeSettingsLines(tableSwitchesLines(switches)),
+                                 ThroughLink::Refuse);
 }
 
 QString tableSwitchesPath() {

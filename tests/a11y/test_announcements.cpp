@@ -223,8 +223,8 @@ private slots:
         QVERIFY(game.host.runUntil([&] { return game.host.announcements.size() >= 4; }, 60));
         const QStringList& said = game.host.announcements;
         QCOMPARE(said[0], QStringLiteral("New deal. Chip's Turn"));
-        const auto first = game.common.ComputerPick[0];
-        const auto second = game.common.ComputerPick[1];
+        const auto first = game.engine.computerPick()[0];
+        const auto second = game.engine.computerPick()[1];
         QCOMPARE(said[1],
                  "Chip turns the " + faceName(game.cards(first, CardValue), CardForm::Turned));
         QCOMPARE(said[2],

@@ -283,7 +283,7 @@ private slots:
         game.setKinds(PlayerKind::Computer, PlayerKind::Person);
         game.host.clock.setTimerActive(1, true); // the window's activation after the dialog
         game.host.runUntil(0.5);
-        QCOMPARE(game.common.ComputerPick[0], int16_t(a));
+        QCOMPARE(game.engine.computerPick()[0], int16_t(a));
         QVERIFY(game.host.runUntil([&] { return !game.engine.Busy; }, 60));
         QCOMPARE(game.cards.faceUpCount(), 0);
         // Whoever moves next, the game never waits with no turn coming.

@@ -1,6 +1,6 @@
 // The switches file: its lines both ways, what a damaged line costs, and the file kept with
 // the settings file's care (nothing but a regular file read or replaced).
-#include "SettingsFile.h"
+#include "SafeFile.h"
 #include "TableSwitches.h"
 
 #include <QDir>
@@ -82,7 +82,7 @@ private slots:
         } else if (what == QLatin1String("fifo")) {
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         } else {
-            QVERIFY(writeSettingsFile(target, "Sounds=Off\r\n"));
+            QVERIFY(replaceFileAtomically(target, "Sounds=Off\r\n"));
             QVERIFY(QFile::link(target, path));
         }
         TableSwitches read;

@@ -3,6 +3,7 @@
 #include "DefaultSettingsLines.h"
 #include "ManageINIFile.h"
 #include "OptionValues.h"
+#include "SafeFile.h"
 #include "SettingsCodec.h"
 #include "SettingsFile.h"
 #include "SettingsLocation.h"
@@ -568,8 +569,8 @@ private slots:
         options.player[1].typedName = "Someone New";
         window.placement = {6075, 9315, 600, 900};
         // Unchecked, this Qt's QSaveFile reports success here and leaves an empty file.
-        QVERIFY(!writeSettingsFile(file,
-                                   encodeSettingsLines(settingsLines(options, window.placement))));
+        QVERIFY(!replaceFileAtomically(
+            file, encodeSettingsLines(settingsLines(options, window.placement))));
         QCOMPARE(contents(file), old);
         ProcessINIFile("Write Everything", options, window, file);
         ProcessINIFile("Write Position Only", options, window, file);

@@ -3,7 +3,8 @@
 // still be opened, written and locked, so a path travels through the program as a QString
 // that keeps every byte: valid UTF-8 is decoded as usual, and each byte that is not part of
 // valid UTF-8 is kept as the lone surrogate U+DC00 + byte, which no real text contains.
-// Only the settings file's own I/O uses these; Qt's file classes would lose those bytes.
+// Every file the program keeps (SafeFile.h) and every folder it looks for is reached through
+// these; Qt's file classes would lose those bytes.
 #pragma once
 
 #include <QByteArray>

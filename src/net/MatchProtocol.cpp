@@ -1,0 +1,454 @@
+// The conversation of a network game above one deal, on one side.
+#include "MatchProtocol.h"
+
+#include "Commitment.h"
+#include "DealRandom.h"
+
+#include <type_traits>
+
+namespace net {
+
+namespace {
+int rankOf(int card) {
+    return card / 4;
+}
+} // namespace
+
+MatchProtocol::MatchProtocol(Side side, const Hello& ownHello, QRandomGenerator& generator,
+                             Sender send, QObject* parent)
+    : QObject(parent)
+    , m_side(side)
+    , m_ownHello(ownHello)
+    , m_generator(generator)
+    , m_send(std::move(send)) {
+}
+
+void MatchProtocol::start() {
+    if (m_stage == Stage::Greeting)
+        m_send(m_ownHello);
+}
+
+void MatchProtocol::stop() {
+    m_stage = Stage::Ended;
+}
+
+void MatchProtocol::receive(const Message& message) {
+    if (m_stage == Stage::Ended)
+        return;
+    if (m_stage == Stage::Greeting && !std::holds_alternative<Hello>(message)) {
+        fault(ProtocolFault::NoHello);
+        return;
+    }
+    std::visit(
+        [this](const auto& m) {
+            using T = std::decay_t<decltype(m)>;
+            if constexpr (std::is_same_v<T, Hello>)
+                takeHello(m);
+            else if constexpr (std::is_same_v<T, Welcome>)
+                takeWelcome(m);
+            else if constexpr (std::is_same_v<T, Refuse>)
+                takeRefuse(m);
+            else if constexpr (std::is_same_v<T, DealStart>)
+                takeDealStart(m);
+            else if constexpr (std::is_same_v<T, DealAccept>)
+                takeDealAccept(m);
+            else if constexpr (std::is_same_v<T, Commit>)
+                takeCommit(m);
+            else if constexpr (std::is_same_v<T, Turn>)
+                takeTurn(m);
+            else if constexpr (std::is_same_v<T, OpenPlace>)
+                takeOpenPlace(m);
+            else if constexpr (std::is_same_v<T, OpenSlot>)
+                takeOpenSlot(m);
+            else if constexpr (std::is_same_v<T, DealOffer>)
+                takeDealOffer();
+            else if constexpr (std::is_same_v<T, DealAnswer>)
+                takeDealAnswer(m);
+            // Heartbeat and Bye belong to the connection and never come here.
+        },
+        message);
+}
+
+bool MatchProtocol::accept(const Welcome& delays) {
+    if (m_side != Side::Host || m_stage != Stage::Asking)
+        return false;
+    m_delays = delays;
+    m_send(delays);
+    startDeal();
+    return true;
+}
+
+bool MatchProtocol::refuse() {
+    if (m_side != Side::Host || m_stage != Stage::Asking)
+        return false;
+    m_send(Refuse{RefuseReason::Refused});
+    finish(endWith(EndReason::Refused));
+    return true;
+}
+
+bool MatchProtocol::turn(int place) {
+    if (m_stage != Stage::Playing || checkTurn(m_side, place) != ProtocolFault::None)
+        return false;
+    m_send(Turn{m_deal, m_nextSeq, place});
+    takeTurnAt(m_side, place);
+    return true;
+}
+
+bool MatchProtocol::offerDeal() {
+    if ((m_stage != Stage::Playing && m_stage != Stage::DealOver) || m_offers.own ||
+        m_offers.peer || m_offers.agreed)
+        return false;
+    m_offers.own = true;
+    m_send(DealOffer{});
+    return true;
+}
+
+bool MatchProtocol::answerOffer(bool accept) {
+    if (!m_offers.peer || m_stage == Stage::Ended)
+        return false;
+    m_offers.peer = false;
+    m_send(DealAnswer{accept});
+    if (accept) {
+        m_offers.agreed = true;
+        if (m_side == Side::Host)
+            startDeal();
+    }
+    return true;
+}
+
+bool MatchProtocol::onTable(int place) const {
+    return place >= 1 && place <= kCardCount && !m_taken[place];
+}
+
+std::optional<int> MatchProtocol::cardAt(int place) const {
+    if (!m_dealState)
+        return std::nullopt;
+    return m_dealState->cardAt(place);
+}
+
+void MatchProtocol::takeHello(const Hello& hello) {
+    if (m_stage != Stage::Greeting) {
+        fault(ProtocolFault::UnexpectedMessage);
+        return;
+    }
+    m_peerHello = hello;
+    if (hello.major != kProtocolMajor) {
+        if (m_side == Side::Host)
+            m_send(Refuse{RefuseReason::Version});
+        finish(endWith(EndReason::Version, QStringLiteral("protocol %1.%2 of %3, ours is %4.%5")
+                                               .arg(hello.major)
+                                               .arg(hello.minor)
+                                               .arg(hello.program)
+                                               .arg(kProtocolMajor)
+                                               .arg(kProtocolMinor)));
+        return;
+    }
+    m_stage = Stage::Asking;
+    emit peerGreeted(hello);
+}
+
+void MatchProtocol::takeWelcome(const Welcome& welcome) {
+    if (m_side != Side::Guest || m_stage != Stage::Asking) {
+        fault(ProtocolFault::UnexpectedMessage);
+        return;
+    }
+    m_delays = welcome;
+    m_stage = Stage::Dealing;
+    emit welcomed(welcome);
+}
+
+void MatchProtocol::takeRefuse(const Refuse& refuse) {
+    if (m_side != Side::Guest || m_stage != Stage::Asking) {
+        fault(ProtocolFault::UnexpectedMessage);
+        return;
+    }
+    switch (refuse.reason) {
+    case RefuseReason::Refused:
+        finish(endWith(EndReason::Refused));
+        return;
+    case RefuseReason::Busy:
+        finish(endWith(EndReason::Busy));
+        return;
+    case RefuseReason::Version:
+        finish(endWith(EndReason::Version));
+        return;
+    }
+}
+
+void MatchProtocol::startDeal() {
+    if (m_deal > 0)
+        m_staleDeal = m_deal;
+    ++m_deal;
+    m_offers = {};
+    m_hostNonce = randomBytes(m_generator, kNonceSize);
+    m_guestNonce.clear();
+    m_dealState.reset();
+    m_stage = Stage::Dealing;
+    m_send(DealStart{m_deal, m_hostNonce});
+}
+
+void MatchProtocol::takeDealStart(const DealStart& start) {
+    const bool first = m_stage == Stage::Dealing && m_deal == 0;
+    const bool agreed =
+        (m_stage == Stage::Playing || m_stage == Stage::DealOver) && m_offers.agreed;
+    if (m_side != Side::Guest || !(first || agreed)) {
+        fault(ProtocolFault::UnexpectedMessage);
+        return;
+    }
+    if (start.deal != m_deal + 1) {
+        fault(ProtocolFault::WrongDeal);
+        return;
+    }
+    m_deal = start.deal;
+    m_offers = {};
+    m_hostNonce = start.nonce;
+    m_guestNonce = randomBytes(m_generator, kNonceSize);
+    m_stage = Stage::Dealing;
+    m_send(DealAccept{m_deal, m_guestNonce});
+    makeHalf();
+}
+
+void MatchProtocol::takeDealAccept(const DealAccept& accept) {
+    if (m_side != Side::Host || m_stage != Stage::Dealing || m_dealState) {
+        fault(ProtocolFault::UnexpectedMessage);
+        return;
+    }
+    if (!checkDeal(accept.deal))
+        return;
+    m_guestNonce = accept.nonce;
+    makeHalf();
+    m_send(Commit{m_deal, Side::Host, m_dealState->ownCommitments()});
+}
+
+void MatchProtocol::makeHalf() {
+    const QByteArray dealId = dealIdOf(m_hostNonce, m_guestNonce);
+    m_dealState = std::make_unique<DealState>(m_makeHalf ? m_makeHalf(m_side, dealId)
+                                                         : FairDeal(m_side, dealId, m_generator));
+    m_nextSeq = 0;
+    m_toPlay = Side::Host;
+    m_openingPlace = 0;
+    m_faceUp = 0;
+    m_taken = {};
+    m_takenCount = 0;
+    m_scores = {};
+}
+
+void MatchProtocol::takeCommit(const Commit& commit) {
+    if (!m_dealState || m_stage == Stage::Asking) {
+        fault(ProtocolFault::UnexpectedMessage);
+        return;
+    }
+    if (!checkDeal(commit.deal))
+        return;
+    if (const DealFault dealFault = m_dealState->takePeerCommitments(commit.side, commit.hashes);
+        dealFault != DealFault::None) {
+        fault(ProtocolFault::Deal, dealFault);
+        return;
+    }
+    if (m_side == Side::Guest)
+        m_send(Commit{m_deal, Side::Guest, m_dealState->ownCommitments()});
+    m_stage = Stage::Playing;
+    emit dealStarted(m_deal);
+}
+
+ProtocolFault MatchProtocol::checkTurn(Side by, int place) const {
+    if (by != m_toPlay)
+        return ProtocolFault::NotYourTurn;
+    if (opening())
+        return ProtocolFault::TooEarly;
+    if (!onTable(place))
+        return ProtocolFault::PlaceNotOnTable;
+    if (place == m_faceUp)
+        return ProtocolFault::PlaceFaceUp;
+    return ProtocolFault::None;
+}
+
+void MatchProtocol::takeTurn(const Turn& turn) {
+    if (isStale(turn.deal))
+        return;
+    if (m_stage != Stage::Playing) {
+        fault(ProtocolFault::UnexpectedMessage);
+        return;
+    }
+    if (!checkDeal(turn.deal))
+        return;
+    ProtocolFault turnFault = checkTurn(otherSide(m_side), turn.place);
+    // Out of turn or too early says more than the number that follows from it.
+    if (turnFault == ProtocolFault::None && turn.seq != m_nextSeq)
+        turnFault = ProtocolFault::WrongSequence;
+    if (turnFault != ProtocolFault::None) {
+        fault(turnFault);
+        return;
+    }
+    takeTurnAt(otherSide(m_side), turn.place);
+}
+
+void MatchProtocol::takeTurnAt(Side by, int place) {
+    m_openingPlace = place;
+    m_openingSeq = m_nextSeq++;
+    m_openingBy = by;
+    emit cardTurned(place, by);
+    if (m_stage != Stage::Playing)
+        return;
+    // A card seen before in this deal is open on both sides already: nothing to send.
+    if (m_dealState->cardAt(place))
+        cardIsOpen();
+    else if (m_side == Side::Guest)
+        openOwnHalf();
+}
+
+void MatchProtocol::openOwnHalf() {
+    const std::optional<Opening> own = m_dealState->openOwn(m_openingPlace);
+    if (!own) {
+        // Cannot happen after the checks above; ending beats waiting for an opening forever.
+        fault(ProtocolFault::UnexpectedMessage);
+        return;
+    }
+    if (m_side == Side::Guest) {
+        m_send(OpenPlace{m_deal, m_openingSeq, m_openingPlace, own->value, own->salt});
+        return;
+    }
+    m_send(OpenSlot{m_deal, m_openingSeq, own->key, own->value - 1, own->salt});
+    cardIsOpen();
+}
+
+void MatchProtocol::takeOpenPlace(const OpenPlace& open) {
+    if (isStale(open.deal))
+        return;
+    if (m_side != Side::Host || m_stage != Stage::Playing) {
+        fault(ProtocolFault::UnexpectedMessage);
+        return;
+    }
+    if (!checkDeal(open.deal))
+        return;
+    if (!opening()) {
+        fault(ProtocolFault::Deal, DealFault::NotAskedFor);
+        return;
+    }
+    if (open.seq != m_openingSeq) {
+        fault(ProtocolFault::WrongSequence);
+        return;
+    }
+    if (const DealFault dealFault =
+            m_dealState->takePeerOpening(m_openingPlace, {open.place, open.slot, open.salt});
+        dealFault != DealFault::None) {
+        fault(ProtocolFault::Deal, dealFault);
+        return;
+    }
+    openOwnHalf();
+}
+
+void MatchProtocol::takeOpenSlot(const OpenSlot& open) {
+    if (m_side != Side::Guest || m_stage != Stage::Playing) {
+        fault(ProtocolFault::UnexpectedMessage);
+        return;
+    }
+    if (!checkDeal(open.deal))
+        return;
+    if (!opening()) {
+        fault(ProtocolFault::Deal, DealFault::NotAskedFor);
+        return;
+    }
+    if (open.seq != m_openingSeq) {
+        fault(ProtocolFault::WrongSequence);
+        return;
+    }
+    if (const DealFault dealFault =
+            m_dealState->takePeerOpening(m_openingPlace, {open.slot, open.card + 1, open.salt});
+        dealFault != DealFault::None) {
+        fault(ProtocolFault::Deal, dealFault);
+        return;
+    }
+    cardIsOpen();
+}
+
+void MatchProtocol::cardIsOpen() {
+    const int place = m_openingPlace;
+    const int card = *m_dealState->cardAt(place);
+    const Side by = m_openingBy;
+    m_openingPlace = 0;
+    if (m_faceUp == 0) {
+        m_faceUp = place;
+        emit cardOpened(place, card);
+        return;
+    }
+    // The second card: the turn is judged at once on both sides; how long the two cards stay
+    // in view is the window's business.
+    const int first = m_faceUp;
+    m_faceUp = 0;
+    const bool pair = rankOf(*m_dealState->cardAt(first)) == rankOf(card);
+    if (pair) {
+        m_taken[first] = m_taken[place] = true;
+        m_takenCount += 2;
+        m_scores[by == Side::Host ? 0 : 1] += 2;
+        if (m_takenCount == kCardCount)
+            m_stage = Stage::DealOver;
+    } else {
+        m_toPlay = otherSide(by);
+    }
+    emit cardOpened(place, card);
+    if (m_stage == Stage::Ended)
+        return;
+    if (pair)
+        emit pairTaken(first, place, by);
+    else
+        emit pairMissed(first, place, by);
+    if (m_stage == Stage::DealOver)
+        emit dealOver(m_scores[0], m_scores[1]);
+}
+
+void MatchProtocol::takeDealOffer() {
+    if ((m_stage != Stage::Playing && m_stage != Stage::DealOver) || m_offers.peer ||
+        m_offers.agreed) {
+        fault(ProtocolFault::UnexpectedMessage);
+        return;
+    }
+    if (m_offers.own) {
+        // Offers that cross agree: the host starts the deal, the guest waits for it.
+        m_offers.own = false;
+        m_offers.agreed = true;
+        if (m_side == Side::Host)
+            startDeal();
+        return;
+    }
+    m_offers.peer = true;
+    emit dealOffered();
+}
+
+void MatchProtocol::takeDealAnswer(const DealAnswer& answer) {
+    if (!m_offers.own) {
+        fault(ProtocolFault::UnexpectedMessage);
+        return;
+    }
+    m_offers.own = false;
+    m_offers.agreed = answer.accept;
+    emit offerAnswered(answer.accept);
+    if (answer.accept && m_side == Side::Host && m_stage != Stage::Ended)
+        startDeal();
+}
+
+bool MatchProtocol::isStale(qint64 deal) const {
+    // The host starts a new deal as soon as both agree; the guest's turns of the deal before,
+    // sent before it learnt of the agreement, may still be on the way.
+    return m_side == Side::Host && m_staleDeal != 0 && deal == m_staleDeal;
+}
+
+bool MatchProtocol::checkDeal(qint64 deal) {
+    if (deal == m_deal)
+        return true;
+    fault(ProtocolFault::WrongDeal);
+    return false;
+}
+
+void MatchProtocol::fault(ProtocolFault fault, DealFault dealFault) {
+    finish(ruleEnd(fault, dealFault));
+}
+
+void MatchProtocol::finish(const NetEnd& end) {
+    if (m_stage == Stage::Ended)
+        return;
+    m_stage = Stage::Ended;
+    emit ended(end);
+}
+
+} // namespace net

@@ -1,0 +1,63 @@
+// One TCP connection of the network game: it reads the bytes in bounded chunks, cuts them into
+// messages and decodes them, sends a heartbeat and notices a silent peer, and says bye. It knows
+// nothing of hellos or deals (MatchProtocol does); it ends exactly once, with a reason.
+#pragma once
+
+#include "FrameSplitter.h"
+#include "NetEnd.h"
+#include "WireMessages.h"
+
+#include <QHostAddress>
+#include <QObject>
+#include <QTimer>
+
+#include <optional>
+
+class QTcpSocket;
+
+namespace net {
+
+class NetConnection : public QObject {
+    Q_OBJECT
+public:
+    // Takes a connected socket and becomes its parent.
+    NetConnection(QTcpSocket* socket, const NetTimings& timings, QObject* parent = nullptr);
+
+    // Sends a message; nothing once the connection has ended.
+    void send(const Message& message);
+    // Ends the connection: sends `last` (a Bye or a Refuse) when given, lets the bytes out and
+    // closes. Emits ended(end) unless the connection had ended already.
+    void finish(const NetEnd& end, const std::optional<Message>& last = std::nullopt);
+
+    bool isOpen() const { return !m_ended; }
+    QHostAddress peerAddress() const { return m_peerAddress; }
+    // The socket itself, for tests that write bytes no honest program sends; null once the
+    // connection has ended with bytes still going out (the socket then closes on its own).
+    QTcpSocket* socket() const { return m_socket; }
+
+    // Bytes read from the socket at once, and the most Qt may hold unread: with the splitter's
+    // bound on one message, this bounds what a peer can make us keep.
+    static constexpr qint64 kReadChunk = 4096;
+    static constexpr qint64 kReadBuffer = 64 * 1024;
+
+signals:
+    // A message from the other side other than a heartbeat or a bye.
+    void received(const net::Message& message);
+    // The connection is over; delete it with deleteLater().
+    void ended(const net::NetEnd& end);
+
+private:
+    void readBytes();
+    void takeMessage(const QByteArray& body);
+    void socketClosed();
+
+    QTcpSocket* m_socket;
+    QHostAddress m_peerAddress;
+    FrameSplitter m_splitter;
+    QTimer m_heartbeat;
+    QTimer m_silence;
+    std::chrono::milliseconds m_closingTime;
+    bool m_ended = false;
+};
+
+} // namespace net

@@ -1,0 +1,127 @@
+// The reasons a network game's connection ends, as English lines for the log.
+#include "NetEnd.h"
+
+namespace net {
+
+namespace {
+const char* byeText(ByeReason reason) {
+    switch (reason) {
+    case ByeReason::Exit:
+        return "exit";
+    case ByeReason::WindowClosed:
+        return "window closed";
+    case ByeReason::SessionEnded:
+        return "session ended";
+    case ByeReason::RuleBroken:
+        return "a rule broken";
+    }
+    return "unknown";
+}
+} // namespace
+
+const char* protocolFaultText(ProtocolFault fault) {
+    switch (fault) {
+    case ProtocolFault::None:
+        return "no fault";
+    case ProtocolFault::NoHello:
+        return "the first message was not a hello";
+    case ProtocolFault::UnexpectedMessage:
+        return "a message out of order";
+    case ProtocolFault::WrongDeal:
+        return "a message for another deal";
+    case ProtocolFault::WrongSequence:
+        return "a turn number out of sequence";
+    case ProtocolFault::NotYourTurn:
+        return "a card turned out of turn";
+    case ProtocolFault::PlaceNotOnTable:
+        return "a card turned at an empty place";
+    case ProtocolFault::PlaceFaceUp:
+        return "a card turned that is face up";
+    case ProtocolFault::TooEarly:
+        return "a card turned while the last one was being opened";
+    case ProtocolFault::Deal:
+        return "the deal's checks failed";
+    }
+    return "unknown fault";
+}
+
+NetEnd endWith(EndReason reason, const QString& detail) {
+    NetEnd end;
+    end.reason = reason;
+    end.detail = detail;
+    return end;
+}
+
+NetEnd byeEnd(EndReason reason, ByeReason bye) {
+    NetEnd end;
+    end.reason = reason;
+    end.bye = bye;
+    return end;
+}
+
+NetEnd wireEnd(WireFault fault, const QString& detail) {
+    NetEnd end;
+    end.reason = EndReason::BadMessage;
+    end.wireFault = fault;
+    end.detail = detail;
+    return end;
+}
+
+NetEnd ruleEnd(ProtocolFault fault, DealFault dealFault) {
+    NetEnd end;
+    end.reason = EndReason::RuleBroken;
+    end.protocolFault = fault;
+    end.dealFault = dealFault;
+    return end;
+}
+
+QString describeEnd(const NetEnd& end) {
+    QString text;
+    switch (end.reason) {
+    case EndReason::Left:
+        text = QStringLiteral("left (%1)").arg(QLatin1StringView(byeText(end.bye)));
+        break;
+    case EndReason::PeerLeft:
+        text = QStringLiteral("the other side left (%1)").arg(QLatin1StringView(byeText(end.bye)));
+        break;
+    case EndReason::Refused:
+        text = QStringLiteral("refused by the host");
+        break;
+    case EndReason::Busy:
+        text = QStringLiteral("the host is busy with another guest");
+        break;
+    case EndReason::Version:
+        text = QStringLiteral("a different protocol version");
+        break;
+    case EndReason::NoAnswer:
+        text = QStringLiteral("no answer");
+        break;
+    case EndReason::ConnectionRefused:
+        text = QStringLiteral("connection refused");
+        break;
+    case EndReason::HostNotFound:
+        text = QStringLiteral("host not found");
+        break;
+    case EndReason::Lost:
+        text = QStringLiteral("connection lost");
+        break;
+    case EndReason::Silent:
+        text = QStringLiteral("the other side went silent");
+        break;
+    case EndReason::BadMessage:
+        text = QStringLiteral("a message that does not decode");
+        break;
+    case EndReason::RuleBroken:
+        text = end.protocolFault == ProtocolFault::Deal
+                   ? QStringLiteral("the other side broke the rules: %1")
+                         .arg(QLatin1StringView(dealFaultText(end.dealFault)))
+                   : QStringLiteral("the other side broke the rules: %1")
+                         .arg(QLatin1StringView(protocolFaultText(end.protocolFault)));
+        break;
+    }
+    if (!end.detail.isEmpty())
+        text += QStringLiteral(": ") + end.detail;
+    return text;
+}
+
+} // namespace net

@@ -1,0 +1,83 @@
+// Why a network game's connection ended, as one value: the window turns it into a sentence for
+// the player, the log into a line. Each connection ends exactly once.
+#pragma once
+
+#include "DealState.h"
+#include "WireCodec.h"
+#include "WireMessages.h"
+
+#include <QMetaType>
+#include <QString>
+
+#include <chrono>
+
+namespace net {
+
+// How long the connection layer waits, handed in so tests run on short intervals.
+struct NetTimings {
+    std::chrono::milliseconds heartbeat{2000}; // a heartbeat goes out this often
+    std::chrono::milliseconds silence{10000};  // no whole message for this long: the peer is gone
+    std::chrono::milliseconds connect{10000};  // the guest's wait for the TCP connection
+    std::chrono::milliseconds answer{60000};   // the guest's wait for the host's player to answer
+    std::chrono::milliseconds closing{2000};   // a closing connection's last bytes, at most
+};
+
+// A message the conversation does not allow at this point; each one ends the game.
+enum class ProtocolFault {
+    None,
+    NoHello,           // the first message was not a hello
+    UnexpectedMessage, // a message the conversation does not allow now
+    WrongDeal,         // a deal number other than the current (or next) one
+    WrongSequence,     // a turn number other than the next one
+    NotYourTurn,       // a card turned by the side that is not to play
+    PlaceNotOnTable,   // a card turned at a place whose pair was taken off
+    PlaceFaceUp,       // a card turned at the place already face up in this turn
+    TooEarly,          // a card turned while the last one is still being opened
+    Deal,              // the deal's checks failed (the DealFault says which)
+};
+
+// A short English sentence for the log.
+const char* protocolFaultText(ProtocolFault fault);
+
+enum class EndReason {
+    Left,              // this side said bye (the ByeReason says why)
+    PeerLeft,          // the other side said bye (the ByeReason says why)
+    Refused,           // the host's player refused the guest
+    Busy,              // the host already has a guest
+    Version,           // the other side speaks another major version of the protocol
+    NoAnswer,          // no answer in time: the connection or the host's player
+    ConnectionRefused, // nothing listens at that address and port
+    HostNotFound,      // the host's name does not resolve
+    Lost,              // the connection closed or broke without a bye
+    Silent,            // no message for longer than the silence limit: the other side is gone
+    BadMessage,        // bytes that do not decode as a message (the WireFault says why)
+    RuleBroken,        // a message the protocol does not allow (ProtocolFault, DealFault)
+};
+
+struct NetEnd {
+    EndReason reason = EndReason::Lost;
+    ByeReason bye = ByeReason::Exit; // for Left and PeerLeft
+    WireFault wireFault = WireFault::None;
+    ProtocolFault protocolFault = ProtocolFault::None;
+    DealFault dealFault = DealFault::None;
+    QString detail; // English, for the log
+
+    // The other program sent something no honest copy sends.
+    bool peerBrokeRules() const {
+        return reason == EndReason::BadMessage || reason == EndReason::RuleBroken;
+    }
+};
+
+// The ways an end is made: a plain reason, a bye, a message that did not decode, a rule broken.
+NetEnd endWith(EndReason reason, const QString& detail = {});
+NetEnd byeEnd(EndReason reason, ByeReason bye);
+NetEnd wireEnd(WireFault fault, const QString& detail);
+NetEnd ruleEnd(ProtocolFault fault, DealFault dealFault = DealFault::None);
+
+// One English line for the log: the reason and its detail.
+QString describeEnd(const NetEnd& end);
+
+} // namespace net
+
+Q_DECLARE_METATYPE(net::NetEnd)
+Q_DECLARE_METATYPE(net::Message)
