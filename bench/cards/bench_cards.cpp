@@ -59,11 +59,11 @@ Timing measure(CardSize size, qreal ratio, const std::vector<int>& ids, int roun
         for (const int id : ids) {
             cardsTerm();
             timer.start();
-            cardsDraw(p, 4, 4, size.width, size.height, id, kModeFace, kCardColour);
+            cardsDraw(p, 4, 4, size.width, size.height, id, kModeFace);
             cold.push_back(static_cast<double>(timer.nsecsElapsed()) / 1000.0);
             for (int k = 0; k < 20; ++k) {
                 timer.start();
-                cardsDraw(p, 4, 4, size.width, size.height, id, kModeFace, kCardColour);
+                cardsDraw(p, 4, 4, size.width, size.height, id, kModeFace);
                 warm.push_back(static_cast<double>(timer.nsecsElapsed()) / 1000.0);
             }
         }
