@@ -152,8 +152,8 @@ PlayTable::PlayTable(PlayTableServices services, QWidget* parent)
         setOuterLeft(g.left);
     };
     m_optionsDialog = new frmOptions(
-        m_options, m_common, std::move(geometry),
-        [this] { processSettings(QStringLiteral("Read")); }, this);
+        m_options, m_common, std::move(geometry), [this] { processSettings(SettingsMode::Read); },
+        this);
     m_optionsDialog->setWindowIcon(programIcon());
 
     m_canvas.setGeometry(kDesignClientWidth, kDesignClientHeight, kStatusBarHeight,
@@ -229,7 +229,7 @@ void PlayTable::createStatusBar() {
         label->setAccessibleDescription(purposes[static_cast<size_t>(panel)]);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setAlignment(Qt::AlignCenter);
-        label->setMinimumWidth(100); // 1500 twips
+        label->setMinimumWidth(100);
         bar->addWidget(label, panel == 2 ? 1 : 0);
         m_panels[static_cast<size_t>(panel)] = label;
     }
@@ -404,7 +404,7 @@ RecordsWindow* PlayTable::recordsWindow() const {
     return m_recordsWindow;
 }
 
-void PlayTable::processSettings(const QString& mode) {
+void PlayTable::processSettings(SettingsMode mode) {
     if (m_services.processSettings)
         m_services.processSettings(mode);
     else if (!m_services.settingsPath.isEmpty())
@@ -578,8 +578,8 @@ void PlayTable::AllDone() {
         return;
     m_ending = true;
     // A deal put off leaves the options' delays as they are, so they are the real ones here.
-    processSettings(m_options.SaveOptionsOnExitCheck ? QStringLiteral("Write Everything")
-                                                     : QStringLiteral("Write Position Only"));
+    processSettings(m_options.SaveOptionsOnExitCheck ? SettingsMode::WriteEverything
+                                                     : SettingsMode::WritePositionOnly);
     cardsTerm();
     if (m_services.endProcess)
         m_services.endProcess();

@@ -10,6 +10,7 @@
 #include "TableSurface.h"
 #include "TurnObserver.h"
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -101,11 +102,8 @@ void TurnEngine::Pause(double seconds) {
 }
 
 void TurnEngine::MouseDown(float X, float Y) {
-    int16_t card = 0;
-    bool found = false;
-    m_table.LocateCard(X, Y, card, found);
-    if (found)
-        PickCard(card);
+    if (const std::optional<int> card = m_table.LocateCard(X, Y))
+        PickCard(*card);
 }
 
 void TurnEngine::PickCard(int position) {
@@ -148,9 +146,9 @@ bool TurnEngine::showCard(int position) {
     const bool waited = waitForTurnOver();
     //: %1 is a name, %2 the card turned over ("Queen of Hearts"), already in the form
     //: this sentence needs (the "turned" translations of the card names).
-    m_host.announce(tr("%1 turns the %2")
-                        .arg(currentName(),
-                             faceName(m_table.cards()(position, CardValue), CardForm::Turned)));
+    m_host.announce(
+        tr("%1 turns the %2")
+            .arg(currentName(), faceName(m_table.cards()(position, CardValue), CardForm::Turned)));
     return waited;
 }
 

@@ -364,14 +364,14 @@ void frmOptions::setAccessibleNames() {
 void frmOptions::load(const std::function<void()>& readSettings) {
     // Both players are persons, the back is "Island", the skills and delays their defaults.
     m_values.setValuesAtLoad();
-    m_common.CardBack = kDefaultCardBack;
+    m_common.CardBack = kDefaultBackId;
     refreshControls();
     if (readSettings)
         readSettings();
     refreshControls();
     SetPlayerNames(m_values, m_common);
     refreshControls();
-    SnapshotOptions(QStringLiteral("Save"));
+    SnapshotOptions(SnapshotMode::Save);
 }
 
 void frmOptions::showEvent(QShowEvent* event) {
@@ -417,7 +417,7 @@ void frmOptions::fitToRoom(const QSize& room) {
 
 void frmOptions::activate() {
     SetPlayerNames(m_values, m_common);
-    SnapshotOptions(QStringLiteral("Save"));
+    SnapshotOptions(SnapshotMode::Save);
     refreshControls();
     m_cells = cardBackCellsFor(m_page->width(), m_page->height());
     CardBacks->setCells(m_cells);
@@ -471,8 +471,7 @@ void frmOptions::paintThumbnails() {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int row = 1; row <= kCardBackRows; ++row) {
         const QRect c = m_cells.cell(row);
-        cardsDraw(painter, c.x(), c.y(), c.width(), c.height(), cardBackId(row), kModeBack,
-                  kCardColour);
+        cardsDraw(painter, c.x(), c.y(), c.width(), c.height(), cardBackId(row), kModeBack);
     }
 }
 
@@ -504,9 +503,9 @@ int frmOptions::chosenBackRow() const {
     return 0;
 }
 
-void frmOptions::SnapshotOptions(const QString& mode) {
+void frmOptions::SnapshotOptions(SnapshotMode mode) {
     const int32_t backBefore = m_common.CardBack;
-    switch (snapshotModeFor(mode)) {
+    switch (mode) {
     case SnapshotMode::Save:
         m_saved = saveSnapshot(m_values, m_common, m_mainWindow);
         break;
@@ -514,8 +513,6 @@ void frmOptions::SnapshotOptions(const QString& mode) {
         restoreSnapshot(m_saved, m_values, m_common, m_mainWindow);
         refreshControls();
         break;
-    case SnapshotMode::None:
-        return;
     }
     if (m_common.CardBack != backBefore)
         emit cardBackChanged(m_common.CardBack);
@@ -523,13 +520,13 @@ void frmOptions::SnapshotOptions(const QString& mode) {
 
 void frmOptions::accept() {
     SetPlayerNames(m_values, m_common);
-    SnapshotOptions(QStringLiteral("Save"));
+    SnapshotOptions(SnapshotMode::Save);
     refreshControls();
     QDialog::accept();
 }
 
 void frmOptions::reject() {
-    SnapshotOptions(QStringLiteral("Restore"));
+    SnapshotOptions(SnapshotMode::Restore);
     SetPlayerNames(m_values, m_common);
     refreshControls();
     QDialog::reject();
