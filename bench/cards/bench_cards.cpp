@@ -4,6 +4,7 @@
 // faces, then over the pip cards and aces alone and over the court cards alone, since the
 // courts carry by far the most drawing.
 #include "CardLib.h"
+#include "Layout.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -11,7 +12,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -22,17 +22,11 @@ struct CardSize {
     int height;
 };
 
-// The table's sizing rule: six rows must fit the height above a 20-pixel status bar and
-// ten columns the width; the smaller card wins.
+// The card size the table lays out for a window whose bottom 20 pixels are the status bar.
 CardSize cardSizeFor(int windowWidth, int windowHeight) {
-    const float aspect = 1.5f;
-    const float h1 = std::floor((static_cast<float>(windowHeight) - 20.0f) / 6.0f);
-    const float w1 = h1 / aspect;
-    const float w2 = std::floor(static_cast<float>(windowWidth) / 10.0f);
-    const float h2 = w2 * aspect;
-    if (std::nearbyint(w1 * h1) < std::nearbyint(w2 * h2))
-        return {static_cast<int>(std::nearbyint(w1)), static_cast<int>(h1)};
-    return {static_cast<int>(w2), static_cast<int>(std::nearbyint(h2))};
+    const TableLayout layout = ComputeLayout(static_cast<float>(windowWidth),
+                                             static_cast<float>(windowHeight), 20.0f, 1.5f);
+    return {layout.cardWidth, layout.cardHeight};
 }
 
 double median(std::vector<double> v) {
@@ -59,11 +53,11 @@ Timing measure(CardSize size, qreal ratio, const std::vector<int>& ids, int roun
         for (const int id : ids) {
             cardsTerm();
             timer.start();
-            cardsDraw(p, 4, 4, size.width, size.height, id, kModeFace, kCardColour);
+            cardsDraw(p, 4, 4, size.width, size.height, id, kModeFace);
             cold.push_back(static_cast<double>(timer.nsecsElapsed()) / 1000.0);
             for (int k = 0; k < 20; ++k) {
                 timer.start();
-                cardsDraw(p, 4, 4, size.width, size.height, id, kModeFace, kCardColour);
+                cardsDraw(p, 4, 4, size.width, size.height, id, kModeFace);
                 warm.push_back(static_cast<double>(timer.nsecsElapsed()) / 1000.0);
             }
         }

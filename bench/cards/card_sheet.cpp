@@ -26,7 +26,7 @@ QImage sheet(int cardWidth, int cardHeight, const std::vector<std::pair<int, int
         const int c = static_cast<int>(i) % columns;
         const int r = static_cast<int>(i) / columns;
         cardsDraw(p, gap + c * (cardWidth + gap), gap + r * (cardHeight + gap), cardWidth,
-                  cardHeight, cards[i].first, cards[i].second, kCardColour);
+                  cardHeight, cards[i].first, cards[i].second);
     }
     return image;
 }

@@ -94,7 +94,7 @@ struct Bench {
         PlayTableServices services;
         services.seeds = Random::fixedSeeds(22);
         services.clock = clock;
-        services.processSettings = [](const QString&) {
+        services.processSettings = [](SettingsMode) {
         };
         services.endProcess = [] {
         };

@@ -71,7 +71,7 @@ int main(int argc, char* argv[]) {
         QImage card(common.CardWidth, common.CardHeight, QImage::Format_ARGB32_Premultiplied);
         {
             QPainter painter(&card);
-            cardsDraw(painter, 0, 0, card.width(), card.height(), 64, kModeBack, kCardColour);
+            cardsDraw(painter, 0, 0, card.width(), card.height(), 64, kModeBack);
         }
         const double floor = medianMicros(101, [&] {
             QPainter painter(&target);
@@ -83,8 +83,7 @@ int main(int argc, char* argv[]) {
             9,
             [&] {
                 QPainter painter(&target);
-                cardsDraw(painter, 0, 0, common.CardWidth, common.CardHeight, 50, kModeFace,
-                          kCardColour);
+                cardsDraw(painter, 0, 0, common.CardWidth, common.CardHeight, 50, kModeFace);
             },
             [] { cardsTerm(); });
 

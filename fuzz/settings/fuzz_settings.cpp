@@ -76,14 +76,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     OptionValues options;
     RecordingWindow window({6075, 9315, 600, 900});
-    ProcessINIFile(QStringLiteral("Read"), options, window, path);
+    ProcessINIFile(SettingsMode::Read, options, window, path);
     expectReadsBack(path, options, window, "file after Read does not read back");
 
     window.placement.top += 15;
-    ProcessINIFile(QStringLiteral("Write Position Only"), options, window, path);
+    ProcessINIFile(SettingsMode::WritePositionOnly, options, window, path);
     expectReadsBack(path, options, window, "file after Write Position Only does not read back");
 
-    ProcessINIFile(QStringLiteral("Write Everything"), options, window, path);
+    ProcessINIFile(SettingsMode::WriteEverything, options, window, path);
     expectReadsBack(path, options, window, "file after Write Everything does not read back");
     return 0;
 }

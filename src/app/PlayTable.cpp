@@ -128,7 +128,7 @@ PlayTable::PlayTable(PlayTableServices services, QWidget* parent)
                                                static_cast<double>(shared.CardWidth));
 
     m_frame.placeAtDesign();
-    loadOptions(options(), shared, [this] { processSettings(QStringLiteral("Read")); });
+    loadOptions(options(), shared, [this] { processSettings(SettingsMode::Read); });
 
     m_canvas->setGeometry(kDesignClientWidth, kDesignClientHeight, kStatusBarHeight,
                           devicePixelRatioF());
@@ -202,7 +202,7 @@ void PlayTable::createStatusBar() {
         label->setAccessibleDescription(purposes[static_cast<size_t>(panel)]);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setAlignment(Qt::AlignCenter);
-        label->setMinimumWidth(100); // 1500 twips
+        label->setMinimumWidth(100);
         bar->addWidget(label, panel == 2 ? 1 : 0);
         m_panels[static_cast<size_t>(panel)] = label;
     }
@@ -374,7 +374,7 @@ RecordsWindow* PlayTable::recordsWindow() const {
     return m_recordsWindow;
 }
 
-void PlayTable::processSettings(const QString& mode) {
+void PlayTable::processSettings(SettingsMode mode) {
     if (m_services.processSettings)
         m_services.processSettings(mode);
     else if (!m_services.settingsPath.isEmpty())
@@ -400,8 +400,8 @@ void PlayTable::AllDone() {
         return;
     m_ending = true;
     // A deal put off leaves the options' delays as they are, so they are the real ones here.
-    processSettings(options().SaveOptionsOnExitCheck ? QStringLiteral("Write Everything")
-                                                     : QStringLiteral("Write Position Only"));
+    processSettings(options().SaveOptionsOnExitCheck ? SettingsMode::WriteEverything
+                                                     : SettingsMode::WritePositionOnly);
     cardsTerm();
     if (m_services.endProcess)
         m_services.endProcess();

@@ -40,7 +40,7 @@ struct PlayTableServices {
     // The game's time and its two timers; Qt's real ones when empty.
     std::shared_ptr<EventClock> clock;
     // Replaces the settings file's handling when set (tests watch the modes asked for).
-    std::function<void(const QString& mode)> processSettings;
+    std::function<void(SettingsMode mode)> processSettings;
     // The folder of the records of play; empty keeps them for the session only.
     QString recordsFolder;
     // Whether the windowing system reports and honours the window's place; when empty, as
@@ -144,7 +144,7 @@ private:
     void tablePicked(int position);
     void showOptions();
     void showRecords();
-    void processSettings(const QString& mode);
+    void processSettings(SettingsMode mode);
     // Moving cards on or off as the switch and the desktop say.
     void applyMotion();
     void storeSwitches();

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <tuple>
 
@@ -1360,28 +1361,29 @@ void theO(QPainter& p, double px) {
 }
 
 struct BackDesign {
-    int id;
     void (*draw)(QPainter&, double);
     QColor rim; // the line round the panel
 };
 
+// The art of each back, in the order of kCardBacks.
 const BackDesign kDesigns[] = {
-    {53, crossHatch, QColor(120, 16, 28)},    {54, weave, QColor(70, 44, 22)},
-    {55, tweed, QColor(60, 64, 50)},          {56, robot, QColor(20, 60, 110)},
-    {57, rose, QColor(10, 36, 22)},           {58, vineOfTheNight, QColor(8, 12, 40)},
-    {59, vineOfTheDay, QColor(90, 140, 180)}, {60, fourFish, QColor(12, 50, 112)},
-    {61, threeFish, QColor(16, 76, 120)},     {62, shell, QColor(10, 70, 92)},
-    {63, castle, QColor(50, 90, 60)},         {64, island, QColor(8, 64, 128)},
-    {65, handfullOfCards, QColor(8, 70, 40)}, {68, theO, QColor(34, 10, 66)},
+    {crossHatch, QColor(120, 16, 28)},    {weave, QColor(70, 44, 22)},
+    {tweed, QColor(60, 64, 50)},          {robot, QColor(20, 60, 110)},
+    {rose, QColor(10, 36, 22)},           {vineOfTheNight, QColor(8, 12, 40)},
+    {vineOfTheDay, QColor(90, 140, 180)}, {fourFish, QColor(12, 50, 112)},
+    {threeFish, QColor(16, 76, 120)},     {shell, QColor(10, 70, 92)},
+    {castle, QColor(50, 90, 60)},         {island, QColor(8, 64, 128)},
+    {handfullOfCards, QColor(8, 70, 40)}, {theO, QColor(34, 10, 66)},
 };
+static_assert(std::size(kDesigns) == kCardBacks.size());
 
 } // namespace
 
 bool paintBack(QPainter& p, int id, double px) {
     const BackDesign* design = nullptr;
-    for (const BackDesign& d : kDesigns) {
-        if (d.id == id)
-            design = &d;
+    for (size_t i = 0; i < kCardBacks.size(); ++i) {
+        if (kCardBacks[i].id == id)
+            design = &kDesigns[i];
     }
     if (!design)
         return false;

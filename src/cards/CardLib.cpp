@@ -121,7 +121,7 @@ bool cardsInit(int32_t& width, int32_t& height) {
 }
 
 bool cardsDraw(QPainter& dc, int32_t x, int32_t y, int32_t width, int32_t height, int32_t cardId,
-               int32_t mode, int32_t) {
+               int32_t mode) {
     if (width <= 0 || height <= 0)
         return false;
     const bool known = (mode == kModeFace && cardId >= 0 && cardId < 52) ||

@@ -2,6 +2,8 @@
 // players' display names.
 #pragma once
 
+#include "CardLib.h"
+
 #include <QString>
 
 #include <array>
@@ -11,6 +13,6 @@ struct CommonVariables {
     int32_t CardWidth = 0; // native size after cardsInit, then the size of the latest layout
     int32_t CardHeight = 0;
     float CardAspect = 1.5f;            // native height / native width, set once at start
-    int32_t CardBack = 64;              // id of the chosen back ("Island")
+    int32_t CardBack = kDefaultBackId;  // id of the chosen back
     std::array<QString, 3> PlayerNames; // display names, indexed by player 1 and 2
 };

@@ -11,6 +11,7 @@
 #include "TableSurface.h"
 #include "TurnObserver.h"
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -103,11 +104,8 @@ void TurnEngine::Pause(double seconds) {
 }
 
 void TurnEngine::MouseDown(float X, float Y) {
-    int16_t card = 0;
-    bool found = false;
-    m_table.LocateCard(X, Y, card, found);
-    if (found)
-        PickCard(card);
+    if (const std::optional<int> card = m_table.LocateCard(X, Y))
+        PickCard(*card);
 }
 
 void TurnEngine::PickCard(int position) {

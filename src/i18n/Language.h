@@ -37,9 +37,6 @@ public:
     Translations(const Translations&) = delete;
     Translations& operator=(const Translations&) = delete;
 
-    // Whether the program's own translation for the language was found and installed.
-    bool loaded() const { return m_program != nullptr; }
-
 private:
     std::unique_ptr<QTranslator> m_program;
     std::unique_ptr<QTranslator> m_qt;

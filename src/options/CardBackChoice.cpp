@@ -1,22 +1,21 @@
 #include "CardBackChoice.h"
 
-#include <cmath>
+#include "Rounding.h"
 
 namespace {
 
-// Round half to even, so 23.5 gives 24 and 22.5 gives 22.
 int nearest(double value) {
-    return static_cast<int>(std::nearbyint(value));
+    return static_cast<int>(roundHalfEven(value));
 }
 
 } // namespace
 
 QString cardBackName(int row) {
-    return QString::fromLatin1(CardBackTable.at(static_cast<size_t>(row)).name);
+    return QString::fromLatin1(kCardBacks.at(static_cast<size_t>(row - 1)).name);
 }
 
 int32_t cardBackId(int row) {
-    return CardBackTable.at(static_cast<size_t>(row)).id;
+    return kCardBacks.at(static_cast<size_t>(row - 1)).id;
 }
 
 QRect CardBackCells::cell(int row) const {
@@ -45,9 +44,9 @@ std::optional<int> cardBackRowAt(const CardBackCells& cells, int x, int y) {
 }
 
 std::optional<int32_t> cardBackIdForName(const QString& name) {
-    for (int row = 1; row <= kCardBackRows; ++row) {
-        if (name == QLatin1String(CardBackTable.at(static_cast<size_t>(row)).name))
-            return cardBackId(row);
+    for (const CardBackDesign& back : kCardBacks) {
+        if (name == QLatin1String(back.name))
+            return back.id;
     }
     return std::nullopt;
 }

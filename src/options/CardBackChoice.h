@@ -2,43 +2,18 @@
 // sit in the dialog, which thumbnail a point falls on, and which back a name stands for.
 #pragma once
 
+#include "CardLib.h"
+
 #include <QRect>
 #include <QString>
-#include <QtGlobal>
 
-#include <array>
 #include <cstdint>
 #include <optional>
 
-struct CardBackRow {
-    int32_t id;
-    const char* name;
-};
-
-inline constexpr int kCardBackRows = 14;
+// Rows 1..14 are the backs of kCardBacks in their order: rows 1..7 fill the top grid row left
+// to right, 8..14 the bottom one.
+inline constexpr int kCardBackRows = static_cast<int>(kCardBacks.size());
 inline constexpr int kBacksPerGridRow = 7;
-inline constexpr int32_t kDefaultCardBack = 64; // "Island"
-
-// Rows 1..14 (row 0 is unused): rows 1..7 fill the top grid row left to right, 8..14 the
-// bottom one. The names are the stored ones; shownBackName() gives them in the player's
-// language.
-inline constexpr std::array<CardBackRow, kCardBackRows + 1> CardBackTable{{
-    {0, ""},
-    {53, QT_TRANSLATE_NOOP("CardBackName", "Cross Hatch")},
-    {54, QT_TRANSLATE_NOOP("CardBackName", "Weave")},
-    {55, QT_TRANSLATE_NOOP("CardBackName", "Tweed")},
-    {56, QT_TRANSLATE_NOOP("CardBackName", "Robot")},
-    {57, QT_TRANSLATE_NOOP("CardBackName", "Rose")},
-    {58, QT_TRANSLATE_NOOP("CardBackName", "Vine of the Night")},
-    {59, QT_TRANSLATE_NOOP("CardBackName", "Vine of the Day")},
-    {60, QT_TRANSLATE_NOOP("CardBackName", "Four Fish")},
-    {61, QT_TRANSLATE_NOOP("CardBackName", "Three Fish")},
-    {62, QT_TRANSLATE_NOOP("CardBackName", "Shell")},
-    {63, QT_TRANSLATE_NOOP("CardBackName", "Castle")},
-    {64, QT_TRANSLATE_NOOP("CardBackName", "Island")},
-    {65, QT_TRANSLATE_NOOP("CardBackName", "Handfull of Cards")},
-    {68, QT_TRANSLATE_NOOP("CardBackName", "The 'O'")},
-}};
 
 // The stored (English) name of row 1..14.
 QString cardBackName(int row);

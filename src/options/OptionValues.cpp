@@ -1,5 +1,7 @@
 #include "OptionValues.h"
 
+#include "CardLib.h"
+
 OptionValues::OptionValues() {
     player[1].typedName = defaultPlayerName(1);
     player[2].typedName = defaultPlayerName(2);
@@ -9,7 +11,7 @@ OptionValues::OptionValues() {
 void OptionValues::setValuesAtLoad() {
     player[1].kind = PlayerKind::Person;
     player[2].kind = PlayerKind::Person;
-    backName = QStringLiteral("Island");
+    backName = QString::fromLatin1(backNameOf(kDefaultBackId));
     player[1].skill = 5;
     player[2].skill = 5;
     delay[FlipTimeOnMatch] = QStringLiteral("2");
@@ -39,6 +41,16 @@ int delaySeconds(const QString& text) {
 QString defaultPlayerName(int i) {
     // Stored in English in every language; shownPlayerName() gives the shown one.
     return i == 1 ? QStringLiteral("Player One") : QStringLiteral("Player Two");
+}
+
+QString trimmedSpaces(QStringView text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == u' ')
+        ++begin;
+    while (end > begin && text[end - 1] == u' ')
+        --end;
+    return text.sliced(begin, end - begin).toString();
 }
 
 QString clampedName(const QString& name) {

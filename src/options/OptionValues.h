@@ -32,9 +32,9 @@ inline constexpr int kMaxMatchesDelay = 60;
 struct OptionValues {
     OptionValues();
 
-    std::array<PlayerOptions, 3> player;         // indexed by player 1 and 2
-    std::array<QString, 5> delay;                // whole seconds as decimal text, slots 1..4
-    QString backName = QStringLiteral("Island"); // the card back's name as shown and stored
+    std::array<PlayerOptions, 3> player; // indexed by player 1 and 2
+    std::array<QString, 5> delay;        // whole seconds as decimal text, slots 1..4
+    QString backName;                    // the card back's name as shown and stored
     bool SaveOptionsOnExitCheck = false;
 
     bool isComputer(int i) const {
@@ -65,3 +65,7 @@ inline constexpr int kMaxNameLength = 32;
 
 // The name cut to kMaxNameLength, never between the two halves of a surrogate pair.
 QString clampedName(const QString& name);
+
+// The text without the spaces (code 32) at its start and end; other white space is kept, as
+// part of a name or a value.
+QString trimmedSpaces(QStringView text);

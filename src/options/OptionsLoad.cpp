@@ -1,6 +1,6 @@
 #include "OptionsLoad.h"
 
-#include "CardBackChoice.h"
+#include "CardLib.h"
 #include "CommonVariables.h"
 #include "OptionValues.h"
 #include "PlayerNames.h"
@@ -8,7 +8,7 @@
 void loadOptions(OptionValues& values, CommonVariables& common,
                  const std::function<void()>& readSettings) {
     values.setValuesAtLoad();
-    common.CardBack = kDefaultCardBack;
+    common.CardBack = kDefaultBackId;
     if (readSettings)
         readSettings();
     SetPlayerNames(values, common);

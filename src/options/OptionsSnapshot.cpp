@@ -12,14 +12,6 @@ void followBackName(const QString& name, CommonVariables& common) {
 
 } // namespace
 
-SnapshotMode snapshotModeFor(const QString& mode) {
-    if (mode == QLatin1String("Save"))
-        return SnapshotMode::Save;
-    if (mode == QLatin1String("Restore"))
-        return SnapshotMode::Restore;
-    return SnapshotMode::None;
-}
-
 SavedOptions saveSnapshot(const OptionValues& values, CommonVariables& common,
                           const MainWindowGeometry& mainWindow) {
     SavedOptions saved;

@@ -35,10 +35,8 @@ struct SavedOptions {
     WindowPlacement window;         // slots 14..17
 };
 
-enum class SnapshotMode { None, Save, Restore };
-
-// "Save" and "Restore" exactly; any other text means nothing is done.
-SnapshotMode snapshotModeFor(const QString& mode);
+// What the dialog does with its copy: take it, or put it back.
+enum class SnapshotMode { Save, Restore };
 
 // Takes the slots from the values and the main window, and makes CardBack follow the back's
 // name when it names one of the backs.

@@ -4,21 +4,6 @@
 #include "OptionValues.h"
 #include "ShownNames.h"
 
-namespace {
-
-// Removes spaces (code 32) only; other white space is part of a name.
-QString trimSpaces(const QString& text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
-} // namespace
-
 void SetPlayerNames(OptionValues& options, CommonVariables& common) {
     const QString chip = QStringLiteral("Chip");
     const QString meg = QStringLiteral("Meg");
@@ -26,7 +11,7 @@ void SetPlayerNames(OptionValues& options, CommonVariables& common) {
 
     for (int i = 1; i <= 2; ++i) {
         QString& typed = options.player[static_cast<size_t>(i)].typedName;
-        typed = trimSpaces(typed);
+        typed = trimmedSpaces(typed);
         if (typed.isEmpty())
             typed = defaultPlayerName(i);
         // The computers' names are names, the same in every language; a default typed name

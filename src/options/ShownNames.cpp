@@ -1,6 +1,6 @@
 #include "ShownNames.h"
 
-#include "CardBackChoice.h"
+#include "CardLib.h"
 #include "OptionValues.h"
 
 #include <QCoreApplication>
@@ -18,10 +18,9 @@ constexpr std::array<const char*, 2> kDefaultNames{
 } // namespace
 
 QString shownBackName(const QString& stored) {
-    for (int row = 1; row <= kCardBackRows; ++row) {
-        const char* name = CardBackTable.at(static_cast<size_t>(row)).name;
-        if (stored == QLatin1String(name))
-            return QCoreApplication::translate("CardBackName", name);
+    for (const CardBackDesign& back : kCardBacks) {
+        if (stored == QLatin1String(back.name))
+            return QCoreApplication::translate("CardBackName", back.name);
     }
     return stored;
 }

@@ -48,7 +48,7 @@ frmOptions::frmOptions(OptionValues& values, CommonVariables& common, MainWindow
     setTabOrderChain();
     setAccessibleNames();
     refreshControls();
-    SnapshotOptions(QStringLiteral("Save"));
+    SnapshotOptions(SnapshotMode::Save);
 }
 
 frmOptions::~frmOptions() = default;
@@ -108,7 +108,7 @@ void frmOptions::showEvent(QShowEvent* event) {
 
 void frmOptions::activate() {
     SetPlayerNames(m_values, m_common);
-    SnapshotOptions(QStringLiteral("Save"));
+    SnapshotOptions(SnapshotMode::Save);
     refreshControls();
     m_cells = cardBackCellsFor(m_page->width(), m_page->height());
     CardBacks->setCells(m_cells);
@@ -166,8 +166,7 @@ void frmOptions::paintThumbnails() {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int row = 1; row <= kCardBackRows; ++row) {
         const QRect c = m_cells.cell(row);
-        cardsDraw(painter, c.x(), c.y(), c.width(), c.height(), cardBackId(row), kModeBack,
-                  kCardColour);
+        cardsDraw(painter, c.x(), c.y(), c.width(), c.height(), cardBackId(row), kModeBack);
     }
 }
 
@@ -199,9 +198,9 @@ int frmOptions::chosenBackRow() const {
     return 0;
 }
 
-void frmOptions::SnapshotOptions(const QString& mode) {
+void frmOptions::SnapshotOptions(SnapshotMode mode) {
     const int32_t backBefore = m_common.CardBack;
-    switch (snapshotModeFor(mode)) {
+    switch (mode) {
     case SnapshotMode::Save:
         m_saved = saveSnapshot(m_values, m_common, m_mainWindow);
         break;
@@ -209,8 +208,6 @@ void frmOptions::SnapshotOptions(const QString& mode) {
         restoreSnapshot(m_saved, m_values, m_common, m_mainWindow);
         refreshControls();
         break;
-    case SnapshotMode::None:
-        return;
     }
     if (m_common.CardBack != backBefore)
         emit cardBackChanged(m_common.CardBack);
@@ -218,13 +215,13 @@ void frmOptions::SnapshotOptions(const QString& mode) {
 
 void frmOptions::accept() {
     SetPlayerNames(m_values, m_common);
-    SnapshotOptions(QStringLiteral("Save"));
+    SnapshotOptions(SnapshotMode::Save);
     refreshControls();
     QDialog::accept();
 }
 
 void frmOptions::reject() {
-    SnapshotOptions(QStringLiteral("Restore"));
+    SnapshotOptions(SnapshotMode::Restore);
     SetPlayerNames(m_values, m_common);
     refreshControls();
     QDialog::reject();

@@ -41,9 +41,9 @@ public:
                QWidget* parent = nullptr);
     ~frmOptions() override;
 
-    // "Save" copies the options (and the main window's place) aside; "Restore" puts that copy
-    // back. Any other text does nothing.
-    void SnapshotOptions(const QString& mode);
+    // Save copies the options (and the main window's place) aside; Restore puts that copy
+    // back.
+    void SnapshotOptions(SnapshotMode mode);
 
     // Shows the fourteen back thumbnails on the dialog's surface until the tab changes.
     void DrawCardBacks();

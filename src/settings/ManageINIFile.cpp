@@ -66,31 +66,30 @@ QString configFolder() {
 }
 
 // Carries out the mode; false when it stopped at an error.
-bool carryOut(const QString& mode, OptionValues& options, SettingsWindow& window,
+bool carryOut(SettingsMode mode, OptionValues& options, SettingsWindow& window,
               const QString& filePath) {
     QStringList lines;
-    if (mode == u"Read") {
+    switch (mode) {
+    case SettingsMode::Read:
         return readSettingsFile(filePath, kSettingsLineCount, lines) &&
                applySettingsLines(lines, options, window) == 0;
-    }
-    if (mode == u"Write Position Only") {
+    case SettingsMode::WritePositionOnly:
         // The other lines go back as they were read, which means with the blanks at their
         // start skipped: the spacer lines come back empty.
         if (!readSettingsFile(filePath, kSettingsLineCount, lines) ||
             lines.size() < kSettingsLineCount)
             return false;
         return writeLines(filePath, withPlacement(lines, window.outerPlacement()));
+    case SettingsMode::WriteEverything:
+        break;
     }
     return writeEverything(options, window, filePath);
 }
 
 } // namespace
 
-void ProcessINIFile(const QString& mode, OptionValues& options, SettingsWindow& window,
+void ProcessINIFile(SettingsMode mode, OptionValues& options, SettingsWindow& window,
                     const QString& filePath) noexcept {
-    // The mode texts are compared exactly; any other does nothing and touches no file.
-    if (mode != u"Read" && mode != u"Write Everything" && mode != u"Write Position Only")
-        return;
     bool done = false;
     try {
         done = carryOut(mode, options, window, filePath);
@@ -107,9 +106,7 @@ void ProcessINIFile(const QString& mode, OptionValues& options, SettingsWindow& 
     }
 }
 
-void ProcessINIFile(const QString& mode, OptionValues& options, SettingsWindow& window) noexcept {
-    if (mode != u"Read" && mode != u"Write Everything" && mode != u"Write Position Only")
-        return;
+void ProcessINIFile(SettingsMode mode, OptionValues& options, SettingsWindow& window) noexcept {
     QString filePath;
     try {
         filePath = settingsFilePath();

@@ -3,7 +3,7 @@
 //
 //   WindowPlacement   the main window's outer frame in twips (pixels * 15).
 //   SettingsWindow    what the main window offers the settings file: its frame, and setters.
-//   ProcessINIFile    reads ("Read") or writes ("Write Everything", "Write Position Only") it.
+//   ProcessINIFile    reads it, or writes all of it or only the window's frame (SettingsMode).
 //   settingsFilePath  where the file lives on this machine (see SettingsLocation.h).
 #pragma once
 
@@ -25,14 +25,21 @@ public:
     virtual bool setOuterLeft(float twips) = 0;
 };
 
-// Carries out one of the three modes on the file at filePath; any other mode text does
-// nothing. When anything goes wrong, the values applied so far stay applied and the file is
-// written afresh from the values held then (one attempt). Never throws.
-void ProcessINIFile(const QString& mode, OptionValues& options, SettingsWindow& window,
+// What ProcessINIFile does with the file.
+enum class SettingsMode {
+    Read,              // applies the file's values to the options and the window
+    WriteEverything,   // writes every line from the options and the window
+    WritePositionOnly, // writes the window's frame, the other lines as they were read
+};
+
+// Carries out the mode on the file at filePath. When anything goes wrong, the values applied so far
+// stay applied and the file is written afresh from the values held then (one attempt). Never
+// throws.
+void ProcessINIFile(SettingsMode mode, OptionValues& options, SettingsWindow& window,
                     const QString& filePath) noexcept;
 
 // The same on the file at settingsFilePath().
-void ProcessINIFile(const QString& mode, OptionValues& options, SettingsWindow& window) noexcept;
+void ProcessINIFile(SettingsMode mode, OptionValues& options, SettingsWindow& window) noexcept;
 
 // Pairlore.ini in the program's folder, or in the user's configuration folder when the
 // program's folder will not do (see SettingsLocation.h). Needs a QCoreApplication.

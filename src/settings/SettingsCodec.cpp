@@ -1,6 +1,7 @@
 #include "SettingsCodec.h"
 
 #include "OptionValues.h"
+#include "Rounding.h"
 #include "SettingsLines.h"
 
 #include <algorithm>
@@ -9,21 +10,40 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
-// Key lengths of the lines that carry a value. Only the length of a key matters: reading
-// takes the text after that many characters and never compares them with the key, so a
-// changed key of the same length reads the same and a longer one shifts its value.
-constexpr int kKindKey = 11;     // "Player 1 = "
-constexpr int kNameKey = 23;     // "Player 1 Person Name = "
-constexpr int kSkillKey = 26;    // "Player 1 Computer Skill = "
-constexpr int kBackKey = 12;     // "Card Back = "
-constexpr int kSaveKey = 23;     // "Save Options on Exit = "
-constexpr int kPlacementKey = 9; // "Height = " and the others
+// The keys of the lines that carry a value, as they are written. Reading uses only a key's
+// length: it takes the text after that many characters and never compares them with the
+// key, so a changed key of the same length reads the same and a longer one shifts its value.
+struct PlayerKeys {
+    std::string_view kind;
+    std::string_view name;
+    std::string_view skill;
+};
+constexpr PlayerKeys kPlayerKeys[3] = {
+    {},
+    {"Player 1 = ", "Player 1 Person Name = ", "Player 1 Computer Skill = "},
+    {"Player 2 = ", "Player 2 Person Name = ", "Player 2 Computer Skill = "},
+};
+constexpr std::string_view kDelayKey[5] = {
+    {},
+    "Match Flip Time = ",
+    "No Match Flip Time = ",
+    "Time Between Computer Selections = ",
+    "Time Between Computer Matches = ",
+};
+constexpr std::string_view kBackKey = "Card Back = ";
+constexpr std::string_view kSaveKey = "Save Options on Exit = ";
+// Height, width, top and left: the keys are padded to one length.
+constexpr std::string_view kPlacementKey[4] = {"Height = ", "Width  = ", "Top    = ", "Left   = "};
 
-constexpr int kDelayKey[5] = {0, 18, 21, 35, 32};
 constexpr int kDelayLine[5] = {0, 11, 12, 13, 14};
+
+QString keyText(std::string_view key) {
+    return QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()));
+}
 constexpr int kBackLine = 16;
 constexpr int kSaveLine = 18;
 
@@ -31,36 +51,26 @@ int kindLine(int player) {
     return player == 1 ? 3 : 7;
 }
 
-QString trimmedBlanks(QStringView text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == u' ')
-        ++begin;
-    while (end > begin && text[end - 1] == u' ')
-        --end;
-    return text.sliced(begin, end - begin).toString();
-}
-
-// The value of a line: the text after its first keyLength characters (a surrogate pair
+// The value of a line: the text after as many characters as its key has (a surrogate pair
 // counts as one character, so a value never starts with half of one), blanks at both ends
 // removed. None when the line is shorter than its key.
-std::optional<QString> lineValue(const QString& line, int keyLength) {
+std::optional<QString> lineValue(const QString& line, std::string_view key) {
     qsizetype at = 0;
-    for (int n = 0; n < keyLength; ++n) {
+    for (size_t n = 0; n < key.size(); ++n) {
         if (at >= line.size())
             return std::nullopt;
         const bool pair =
             line[at].isHighSurrogate() && at + 1 < line.size() && line[at + 1].isLowSurrogate();
         at += pair ? 2 : 1;
     }
-    return trimmedBlanks(QStringView(line).sliced(at));
+    return trimmedSpaces(QStringView(line).sliced(at));
 }
 
 // A stored name as the program keeps it: cut to the names' length, and without the blanks
 // that the cut may leave at its end, since a read drops them and the name would not read
 // back the same.
 QString storedName(const QString& value) {
-    return trimmedBlanks(clampedName(value));
+    return trimmedSpaces(clampedName(value));
 }
 
 bool isDigit(QChar c) {
@@ -156,22 +166,14 @@ template <typename T> std::optional<T> decimalNumber(QStringView text) {
     return value;
 }
 
-// Whole numbers only, halves to the even neighbour (4.5 gives 4, 5.5 gives 6).
-int roundHalfToEven(double value) {
-    const double below = std::floor(value);
-    const double rest = value - below;
-    double result = below;
-    if (rest > 0.5 || (rest == 0.5 && std::fmod(below, 2.0) != 0.0))
-        result += 1.0;
-    return static_cast<int>(result);
-}
-
 // A skill: any decimal number, rounded to whole and held in 0..10.
 std::optional<int> skillValue(const QString& text) {
     const std::optional<double> number = decimalNumber<double>(text);
     if (!number)
         return std::nullopt;
-    return roundHalfToEven(std::clamp(*number, double(kMinSkill), double(kMaxSkill)));
+    // Halves go to the even neighbour: 4.5 gives 4, 5.5 gives 6.
+    return static_cast<int>(
+        roundHalfEven(std::clamp(*number, double(kMinSkill), double(kMaxSkill))));
 }
 
 // A delay: whole non-negative decimal digits, held at the top of the slot's range when
@@ -222,19 +224,20 @@ int applySettingsLines(const QStringList& lines, OptionValues& options, Settings
     for (int i = 1; i <= 2; ++i) {
         PlayerOptions& player = options.player[static_cast<size_t>(i)];
         const int first = kindLine(i);
+        const PlayerKeys& keys = kPlayerKeys[i];
 
-        const std::optional<QString> kind = lineValue(line(first), kKindKey);
+        const std::optional<QString> kind = lineValue(line(first), keys.kind);
         if (!kind)
             return first;
         // Only the exact word makes a person; anything else, "person" too, a computer.
         player.kind = *kind == u"Person" ? PlayerKind::Person : PlayerKind::Computer;
 
-        const std::optional<QString> name = lineValue(line(first + 1), kNameKey);
+        const std::optional<QString> name = lineValue(line(first + 1), keys.name);
         if (!name)
             return first + 1;
         player.typedName = storedName(*name);
 
-        const std::optional<QString> skillText = lineValue(line(first + 2), kSkillKey);
+        const std::optional<QString> skillText = lineValue(line(first + 2), keys.skill);
         const std::optional<int> skill = skillText ? skillValue(*skillText) : std::nullopt;
         if (!skill)
             return first + 2;
@@ -265,7 +268,7 @@ int applySettingsLines(const QStringList& lines, OptionValues& options, Settings
         &SettingsWindow::setOuterTop, &SettingsWindow::setOuterLeft};
     for (int k = 0; k < 4; ++k) {
         const int number = kFirstPlacementLine + k;
-        const std::optional<QString> text = lineValue(line(number), kPlacementKey);
+        const std::optional<QString> text = lineValue(line(number), kPlacementKey[k]);
         const std::optional<float> twips = text ? placementValue(*text) : std::nullopt;
         if (!twips || !(window.*setters[k])(*twips))
             return number;
@@ -290,30 +293,24 @@ bool isWholeSettingsFile(const QStringList& lines) {
 
 QStringList settingsLines(const OptionValues& options, const WindowPlacement& placement) {
     const QString spacer = QStringLiteral(" ");
-    auto entry = [](const QString& key, const QString& value) {
-        return key + oneLine(value);
+    auto entry = [](std::string_view key, const QString& value) {
+        return keyText(key) + oneLine(value);
     };
     QStringList lines;
     lines.reserve(kSettingsLineCount);
     lines << QStringLiteral("[Pairlore]") << spacer;
     for (int i = 1; i <= 2; ++i) {
         const PlayerOptions& player = options.player[static_cast<size_t>(i)];
-        const QString prefix = QStringLiteral("Player %1").arg(i);
-        lines << entry(prefix + QStringLiteral(" = "), player.kind == PlayerKind::Person
-                                                           ? QStringLiteral("Person")
-                                                           : QStringLiteral("Computer"))
-              << entry(prefix + QStringLiteral(" Person Name = "), player.typedName)
-              << entry(prefix + QStringLiteral(" Computer Skill = "), QString::number(player.skill))
-              << spacer;
+        const PlayerKeys& keys = kPlayerKeys[i];
+        lines << entry(keys.kind, player.kind == PlayerKind::Person ? QStringLiteral("Person")
+                                                                    : QStringLiteral("Computer"))
+              << entry(keys.name, player.typedName)
+              << entry(keys.skill, QString::number(player.skill)) << spacer;
     }
-    lines << entry(QStringLiteral("Match Flip Time = "), options.delayText(FlipTimeOnMatch))
-          << entry(QStringLiteral("No Match Flip Time = "), options.delayText(FlipTimeOnNoMatch))
-          << entry(QStringLiteral("Time Between Computer Selections = "),
-                   options.delayText(FlipTimeBetweenComputerSelections))
-          << entry(QStringLiteral("Time Between Computer Matches = "),
-                   options.delayText(TimeBetweenComputerMatches))
-          << spacer << entry(QStringLiteral("Card Back = "), options.backName) << spacer
-          << entry(QStringLiteral("Save Options on Exit = "),
+    for (int slot = FlipTimeOnMatch; slot <= TimeBetweenComputerMatches; ++slot)
+        lines << entry(kDelayKey[slot], options.delayText(slot));
+    lines << spacer << entry(kBackKey, options.backName) << spacer
+          << entry(kSaveKey,
                    options.SaveOptionsOnExitCheck ? QStringLiteral("Yes") : QStringLiteral("No"))
           << spacer;
     // The frame lines, filled in next.
@@ -322,10 +319,9 @@ QStringList settingsLines(const OptionValues& options, const WindowPlacement& pl
 }
 
 QStringList withPlacement(QStringList lines, const WindowPlacement& placement) {
-    lines[kFirstPlacementLine - 1] = QStringLiteral("Height = ") + twipsText(placement.height);
-    lines[kFirstPlacementLine + 0] = QStringLiteral("Width  = ") + twipsText(placement.width);
-    lines[kFirstPlacementLine + 1] = QStringLiteral("Top    = ") + twipsText(placement.top);
-    lines[kFirstPlacementLine + 2] = QStringLiteral("Left   = ") + twipsText(placement.left);
+    const float values[4] = {placement.height, placement.width, placement.top, placement.left};
+    for (int k = 0; k < 4; ++k)
+        lines[kFirstPlacementLine - 1 + k] = keyText(kPlacementKey[k]) + twipsText(values[k]);
     return lines;
 }
 

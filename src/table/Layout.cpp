@@ -2,11 +2,6 @@
 
 #include <cmath>
 
-int64_t roundHalfEven(double value) {
-    // nearbyint follows the current rounding mode, which is round-to-nearest-even.
-    return static_cast<int64_t>(std::nearbyint(value));
-}
-
 TableLayout ComputeLayout(float SW, float SH, float B, float CardAspect) {
     // The arithmetic stays in single precision where the layout rules ask for it, so that
     // halves land exactly where they should (64.5 rounds to 64).
@@ -55,14 +50,12 @@ void applyLayout(CardTable& cards, const TableLayout& layout) {
     }
 }
 
-void LocateCard(const CardTable& cards, float X, float Y, int16_t& Card, bool& CardFound) {
-    CardFound = false;
-    for (Card = 1; Card <= kPositions; ++Card) {
-        const bool inside = cards(Card, CardLeft) <= X && X <= cards(Card, CardRight) &&
-                            cards(Card, CardTop) <= Y && Y <= cards(Card, CardBottom);
-        if (inside && cards.isOnTable(Card)) {
-            CardFound = true;
-            return;
-        }
+std::optional<int> LocateCard(const CardTable& cards, float X, float Y) {
+    for (int card = 1; card <= kPositions; ++card) {
+        const bool inside = cards(card, CardLeft) <= X && X <= cards(card, CardRight) &&
+                            cards(card, CardTop) <= Y && Y <= cards(card, CardBottom);
+        if (inside && cards.isOnTable(card))
+            return card;
     }
+    return std::nullopt;
 }

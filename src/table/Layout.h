@@ -3,8 +3,10 @@
 #pragma once
 
 #include "CardTable.h"
+#include "Rounding.h"
 
 #include <cstdint>
+#include <optional>
 
 inline constexpr int kGridRows = 6;
 inline constexpr int kGridColumns = 10;
@@ -19,9 +21,6 @@ struct TableLayout {
     friend bool operator==(const TableLayout&, const TableLayout&) = default;
 };
 
-// The nearest whole number, a half going to the even neighbour.
-int64_t roundHalfEven(double value);
-
 // Sizes the cards for a client area of SW x SH pixels whose bottom B pixels are the status
 // bar, in single precision: the smaller of the height fit and the width fit wins, the width
 // fit on equal areas.
@@ -34,5 +33,6 @@ bool cellHoldsPosition(int row, int column);
 // Writes the rectangles of positions 1..52 for `layout`, walking the grid row by row.
 void applyLayout(CardTable& cards, const TableLayout& layout);
 
-// The position on the table whose rectangle holds (X, Y); Card is 53 when none does.
-void LocateCard(const CardTable& cards, float X, float Y, int16_t& Card, bool& CardFound);
+// The position on the table whose rectangle holds (X, Y), the first of them when two share an
+// edge; none when no card on the table does.
+std::optional<int> LocateCard(const CardTable& cards, float X, float Y);

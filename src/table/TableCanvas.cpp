@@ -119,7 +119,7 @@ const QImage& TableCanvas::tileFor(int32_t cardId, int32_t mode, const CardRect&
     tile.fill(kTableGreen);
     {
         QPainter painter(&tile);
-        cardsDraw(painter, 0, 0, rect.width, rect.height, cardId, mode, kCardColour);
+        cardsDraw(painter, 0, 0, rect.width, rect.height, cardId, mode);
     }
     return m_tiles.emplace(key, std::move(tile)).first->second;
 }

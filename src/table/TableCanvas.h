@@ -33,7 +33,8 @@
 
 class QPainter;
 
-inline const QColor kTableGreen{0, 128, 0}; // BackColor
+// The colour of the table under and between the cards.
+inline const QColor kTableGreen{0, 128, 0};
 
 class TableCanvas : public TableSurface {
 public:

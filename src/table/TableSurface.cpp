@@ -74,8 +74,8 @@ void TableSurface::RemoveCard(int Card) {
     drawingDone(&rect);
 }
 
-void TableSurface::LocateCard(float X, float Y, int16_t& Card, bool& CardFound) const {
-    ::LocateCard(m_cards, X, Y, Card, CardFound);
+std::optional<int> TableSurface::LocateCard(float X, float Y) const {
+    return ::LocateCard(m_cards, X, Y);
 }
 
 HeadlessTable::HeadlessTable(CardTable& cards, CommonVariables& common, float width, float height,

@@ -37,7 +37,7 @@ public:
     void ShowCard(int Card);
     void HideCard(int Card);
     void RemoveCard(int Card);
-    void LocateCard(float X, float Y, int16_t& Card, bool& CardFound) const;
+    std::optional<int> LocateCard(float X, float Y) const;
 
     CardTable& cards() { return m_cards; }
     const CardTable& cards() const { return m_cards; }

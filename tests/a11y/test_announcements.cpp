@@ -4,6 +4,7 @@
 #include "GameFixture.h"
 #include "Language.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 namespace {
@@ -179,7 +180,9 @@ private slots:
     void aGameIsSaidNaturallyInEachLanguage() {
         QFETCH(QString, language);
         const Translations translations(language);
-        QVERIFY(language.isEmpty() || translations.loaded());
+        // The program's translation is installed: the names of the backs are shown in it.
+        QVERIFY(language.isEmpty() ||
+                QCoreApplication::translate("CardBackName", "Castle") != QLatin1String("Castle"));
         GameFixture game;
         game.start();
         lay(game, 1, 46); // Queen of Hearts

@@ -23,7 +23,7 @@ struct KeyWindow {
     KeyWindow() {
         PlayTableServices services;
         services.seeds = Random::fixedSeeds(7);
-        services.processSettings = [](const QString&) {
+        services.processSettings = [](SettingsMode) {
         };
         services.endProcess = [this] {
             ++ends;
@@ -193,7 +193,7 @@ private slots:
     void nothingIsNotedBeforeTheWindowShows() {
         PlayTableServices services;
         services.seeds = Random::fixedSeeds(3);
-        services.processSettings = [](const QString&) {
+        services.processSettings = [](SettingsMode) {
         };
         services.endProcess = [] {
         };

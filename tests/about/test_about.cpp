@@ -2,6 +2,7 @@
 // platform.
 #include "HelpViewer.h"
 #include "ProgramIcon.h"
+#include "TestFiles.h"
 #include "frmAbout.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -57,12 +58,6 @@ QString licenceFileCopyrightLine() {
         }
     }
     return {};
-}
-
-void writeFile(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
 }
 
 } // namespace
@@ -214,7 +209,7 @@ void TestAbout::helpLookupTakesTheFirstFolderHoldingTheFile() {
         const QString folder = root.filePath(QString::number(i));
         QVERIFY(QDir().mkpath(folder));
         if (holdsFile.at(i)) {
-            writeFile(folder + QStringLiteral("/Pairlore.html"), "<p>help</p>");
+            QVERIFY(writeFile(folder + QStringLiteral("/Pairlore.html"), "<p>help</p>"));
         } else {
             // A folder of that name is not a help file.
             QVERIFY(QDir().mkpath(folder + QStringLiteral("/Pairlore.html")));
@@ -267,7 +262,7 @@ void TestAbout::helpLookupTakesTheLanguagesFileInThatFolder() {
     for (int i = 0; i < 2; ++i) {
         QVERIFY(QDir().mkpath(folders[i]));
         for (const QString& name : i == 0 ? beside : installed)
-            writeFile(folders[i] + QLatin1Char('/') + name, "<p>help</p>");
+            QVERIFY(writeFile(folders[i] + QLatin1Char('/') + name, "<p>help</p>"));
     }
     QCOMPARE(findHelpFile(folders, language), QDir(root.path()).absoluteFilePath(expected));
 }

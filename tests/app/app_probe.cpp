@@ -17,6 +17,7 @@
 #include "ExitRequests.h"
 #include "ManageINIFile.h"
 #include "PlayTable.h"
+#include "SettingsModeName.h"
 #include "SingleInstance.h"
 
 #include <QAction>
@@ -55,8 +56,8 @@ void exitBy(PlayTable& window, const QString& how) {
 PlayTableServices printingServices() {
     PlayTableServices services;
     services.seeds = Random::fixedSeeds(5);
-    services.processSettings = [](const QString& mode) {
-        std::printf("settings %s\n", qPrintable(mode));
+    services.processSettings = [](SettingsMode mode) {
+        std::printf("settings %s\n", qPrintable(settingsModeName(mode)));
         std::fflush(stdout);
     };
     services.endProcess = [] {

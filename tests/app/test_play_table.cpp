@@ -16,7 +16,7 @@
 namespace {
 
 struct ExitLog {
-    QStringList settingsModes;
+    QList<SettingsMode> settingsModes;
     QStringList delaysAtWrite;
     int ends = 0;
 };
@@ -24,7 +24,7 @@ struct ExitLog {
 PlayTableServices servicesFor(ExitLog& log, PlayTable** window) {
     PlayTableServices services;
     services.seeds = Random::fixedSeeds(42);
-    services.processSettings = [&log, window](const QString& mode) {
+    services.processSettings = [&log, window](SettingsMode mode) {
         log.settingsModes << mode;
         if (*window) {
             OptionValues& o = (*window)->options();
@@ -220,11 +220,11 @@ private slots:
     void theExitWritesTheSettingsOnce_data() {
         QTest::addColumn<bool>("remember");
         QTest::addColumn<bool>("viaClose");
-        QTest::addColumn<QString>("mode");
-        QTest::newRow("F3") << false << false << "Write Position Only";
-        QTest::newRow("close button") << false << true << "Write Position Only";
-        QTest::newRow("F3, remembering") << true << false << "Write Everything";
-        QTest::newRow("close button, remembering") << true << true << "Write Everything";
+        QTest::addColumn<SettingsMode>("mode");
+        QTest::newRow("F3") << false << false << SettingsMode::WritePositionOnly;
+        QTest::newRow("close button") << false << true << SettingsMode::WritePositionOnly;
+        QTest::newRow("F3, remembering") << true << false << SettingsMode::WriteEverything;
+        QTest::newRow("close button, remembering") << true << true << SettingsMode::WriteEverything;
     }
     void theExitWritesTheSettingsOnce() {
         QFETCH(bool, remember);

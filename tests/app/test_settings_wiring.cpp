@@ -3,6 +3,7 @@
 // button alike.
 #include "DefaultSettingsLines.h"
 #include "PlayTable.h"
+#include "TestFiles.h"
 #include "UpDownArrows.h"
 #include "frmOptions.h"
 
@@ -15,17 +16,6 @@
 #include <QToolButton>
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 // The 23 lines as the game writes them, with the window's frame in twips.
 QByteArray fileFor(const QStringList& options, const WindowPlacement& frame) {
@@ -76,7 +66,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("Pairlore.ini"));
         Game game(path);
-        QCOMPARE(readAll(path),
+        QCOMPARE(fileContents(path),
                  fileFor(kDefaultOptionLines, game.window->frame().outerPlacement()));
         // The design size: a client area of 621 x 405 below the menu bar.
         QCOMPARE(game.window->width(), PlayTable::kDesignClientWidth);
@@ -85,7 +75,7 @@ private slots:
     void theWindowTakesItsStoredPlaceBeforeItShows() {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("Pairlore.ini"));
-        writeAll(path, fileFor(kDefaultOptionLines, {7500, 9000, 1500, 3000}));
+        QVERIFY(writeFile(path, fileFor(kDefaultOptionLines, {7500, 9000, 1500, 3000})));
         Game game(path);
         QVERIFY(!game.window->isVisible());
         QCOMPARE(game.window->geometry(), QRect(200, 100, 600, 500));
@@ -94,7 +84,7 @@ private slots:
     void aPlaceOutOfReachComesBackOnScreen() {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("Pairlore.ini"));
-        writeAll(path, fileFor(kDefaultOptionLines, {6000, 6000, -60000, 150000}));
+        QVERIFY(writeFile(path, fileFor(kDefaultOptionLines, {6000, 6000, -60000, 150000})));
         Game game(path);
         game.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(game.window.get()));
@@ -118,7 +108,7 @@ private slots:
         QFETCH(float, twips);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("Pairlore.ini"));
-        writeAll(path, fileFor(kDefaultOptionLines, {twips, twips, 600, 900}));
+        QVERIFY(writeFile(path, fileFor(kDefaultOptionLines, {twips, twips, 600, 900})));
         Game game(path);
         game.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(game.window.get()));
@@ -136,7 +126,7 @@ private slots:
         const WindowPlacement stored = game.window->frame().outerPlacement();
         QCOMPARE(stored.width, float(frame.width()) * 15);
         QCOMPARE(stored.height, float(frame.height()) * 15);
-        QVERIFY(readAll(path).contains(
+        QVERIFY(fileContents(path).contains(
             QStringLiteral("Height = %1\r\n").arg(frame.height() * 15).toUtf8()));
     }
 
@@ -155,7 +145,7 @@ private slots:
         QFETCH(float, left);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("Pairlore.ini"));
-        writeAll(path, fileFor(kDefaultOptionLines, {7500, 9000, top, left}));
+        QVERIFY(writeFile(path, fileFor(kDefaultOptionLines, {7500, 9000, top, left})));
         Game game(path, false);
         game.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(game.window.get()));
@@ -163,7 +153,7 @@ private slots:
         game.window->move(40, 30);
         game.window->resize(game.window->size() + QSize(15, 10));
         game.exitBy(QStringLiteral("f3"));
-        QCOMPARE(frameLines(readAll(path)),
+        QCOMPARE(frameLines(fileContents(path)),
                  frameLines(fileFor(kDefaultOptionLines, {7650, 9225, top, left})));
     }
 
@@ -182,7 +172,7 @@ private slots:
         const WindowPlacement design{float(frame.height()) * 15, float(frame.width()) * 15,
                                      float(67 - menuHeight - (inner.top() - frame.top())) * 15,
                                      float(7 - (inner.left() - frame.left())) * 15};
-        QCOMPARE(frameLines(readAll(path)), frameLines(fileFor(kDefaultOptionLines, design)));
+        QCOMPARE(frameLines(fileContents(path)), frameLines(fileFor(kDefaultOptionLines, design)));
     }
 
     void aMaximisedWindowStoresItsNormalPlace() {
@@ -238,7 +228,7 @@ private slots:
                 if (line == QLatin1String(" "))
                     line.clear();
         }
-        QCOMPARE(readAll(path), fileFor(expected, game.window->frame().outerPlacement()));
+        QCOMPARE(fileContents(path), fileFor(expected, game.window->frame().outerPlacement()));
         QCOMPARE(game.window->frame().outerPlacement().left, 30.f * 15);
     }
 
@@ -251,7 +241,7 @@ private slots:
         game.window->engine().NewGame();
         QVERIFY(game.window->engine().NewGamePending);
         game.exitBy(QStringLiteral("f3"));
-        const QByteArray written = readAll(path);
+        const QByteArray written = fileContents(path);
         QVERIFY(written.contains("Match Flip Time = 2\r\nNo Match Flip Time = 3\r\n"
                                  "Time Between Computer Selections = 3\r\n"
                                  "Time Between Computer Matches = 15\r\n"));
@@ -292,7 +282,7 @@ private slots:
         QVERIFY(!engine.NewGamePending);
         QCOMPARE(game.window->options().delayText(FlipTimeOnNoMatch), QStringLiteral("5"));
         game.exitBy(QStringLiteral("f3"));
-        QVERIFY(readAll(path).contains("No Match Flip Time = 5\r\n"));
+        QVERIFY(fileContents(path).contains("No Match Flip Time = 5\r\n"));
     }
 };
 

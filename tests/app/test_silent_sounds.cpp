@@ -37,7 +37,7 @@ private slots:
         PlayTableServices services;
         services.seeds = Random::fixedSeeds(5);
         services.clock = clock;
-        services.processSettings = [](const QString&) {
+        services.processSettings = [](SettingsMode) {
         };
         services.endProcess = [] {
         };

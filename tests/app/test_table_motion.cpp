@@ -5,6 +5,7 @@
 #include "DesktopMotion.h"
 #include "PlayTable.h"
 #include "TablePlay.h"
+#include "TestFiles.h"
 #include "VirtualClock.h"
 #include "frmOptions.h"
 
@@ -21,7 +22,7 @@ struct MotionWindow {
         services.seeds = Random::fixedSeeds(42);
         services.clock = clock;
         if (!services.processSettings && services.settingsPath.isEmpty())
-            services.processSettings = [](const QString&) {
+            services.processSettings = [](SettingsMode) {
             };
         services.endProcess = [this] {
             ++ends;
@@ -113,11 +114,6 @@ std::function<void(QObject*, std::function<void(bool)>)> desktopSays(bool lessMo
     return [lessMotion](QObject*, std::function<void(bool)> answer) {
         answer(lessMotion);
     };
-}
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -229,10 +225,10 @@ private slots:
             QVERIFY(!w.window->soundsOn());
             w.window->AllDone();
         }
-        const QByteArray ini = fileBytes(plain.filePath(QStringLiteral("Pairlore.ini")));
+        const QByteArray ini = fileContents(plain.filePath(QStringLiteral("Pairlore.ini")));
         QCOMPARE(ini.count("\r\n"), 23);
-        QCOMPARE(fileBytes(switched.filePath(QStringLiteral("Pairlore.ini"))), ini);
-        QCOMPARE(fileBytes(switched.filePath(QStringLiteral("cfg/Switches.ini"))),
+        QCOMPARE(fileContents(switched.filePath(QStringLiteral("Pairlore.ini"))), ini);
+        QCOMPARE(fileContents(switched.filePath(QStringLiteral("cfg/Switches.ini"))),
                  QByteArray("[Table]\r\nAnimateCards=On\r\nSounds=Off\r\n"));
 
         PlayTableServices services;

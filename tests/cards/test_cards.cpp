@@ -25,7 +25,7 @@ Canvas drawOn(QSize size, int id, int mode, QRect rect, qreal ratio = 1.0) {
     c.image.setDevicePixelRatio(ratio);
     c.image.fill(kSentinel);
     QPainter p(&c.image);
-    c.drawn = cardsDraw(p, rect.x(), rect.y(), rect.width(), rect.height(), id, mode, kCardColour);
+    c.drawn = cardsDraw(p, rect.x(), rect.y(), rect.width(), rect.height(), id, mode);
     return c;
 }
 
@@ -140,7 +140,7 @@ private slots:
             QVERIFY2(seen.insert(QByteArray(reinterpret_cast<const char*>(image.constBits()),
                                             image.sizeInBytes()))
                          .second,
-                     qPrintable(cardsBackName(id)));
+                     backNameOf(id));
         }
     }
 
@@ -267,12 +267,12 @@ private slots:
         std::set<QString> names;
         for (int id = -1; id < 80; ++id) {
             const bool isBack = std::find(kBackIds.begin(), kBackIds.end(), id) != kBackIds.end();
-            QCOMPARE(!cardsBackName(id).isEmpty(), isBack);
+            QCOMPARE(backNameOf(id) != nullptr, isBack);
             if (isBack)
-                names.insert(cardsBackName(id));
+                names.insert(QString::fromLatin1(backNameOf(id)));
         }
         QCOMPARE(names.size(), kBackIds.size());
-        QCOMPARE(cardsBackName(kDefaultBackId), QStringLiteral("Island"));
+        QCOMPARE(QString::fromLatin1(backNameOf(kDefaultBackId)), QStringLiteral("Island"));
     }
 };
 

@@ -43,14 +43,14 @@ int main(int argc, char** argv) {
     int current = versionArg[0] == 'A' ? 0 : 1;
 
     if (once) {
-        ProcessINIFile(QStringLiteral("Write Everything"), versions[current], window, path);
+        ProcessINIFile(SettingsMode::WriteEverything, versions[current], window, path);
         return 0;
     }
     for (unsigned long long n = 1;; ++n) {
         const char letter = current == 0 ? 'A' : 'B';
         std::printf("w %llu %c\n", n, letter);
         std::fflush(stdout);
-        ProcessINIFile(QStringLiteral("Write Everything"), versions[current], window, path);
+        ProcessINIFile(SettingsMode::WriteEverything, versions[current], window, path);
         std::printf("c %llu %c\n", n, letter);
         std::fflush(stdout);
         current = 1 - current;

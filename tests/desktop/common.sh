@@ -3,14 +3,14 @@
 # from, the two window-manager themes they run under, and small checks.
 . "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
-# Lines 1 to 19 of a settings file; the arguments replace lines by number: "3=Player 1 = Computer".
+# Lines 1 to 19 of a settings file as the game writes them from the starting options, taken
+# from the list the C++ tests use (one quoted line each in tests/support/DefaultSettingsLines.h);
+# the arguments replace lines by number: "3=Player 1 = Computer".
 dt_settings_lines() {
-    local lines=(
-        "[Pairlore]" " " "Player 1 = Person" "Player 1 Person Name = Player One"
-        "Player 1 Computer Skill = 5" " " "Player 2 = Person" "Player 2 Person Name = Player Two"
-        "Player 2 Computer Skill = 5" " " "Match Flip Time = 2" "No Match Flip Time = 3"
-        "Time Between Computer Selections = 3" "Time Between Computer Matches = 15" " "
-        "Card Back = Island" " " "Save Options on Exit = No" " ")
+    local lines
+    mapfile -t lines < <(sed -n 's/^    "\(.*\)",$/\1/p' \
+        "$(dirname "${BASH_SOURCE[0]}")/../support/DefaultSettingsLines.h")
+    [ ${#lines[@]} -eq 19 ] || dt_fail "${#lines[@]} default settings lines read, not 19"
     local change
     for change in "$@"; do
         lines[${change%%=*} - 1]=${change#*=}

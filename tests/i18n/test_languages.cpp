@@ -6,6 +6,7 @@
 #include "HelpViewer.h"
 #include "Language.h"
 #include "PlayTable.h"
+#include "TestFiles.h"
 #include "frmAbout.h"
 #include "frmOptions.h"
 
@@ -40,17 +41,6 @@ void addLanguageRows() {
     QTest::newRow("en") << QString();
     for (const QString& language : translated())
         QTest::newRow(qPrintable(language)) << language;
-}
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(bytes);
 }
 
 struct Game {
@@ -103,7 +93,7 @@ QByteArray fileAfterEditingTheDialog(const QString& language, QString* shownBack
         game.control<QCheckBox>("SaveOptionsOnExitCheck")->click();
     });
     game.exit();
-    return readAll(path);
+    return fileContents(path);
 }
 
 // A file written by an earlier run: its names, kinds and back come back through the dialog
@@ -114,11 +104,12 @@ QByteArray fileAfterReadingOne(const QString& language, const QByteArray& stored
     const Translations translations(language);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Pairlore.ini"));
-    writeAll(path, stored);
+    if (!writeFile(path, stored))
+        return kNoFile;
     Game game(path);
     game.editOptions([&] { *shownBack = game.control<QLabel>("lblBackOfCardName")->text(); });
     game.exit();
-    return readAll(path);
+    return fileContents(path);
 }
 
 QString describe(const QWidget* w) {

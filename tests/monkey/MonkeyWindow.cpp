@@ -2,6 +2,7 @@
 
 #include "HelpViewer.h"
 #include "PlayerNames.h"
+#include "SettingsModeName.h"
 #include "frmAbout.h"
 #include "frmOptions.h"
 
@@ -16,10 +17,11 @@ MonkeyWindow::MonkeyWindow(uint64_t seed, std::function<void()> endProcess)
     PlayTableServices services;
     services.seeds = Random::fixedSeeds(seed);
     services.clock = clock;
-    services.processSettings = [this](const QString& mode) {
+    services.processSettings = [this](SettingsMode mode) {
         if (!window)
             return; // the start's read
-        settingsWrites << mode + QLatin1Char(':') + delays().join(QLatin1Char(','));
+        settingsWrites << settingsModeName(mode) + QLatin1Char(':') +
+                              delays().join(QLatin1Char(','));
     };
     services.endProcess = endProcess ? std::move(endProcess) : [] {
     };

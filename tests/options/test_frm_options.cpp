@@ -177,8 +177,6 @@ private slots:
     void pressChoosesABack_data();
     void pressChoosesABack();
     void backNameLookup();
-    void otherModeTextsDoNothing_data();
-    void otherModeTextsDoNothing();
     void delayStepsStopAtTheEnds_data();
     void delayStepsStopAtTheEnds();
     void delayStepsFromTheShownNumber();
@@ -493,7 +491,7 @@ void TestFrmOptions::backNameLookup() {
     Harness h;
     h.open();
     h.values.backName = QStringLiteral("Castle");
-    h.dialog->SnapshotOptions(QStringLiteral("Save"));
+    h.dialog->SnapshotOptions(SnapshotMode::Save);
     QCOMPARE(h.common.CardBack, 63);
 
     h.click(h.get<QPushButton>(QStringLiteral("CmdOK")));
@@ -512,30 +510,6 @@ void TestFrmOptions::backNameLookup() {
     QCOMPARE(h.backName()->text(), QStringLiteral("castle"));
     QCOMPARE(h.values.backName, QStringLiteral("castle"));
     QCOMPARE(h.common.CardBack, 57);
-}
-
-void TestFrmOptions::otherModeTextsDoNothing_data() {
-    QTest::addColumn<QString>("mode");
-    QTest::newRow("save") << "save";
-    QTest::newRow("restore") << "restore";
-    QTest::newRow("empty") << "";
-    QTest::newRow("SAVE") << "SAVE";
-}
-
-void TestFrmOptions::otherModeTextsDoNothing() {
-    QFETCH(QString, mode);
-    Harness h;
-    h.open();
-    const State atOpening = stateOf(h);
-    changeEverything(h);
-    const State changed = stateOf(h);
-
-    // Neither restores the edits away nor saves them as the copy Cancel brings back.
-    h.dialog->SnapshotOptions(mode);
-    QVERIFY(stateOf(h) == changed);
-    QVERIFY(h.windowMoves.empty());
-    h.dialog->reject();
-    QVERIFY(stateOf(h) == atOpening);
 }
 
 void TestFrmOptions::delayStepsStopAtTheEnds_data() {

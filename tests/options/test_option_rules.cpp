@@ -25,8 +25,6 @@ private slots:
     void hitTest();
     void nameLookup_data();
     void nameLookup();
-    void snapshotMode_data();
-    void snapshotMode();
     void restorePutsBackEverySlot();
     void saveMakesCardBackFollowTheName_data();
     void saveMakesCardBackFollowTheName();
@@ -144,22 +142,6 @@ void TestOptionRules::nameLookup() {
     QFETCH(QString, name);
     QFETCH(int, id);
     QCOMPARE(cardBackIdForName(name).value_or(0), id);
-}
-
-void TestOptionRules::snapshotMode_data() {
-    QTest::addColumn<QString>("mode");
-    QTest::addColumn<SnapshotMode>("expected");
-    QTest::newRow("Save") << "Save" << SnapshotMode::Save;
-    QTest::newRow("Restore") << "Restore" << SnapshotMode::Restore;
-    QTest::newRow("save") << "save" << SnapshotMode::None;
-    QTest::newRow("RESTORE") << "RESTORE" << SnapshotMode::None;
-    QTest::newRow("empty") << "" << SnapshotMode::None;
-    QTest::newRow("padded") << " Save" << SnapshotMode::None;
-}
-
-void TestOptionRules::snapshotMode() {
-    QFETCH(QString, mode);
-    QTEST(snapshotModeFor(mode), "expected");
 }
 
 void TestOptionRules::restorePutsBackEverySlot() {

@@ -5,6 +5,7 @@
 #include "RecordsFile.h"
 #include "RecordsTestData.h"
 #include "SmallDisk.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,16 +30,6 @@ const char* const kOneRecord = R"({
     "games": 3, "ties": 1, "wins": [1, 1], "pairs": [40, 38], "bestGame": [16, 14],
     "longestRun": [5, 4], "streak": [0, 1], "longestStreak": [1, 1],
     "lastPlayed": "2024-05-01T20:15:00.000Z" } ] })";
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QStringList filesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
@@ -214,21 +205,21 @@ private slots:
         QFETCH(QByteArray, text);
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("records.json"));
-        QVERIFY(writeAll(file, text));
+        QVERIFY(writeFile(file, text));
         // An earlier file set aside is kept as well.
         const QString earlier = dir.filePath(QStringLiteral("records-set-aside-1.json"));
-        QVERIFY(writeAll(earlier, "older"));
+        QVERIFY(writeFile(earlier, "older"));
 
         RecordStore store(dir.path());
         QVERIFY(store.book().isEmpty());
         QCOMPARE(store.setAsidePath(), dir.filePath(QStringLiteral("records-set-aside-2.json")));
-        QCOMPARE(readAll(store.setAsidePath()), text);
-        QCOMPARE(readAll(earlier), QByteArray("older"));
+        QCOMPARE(fileContents(store.setAsidePath()), text);
+        QCOMPARE(fileContents(earlier), QByteArray("older"));
         QVERIFY(store.persistent());
 
         // The fresh record is written in the file's place.
         QVERIFY(store.record(annBeatsChip(), kEvening));
-        const RecordsFile::Decoded now = RecordsFile::decode(readAll(file));
+        const RecordsFile::Decoded now = RecordsFile::decode(fileContents(file));
         QCOMPARE(now.status, RecordsFile::Status::Read);
         QCOMPARE(now.book.pairings().size(), size_t(1));
         QCOMPARE(recordText(now.book.pairings().front()),
@@ -264,7 +255,8 @@ private slots:
 
         again.clear();
         QVERIFY(RecordStore(folder).book().isEmpty());
-        QCOMPARE(RecordsFile::decode(readAll(again.filePath())).status, RecordsFile::Status::Read);
+        QCOMPARE(RecordsFile::decode(fileContents(again.filePath())).status,
+                 RecordsFile::Status::Read);
     }
 
     // Two copies of the program (in different folders, each with its own settings) share the
@@ -299,7 +291,7 @@ private slots:
         QTemporaryDir dir;
         QString folder;
         if (setup == QLatin1String("file")) {
-            QVERIFY(writeAll(dir.filePath(QStringLiteral("taken")), "a file"));
+            QVERIFY(writeFile(dir.filePath(QStringLiteral("taken")), "a file"));
             folder = dir.filePath(QStringLiteral("taken/records"));
         } else if (setup == QLatin1String("folder")) {
             folder = dir.path();
@@ -320,7 +312,7 @@ private slots:
         QCOMPARE(store.book().pairings().front().streak[0], 2);
         // Nothing was put in place of what is there.
         if (setup == QLatin1String("file"))
-            QCOMPARE(readAll(dir.filePath(QStringLiteral("taken"))), QByteArray("a file"));
+            QCOMPARE(fileContents(dir.filePath(QStringLiteral("taken"))), QByteArray("a file"));
         if (setup == QLatin1String("folder"))
             QVERIFY(QFileInfo(dir.filePath(QStringLiteral("records.json"))).isDir());
         if (setup == QLatin1String("fifo"))
@@ -352,12 +344,12 @@ private slots:
             QVERIFY(RecordStore::kFileCap - bytes.size() < 2 * one);
         }
         const QString path = dir.filePath(QStringLiteral("records.json"));
-        QVERIFY(writeAll(path, RecordsFile::encode(book)));
+        QVERIFY(writeFile(path, RecordsFile::encode(book)));
         const qsizetype before = QFileInfo(path).size();
         RecordStore store(dir.path());
         QCOMPARE(store.book().pairings().size(), book.pairings().size());
         QVERIFY(store.record(annBeatsChip(), kEvening));
-        const QByteArray after = readAll(path);
+        const QByteArray after = fileContents(path);
         QVERIFY2(after.size() <= RecordStore::kFileCap, qPrintable(QString::number(after.size())));
         // Compact: one more pairing adds its own few hundred bytes, nothing more.
         if (!drops)
@@ -429,22 +421,22 @@ private slots:
         QTemporaryDir dir;
         const QString setAside1 = dir.filePath(QStringLiteral("records-set-aside-1.json"));
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone.json")), setAside1));
-        QVERIFY(writeAll(dir.filePath(QStringLiteral("records-set-aside-2.json")), "kept"));
-        QVERIFY(writeAll(dir.filePath(QStringLiteral("records.json")), "damaged"));
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("records-set-aside-2.json")), "kept"));
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("records.json")), "damaged"));
         const QString oldScratch = dir.filePath(QStringLiteral("records.json.k3x9q2"));
         const QString newScratch = dir.filePath(QStringLiteral("records.json.a1b2c3"));
         const QString notOurs = dir.filePath(QStringLiteral("records.json.Backup"));
         for (const QString& path : {oldScratch, newScratch, notOurs})
-            QVERIFY(writeAll(path, "{"));
+            QVERIFY(writeFile(path, "{"));
         age(oldScratch, 3600);
         age(notOurs, 3600);
         RecordStore store(dir.path());
         QVERIFY(store.record(annBeatsChip(), kEvening));
         QVERIFY(store.persistent());
         QCOMPARE(store.setAsidePath(), dir.filePath(QStringLiteral("records-set-aside-3.json")));
-        QCOMPARE(readAll(store.setAsidePath()), QByteArray("damaged"));
+        QCOMPARE(fileContents(store.setAsidePath()), QByteArray("damaged"));
         QVERIFY(QFileInfo(setAside1).isSymLink());
-        QCOMPARE(readAll(dir.filePath(QStringLiteral("records-set-aside-2.json"))),
+        QCOMPARE(fileContents(dir.filePath(QStringLiteral("records-set-aside-2.json"))),
                  QByteArray("kept"));
         QVERIFY(!QFileInfo::exists(oldScratch));
         QVERIFY(QFileInfo::exists(newScratch)); // may be another copy's write under way
@@ -468,7 +460,7 @@ private slots:
         QVERIFY(store.record(annBeatsChip(), kEvening.addSecs(60)));
         QVERIFY(store.persistent());
         QVERIFY(QFileInfo(link).isSymLink());
-        const RecordsFile::Decoded onDisk = RecordsFile::decode(readAll(real));
+        const RecordsFile::Decoded onDisk = RecordsFile::decode(fileContents(real));
         QCOMPARE(onDisk.status, RecordsFile::Status::Read);
         QCOMPARE(onDisk.book.pairings().front().games, 2);
     }

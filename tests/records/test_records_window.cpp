@@ -9,6 +9,7 @@
 #include "RecordsTestData.h"
 #include "RecordsWindow.h"
 #include "TablePlay.h"
+#include "TestFiles.h"
 #include "frmOptions.h"
 
 #include <QAccessible>
@@ -158,10 +159,8 @@ private slots:
                  QStringLiteral("Current pairing"));
         QCOMPARE(records->table()->currentIndex().row(), 0);
 
-        const RecordsFile::Decoded onDisk = RecordsFile::decode([&] {
-            QFile file(f.window->records().filePath());
-            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        }());
+        const RecordsFile::Decoded onDisk =
+            RecordsFile::decode(fileContents(f.window->records().filePath()));
         QCOMPARE(onDisk.status, RecordsFile::Status::Read);
         QCOMPARE(recordText(onDisk.book.pairings().front()),
                  QStringLiteral("g1 w0-1 t0 p0-26 b0-26 r0-26 s0-1 l0-1"));

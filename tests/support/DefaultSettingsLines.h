@@ -1,5 +1,7 @@
 // Lines 1 to 19 of the settings file as the game writes them from the starting options;
 // the four frame lines that follow depend on the window.
+// The desktop tests read the list from here too (tests/desktop/common.sh): keep one quoted
+// line to a row, indented by four blanks.
 #pragma once
 
 #include <QStringList>

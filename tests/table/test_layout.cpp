@@ -118,13 +118,13 @@ private slots:
         QTest::addColumn<float>("x");
         QTest::addColumn<float>("y");
         QTest::addColumn<bool>("found");
-        QTest::addColumn<int>("card");
+        QTest::addColumn<int>("card"); // 0: none
         QTest::newRow("last pixel of 1") << 180.f << 63.f << true << 1;
         QTest::newRow("first pixel of 2") << 181.f << 63.f << true << 2;
         QTest::newRow("last pixel of 52") << 481.f << 383.f << true << 52;
-        QTest::newRow("past 52") << 482.f << 383.f << false << 53;
-        QTest::newRow("empty corner cell") << 100.f << 10.f << false << 53;
-        QTest::newRow("half a pixel left of 1") << 137.5f << 10.f << false << 53;
+        QTest::newRow("past 52") << 482.f << 383.f << false << 0;
+        QTest::newRow("empty corner cell") << 100.f << 10.f << false << 0;
+        QTest::newRow("half a pixel left of 1") << 137.5f << 10.f << false << 0;
         QTest::newRow("row 2, column 0") << 95.f << 128.f << true << 17;
     }
     void locatesThePositionUnderAPoint() {
@@ -132,27 +132,21 @@ private slots:
         QFETCH(float, y);
         CardTable cards;
         applyLayout(cards, ComputeLayout(621, 405, 20, 1.5f));
-        int16_t card = 0;
-        bool found = true;
-        LocateCard(cards, x, y, card, found);
-        QTEST(found, "found");
-        QTEST(int(card), "card");
+        const std::optional<int> card = LocateCard(cards, x, y);
+        QTEST(card.has_value(), "found");
+        if (card)
+            QTEST(*card, "card");
     }
 
     void locateSkipsCardsTakenOffAndEmptyTables() {
         CardTable cards;
         applyLayout(cards, ComputeLayout(621, 405, 20, 1.5f));
         cards(1, CardRemoved) = 1;
-        int16_t card = 0;
-        bool found = true;
-        LocateCard(cards, 150, 10, card, found);
-        QVERIFY(!found);
-        QCOMPARE(card, int16_t(53));
+        QVERIFY(!LocateCard(cards, 150, 10).has_value());
 
         applyLayout(cards, ComputeLayout(0, 0, 20, 1.5f));
         QCOMPARE(cards(1, CardRight), cards(1, CardLeft) - 1);
-        LocateCard(cards, 0, 0, card, found);
-        QVERIFY(!found);
+        QVERIFY(!LocateCard(cards, 0, 0).has_value());
     }
 
     void onlyClearClearsTheTable_data() {

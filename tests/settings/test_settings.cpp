@@ -3,10 +3,12 @@
 #include "DefaultSettingsLines.h"
 #include "ManageINIFile.h"
 #include "OptionValues.h"
+#include "RecordingWindow.h"
 #include "SafeFile.h"
 #include "SettingsCodec.h"
 #include "SettingsFile.h"
 #include "SettingsLocation.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,24 +24,6 @@
 namespace {
 
 // A main window that takes any frame, except a negative height or width.
-class FakeWindow : public SettingsWindow {
-public:
-    explicit FakeWindow(WindowPlacement p)
-        : placement(p) {}
-    WindowPlacement outerPlacement() const override { return placement; }
-    bool setOuterHeight(float twips) override { return twips >= 0 && set(placement.height, twips); }
-    bool setOuterWidth(float twips) override { return twips >= 0 && set(placement.width, twips); }
-    bool setOuterTop(float twips) override { return set(placement.top, twips); }
-    bool setOuterLeft(float twips) override { return set(placement.left, twips); }
-    WindowPlacement placement;
-
-private:
-    static bool set(float& field, float value) {
-        field = value;
-        return true;
-    }
-};
-
 // The frame of the window before anything is read: differs from the example file's.
 constexpr WindowPlacement kStartFrame{1500, 3000, 150, 300};
 
@@ -90,17 +74,6 @@ const QString kDefaultsAtExample = "Person 'Player One' 5 | Person 'Player Two' 
 const QString kDefaultsAtStart = "Person 'Player One' 5 | Person 'Player Two' 5 | 2 3 3 15 | "
                                  "Island | No | 1500 3000 150 300";
 
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
-}
-
-void put(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 } // namespace
 
 class SettingsTest : public QObject {
@@ -118,9 +91,9 @@ private slots:
 
     void writeEverythingMatchesTheExample() {
         OptionValues options;
-        FakeWindow window({6075, 9315, 600, 900});
-        ProcessINIFile("Write Everything", options, window, path);
-        QCOMPARE(contents(path), exampleWith({}));
+        RecordingWindow window({6075, 9315, 600, 900}, FrameRule::NoNegativeSize);
+        ProcessINIFile(SettingsMode::WriteEverything, options, window, path);
+        QCOMPARE(fileContents(path), exampleWith({}));
     }
 
     void read_data() {
@@ -297,59 +270,59 @@ private slots:
         QFETCH(QByteArray, input);
         QFETCH(QString, values);
         QFETCH(QByteArray, fileAfter);
-        put(path, input);
+        QVERIFY(writeFile(path, input));
         OptionValues options;
-        FakeWindow window(kStartFrame);
-        ProcessINIFile("Read", options, window, path);
+        RecordingWindow window(kStartFrame, FrameRule::NoNegativeSize);
+        ProcessINIFile(SettingsMode::Read, options, window, path);
         QCOMPARE(describe(options, window.placement), values);
-        QCOMPARE(contents(path), fileAfter);
+        QCOMPARE(fileContents(path), fileAfter);
     }
 
     void missingFileIsCreatedFromTheDefaults() {
         OptionValues options;
-        FakeWindow window(kStartFrame);
-        ProcessINIFile("Read", options, window, path);
+        RecordingWindow window(kStartFrame, FrameRule::NoNegativeSize);
+        ProcessINIFile(SettingsMode::Read, options, window, path);
         QCOMPARE(describe(options, window.placement), kDefaultsAtStart);
-        QCOMPARE(contents(path), exampleWith(kStartFrameLines));
+        QCOMPARE(fileContents(path), exampleWith(kStartFrameLines));
     }
 
     void namesRoundTripAsUtf8() {
         OptionValues options;
         options.player[1].typedName = QString::fromUtf8("Zoë 山田 😀");
         options.player[2].typedName = QString::fromUtf8("Ærøskøbing");
-        FakeWindow window(kStartFrame);
-        ProcessINIFile("Write Everything", options, window, path);
-        QVERIFY(
-            contents(path).contains("Player 1 Person Name = Zo\xC3\xAB \xE5\xB1\xB1\xE7\x94\xB0 "
-                                    "\xF0\x9F\x98\x80\r\n"));
+        RecordingWindow window(kStartFrame, FrameRule::NoNegativeSize);
+        ProcessINIFile(SettingsMode::WriteEverything, options, window, path);
+        QVERIFY(fileContents(path).contains(
+            "Player 1 Person Name = Zo\xC3\xAB \xE5\xB1\xB1\xE7\x94\xB0 "
+            "\xF0\x9F\x98\x80\r\n"));
 
         OptionValues back;
         back.setValuesAtLoad();
-        FakeWindow other({1, 2, 3, 4});
-        ProcessINIFile("Read", back, other, path);
+        RecordingWindow other({1, 2, 3, 4}, FrameRule::NoNegativeSize);
+        ProcessINIFile(SettingsMode::Read, back, other, path);
         QCOMPARE(describe(back, other.placement), describe(options, window.placement));
     }
 
     void writePositionOnlyChangesOnlyTheFrame() {
-        put(path, exampleWith({{4, "Player 1 Person Name = Ann"},
-                               {7, "  Player 2 = Computer"},
-                               {16, "Card Back = Ocean"}}));
+        QVERIFY(writeFile(path, exampleWith({{4, "Player 1 Person Name = Ann"},
+                                             {7, "  Player 2 = Computer"},
+                                             {16, "Card Back = Ocean"}})));
         OptionValues options; // differs from the file: the file keeps its own values
-        FakeWindow window({7200.5f, 9000, -30, 45});
-        ProcessINIFile("Write Position Only", options, window, path);
-        QCOMPARE(contents(path), exampleWith({{2, ""},
-                                              {4, "Player 1 Person Name = Ann"},
-                                              {6, ""},
-                                              {7, "Player 2 = Computer"},
-                                              {10, ""},
-                                              {15, ""},
-                                              {16, "Card Back = Ocean"},
-                                              {17, ""},
-                                              {19, ""},
-                                              {20, "Height = 7200.5"},
-                                              {21, "Width  = 9000"},
-                                              {22, "Top    = -30"},
-                                              {23, "Left   = 45"}}));
+        RecordingWindow window({7200.5f, 9000, -30, 45}, FrameRule::NoNegativeSize);
+        ProcessINIFile(SettingsMode::WritePositionOnly, options, window, path);
+        QCOMPARE(fileContents(path), exampleWith({{2, ""},
+                                                  {4, "Player 1 Person Name = Ann"},
+                                                  {6, ""},
+                                                  {7, "Player 2 = Computer"},
+                                                  {10, ""},
+                                                  {15, ""},
+                                                  {16, "Card Back = Ocean"},
+                                                  {17, ""},
+                                                  {19, ""},
+                                                  {20, "Height = 7200.5"},
+                                                  {21, "Width  = 9000"},
+                                                  {22, "Top    = -30"},
+                                                  {23, "Left   = 45"}}));
         QCOMPARE(describe(options, window.placement),
                  "Person 'Player One' 5 | Person 'Player Two' 5 | 2 3 3 15 | Island | No | "
                  "7200.5 9000 -30 45");
@@ -366,36 +339,13 @@ private slots:
         QFETCH(bool, exists);
         QFETCH(QByteArray, input);
         if (exists)
-            put(path, input);
+            QVERIFY(writeFile(path, input));
         OptionValues options;
         options.backName = "Ocean";
-        FakeWindow window(kStartFrame);
-        ProcessINIFile("Write Position Only", options, window, path);
-        QCOMPARE(contents(path),
+        RecordingWindow window(kStartFrame, FrameRule::NoNegativeSize);
+        ProcessINIFile(SettingsMode::WritePositionOnly, options, window, path);
+        QCOMPARE(fileContents(path),
                  exampleWith(kStartFrameLines + Changes{{16, "Card Back = Ocean"}}));
-    }
-
-    void otherModeTextsDoNothing_data() {
-        QTest::addColumn<QString>("mode");
-        QTest::addColumn<bool>("exists");
-        for (const char* mode :
-             {"read", "READ", " Read", "Write everything", "Write Position only", ""}) {
-            QTest::addRow("'%s', file there", mode) << QString(mode) << true;
-            QTest::addRow("'%s', no file", mode) << QString(mode) << false;
-        }
-    }
-
-    void otherModeTextsDoNothing() {
-        QFETCH(QString, mode);
-        QFETCH(bool, exists);
-        const QByteArray input = exampleWith({{4, "Player 1 Person Name = Ann"}}, 22);
-        if (exists)
-            put(path, input);
-        OptionValues options;
-        FakeWindow window(kStartFrame);
-        ProcessINIFile(mode, options, window, path);
-        QCOMPARE(describe(options, window.placement), kDefaultsAtStart);
-        QCOMPARE(contents(path), exists ? input : QByteArray("<no file>"));
     }
 
     void twipsText_data() {
@@ -476,7 +426,7 @@ private slots:
     void canWriteFolderTriesForReal() {
         QVERIFY(canWriteFolder(dir->path()));
         QVERIFY(canWriteFolder(dir->filePath("new/sub"))); // made when missing
-        put(dir->filePath("plain"), "x");
+        QVERIFY(writeFile(dir->filePath("plain"), "x"));
         QVERIFY(!canWriteFolder(dir->filePath("plain/sub"))); // under a regular file
         QVERIFY(!canWriteFolder("/proc"));
         QVERIFY(QDir(dir->path()).entryList({"Pairlore-probe-*"}, QDir::Files).isEmpty());
@@ -485,14 +435,14 @@ private slots:
     // A program folder that cannot be written: the file is read and written in the
     // configuration folder.
     void unwritableProgramFolderFallsBackToConfig() {
-        put(dir->filePath("plain"), "x");
+        QVERIFY(writeFile(dir->filePath("plain"), "x"));
         const QString config = dir->filePath("config");
         const QString file = resolveSettingsFile(dir->filePath("plain/program"), config);
         QCOMPARE(file, config + "/Pairlore.ini");
         OptionValues options;
-        FakeWindow window(kStartFrame);
-        ProcessINIFile("Read", options, window, file);
-        QCOMPARE(contents(file), exampleWith(kStartFrameLines));
+        RecordingWindow window(kStartFrame, FrameRule::NoNegativeSize);
+        ProcessINIFile(SettingsMode::Read, options, window, file);
+        QCOMPARE(fileContents(file), exampleWith(kStartFrameLines));
     }
 
     // The first time the configuration folder is used, the program folder's file is copied
@@ -502,7 +452,7 @@ private slots:
         const QString config = dir->filePath("config");
         QVERIFY(QDir().mkpath(program));
         const QByteArray original = exampleWith({{4, "Player 1 Person Name = Ann"}});
-        put(program + "/Pairlore.ini", original);
+        QVERIFY(writeFile(program + "/Pairlore.ini", original));
         const auto programIsReadOnly = [&](const QString& f) {
             return f != program;
         };
@@ -510,36 +460,36 @@ private slots:
         const QString file = resolveSettingsFile(program, config, programIsReadOnly);
         QCOMPARE(file, config + "/Pairlore.ini");
         OptionValues options;
-        FakeWindow window(kStartFrame);
-        ProcessINIFile("Read", options, window, file);
+        RecordingWindow window(kStartFrame, FrameRule::NoNegativeSize);
+        ProcessINIFile(SettingsMode::Read, options, window, file);
         QCOMPARE(options.player[1].typedName, "Ann");
 
         // Later starts leave the config folder's own file alone.
         options.player[1].typedName = "Bea";
-        ProcessINIFile("Write Everything", options, window, file);
+        ProcessINIFile(SettingsMode::WriteEverything, options, window, file);
         QCOMPARE(resolveSettingsFile(program, config, programIsReadOnly), file);
-        QVERIFY(contents(file).contains("Name = Bea"));
-        QCOMPARE(contents(program + "/Pairlore.ini"), original);
+        QVERIFY(fileContents(file).contains("Name = Bea"));
+        QCOMPARE(fileContents(program + "/Pairlore.ini"), original);
     }
 
     // A file that cannot be written at all: every mode returns normally and nothing appears.
     void unwritablePathReturnsNormally_data() {
-        QTest::addColumn<QString>("mode");
-        QTest::newRow("Read") << "Read";
-        QTest::newRow("Write Everything") << "Write Everything";
-        QTest::newRow("Write Position Only") << "Write Position Only";
+        QTest::addColumn<SettingsMode>("mode");
+        QTest::newRow("Read") << SettingsMode::Read;
+        QTest::newRow("Write Everything") << SettingsMode::WriteEverything;
+        QTest::newRow("Write Position Only") << SettingsMode::WritePositionOnly;
     }
 
     void unwritablePathReturnsNormally() {
-        QFETCH(QString, mode);
-        put(dir->filePath("plain"), "x");
+        QFETCH(SettingsMode, mode);
+        QVERIFY(writeFile(dir->filePath("plain"), "x"));
         const QString file = dir->filePath("plain/Pairlore.ini");
         OptionValues options;
-        FakeWindow window(kStartFrame);
+        RecordingWindow window(kStartFrame, FrameRule::NoNegativeSize);
         ProcessINIFile(mode, options, window, file);
         QCOMPARE(describe(options, window.placement), kDefaultsAtStart);
         QVERIFY(!QFile::exists(file));
-        QCOMPARE(contents(dir->filePath("plain")), "x");
+        QCOMPARE(fileContents(dir->filePath("plain")), "x");
     }
 
     // On a full disk a write must leave the old file whole, not an empty or cut one.
@@ -554,9 +504,9 @@ private slots:
 
         const QString file = disk.filePath("Pairlore.ini");
         OptionValues options;
-        FakeWindow window(kStartFrame);
-        ProcessINIFile("Write Everything", options, window, file);
-        const QByteArray old = contents(file);
+        RecordingWindow window(kStartFrame, FrameRule::NoNegativeSize);
+        ProcessINIFile(SettingsMode::WriteEverything, options, window, file);
+        const QByteArray old = fileContents(file);
         QCOMPARE(old, exampleWith(kStartFrameLines));
 
         QFile filler(disk.filePath("filler"));
@@ -571,13 +521,13 @@ private slots:
         // Unchecked, this Qt's QSaveFile reports success here and leaves an empty file.
         QVERIFY(!replaceFileAtomically(
             file, encodeSettingsLines(settingsLines(options, window.placement))));
-        QCOMPARE(contents(file), old);
-        ProcessINIFile("Write Everything", options, window, file);
-        ProcessINIFile("Write Position Only", options, window, file);
-        QCOMPARE(contents(file), old);
+        QCOMPARE(fileContents(file), old);
+        ProcessINIFile(SettingsMode::WriteEverything, options, window, file);
+        ProcessINIFile(SettingsMode::WritePositionOnly, options, window, file);
+        QCOMPARE(fileContents(file), old);
         QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
 };
 
 QTEST_GUILESS_MAIN(SettingsTest)
-#include "tst_settings.moc"
+#include "test_settings.moc"

@@ -9,6 +9,7 @@
 #include "SettingsCodec.h"
 #include "SettingsFile.h"
 #include "SettingsLocation.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,17 +42,6 @@ QByteArray settingsNaming(const QString& name) {
           << "Top    = 600"
           << "Left   = 900";
     return encodeSettingsLines(lines);
-}
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
-}
-
-void put(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 // What stands at a path, with the link itself and the kind of what it leads to.
@@ -143,7 +133,7 @@ private slots:
                            : setup == "link-other"
                                ? QByteArray("root:x:0:0:root:/root:/bin/sh\nnot ours\n")
                                : settingsNaming("Stored").replace("Skill = 5", "Skill = x");
-            put(elsewhere, targetBefore);
+            QVERIFY(writeFile(elsewhere, targetBefore));
             QVERIFY(QFile::link(elsewhere, path));
         } else if (setup == "link-nothing") {
             QVERIFY(QFile::link(elsewhere, path));
@@ -179,16 +169,16 @@ private slots:
 
         OptionValues options;
         RecordingWindow window(kStartFrame);
-        ProcessINIFile("Read", options, window, path);
+        ProcessINIFile(SettingsMode::Read, options, window, path);
         QCOMPARE(options.player[1].typedName == "Stored", readsStoredName);
         options.player[1].typedName = "Changed";
         options.SaveOptionsOnExitCheck = true;
-        ProcessINIFile("Write Everything", options, window, path);
-        ProcessINIFile("Write Position Only", options, window, path);
+        ProcessINIFile(SettingsMode::WriteEverything, options, window, path);
+        ProcessINIFile(SettingsMode::WritePositionOnly, options, window, path);
 
         QCOMPARE(kindAt(path), kindBefore);
         if (!targetBefore.isEmpty()) {
-            const QByteArray targetAfter = contents(elsewhere);
+            const QByteArray targetAfter = fileContents(elsewhere);
             QCOMPARE(targetAfter.contains("Player 1 Person Name = Changed\r\n"), updated);
             if (!updated)
                 QCOMPARE(targetAfter, targetBefore);
@@ -226,9 +216,10 @@ private slots:
         const QString programFile = program + "/Pairlore.ini";
         const QString elsewhere = dir->filePath("elsewhere");
         if (setup == "file") {
-            put(programFile, settingsNaming("Stored"));
+            QVERIFY(writeFile(programFile, settingsNaming("Stored")));
         } else if (setup == "link-settings" || setup == "link-other") {
-            put(elsewhere, setup == "link-settings" ? settingsNaming("Stored") : "not ours\n");
+            QVERIFY(writeFile(elsewhere,
+                              setup == "link-settings" ? settingsNaming("Stored") : "not ours\n"));
             QVERIFY(QFile::link(elsewhere, programFile));
         } else if (setup == "fifo") {
             QCOMPARE(::mkfifo(nativePath(programFile).constData(), 0600), 0);
@@ -255,11 +246,11 @@ private slots:
         QVERIFY(before >= 0);
         OptionValues options;
         RecordingWindow window(kStartFrame);
-        ProcessINIFile("Read", options, window, path);
+        ProcessINIFile(SettingsMode::Read, options, window, path);
         const qint64 read = bytesReadSoFar() - before;
         QVERIFY2(read <= kSettingsFileCap + 1 + kReadSlack, qPrintable(QString::number(read)));
         QCOMPARE(options.player[1].typedName, "Player One");
-        QVERIFY(contents(path).startsWith("[Pairlore]\r\n \r\nPlayer 1 = Person\r\n"));
+        QVERIFY(fileContents(path).startsWith("[Pairlore]\r\n \r\nPlayer 1 = Person\r\n"));
     }
 
     // Whole lines within the cap are read; the line cut by it is not.
@@ -278,7 +269,7 @@ private slots:
         else // a file the program would never write: its name line alone passes the cap
             bytes.replace("Person Name = Stored",
                           "Person Name = Stored" + QByteArray(int(kSettingsFileCap), 'z'));
-        put(path, bytes);
+        QVERIFY(writeFile(path, bytes));
         QByteArray read;
         QVERIFY(readSettingsBytes(path, read));
         QVERIFY(read.size() <= kSettingsFileCap);
@@ -308,20 +299,20 @@ private slots:
         QCOMPARE(file, config + "/Pairlore.ini");
         OptionValues options;
         RecordingWindow window(kStartFrame);
-        ProcessINIFile("Read", options, window, file);
-        QVERIFY(contents(file).startsWith("[Pairlore]\r\n"));
+        ProcessINIFile(SettingsMode::Read, options, window, file);
+        QVERIFY(fileContents(file).startsWith("[Pairlore]\r\n"));
     }
 
     // An editor's byte order mark is not part of line 1 and is not written back.
     void aByteOrderMarkIsDropped() {
-        put(path, "\xEF\xBB\xBF" + settingsNaming("Stored"));
-        QCOMPARE(decodeSettingsLines(contents(path), 1), QStringList{"[Pairlore]"});
+        QVERIFY(writeFile(path, "\xEF\xBB\xBF" + settingsNaming("Stored")));
+        QCOMPARE(decodeSettingsLines(fileContents(path), 1), QStringList{"[Pairlore]"});
         OptionValues options;
         RecordingWindow window(kStartFrame);
-        ProcessINIFile("Read", options, window, path);
+        ProcessINIFile(SettingsMode::Read, options, window, path);
         QCOMPARE(options.player[1].typedName, "Stored");
-        ProcessINIFile("Write Position Only", options, window, path);
-        QVERIFY(contents(path).startsWith("[Pairlore]\r\n"));
+        ProcessINIFile(SettingsMode::WritePositionOnly, options, window, path);
+        QVERIFY(fileContents(path).startsWith("[Pairlore]\r\n"));
     }
 
     // A program folder whose name is not UTF-8 is an ordinary writable folder: the file is
@@ -336,7 +327,7 @@ private slots:
         QCOMPARE(nativePath(file), programBytes + "/Pairlore.ini");
         OptionValues options;
         RecordingWindow window(kStartFrame);
-        ProcessINIFile("Read", options, window, file);
+        ProcessINIFile(SettingsMode::Read, options, window, file);
         struct stat info {};
         QCOMPARE(::stat((programBytes + "/Pairlore.ini").constData(), &info), 0);
         QVERIFY(S_ISREG(info.st_mode));
@@ -410,7 +401,7 @@ private slots:
     // name box takes are cut to its limit when read; with "Save Options on Exit = No" the
     // lines as read go back, so their names must not grow past the cap either.
     void whatIsWrittenIsReadBackWhole_data() {
-        QTest::addColumn<QString>("mode");
+        QTest::addColumn<SettingsMode>("mode");
         QTest::addColumn<QByteArray>("file");   // the file before, if any
         QTest::addColumn<QString>("name");      // player one's typed name held, if any
         QTest::addColumn<QString>("nameAfter"); // player one's name read back
@@ -432,49 +423,51 @@ private slots:
         QVERIFY(file.size() < kSettingsFileCap);
         const QString eAcute(kMaxNameLength, QChar(0xe9));
         QTest::newRow("a pasted name, everything saved")
-            << "Write Everything" << QByteArray() << pasted << clamped;
+            << SettingsMode::WriteEverything << QByteArray() << pasted << clamped;
         QTest::newRow("a pasted name, only the position saved")
-            << "Write Position Only" << settingsNaming(QStringLiteral("Ann")) << pasted << "Ann";
+            << SettingsMode::WritePositionOnly << settingsNaming(QStringLiteral("Ann")) << pasted
+            << "Ann";
         QTest::newRow("Latin-1 names, everything saved")
-            << "Write Everything" << file << QString() << eAcute;
+            << SettingsMode::WriteEverything << file << QString() << eAcute;
         QTest::newRow("Latin-1 names, only the position saved")
-            << "Write Position Only" << file << QString() << eAcute;
+            << SettingsMode::WritePositionOnly << file << QString() << eAcute;
         const QString wide = QString(20000, QChar(0xffe6)); // three bytes each in UTF-8
         QTest::newRow("wide characters in a name")
-            << "Write Everything" << QByteArray() << wide << wide.left(kMaxNameLength);
+            << SettingsMode::WriteEverything << QByteArray() << wide << wide.left(kMaxNameLength);
         QString astral;
         for (int i = 0; i < 40; ++i)
             astral += QString::fromUcs4(U"\U0001F600", 1);
         QTest::newRow("a cut never splits a surrogate pair")
-            << "Write Everything" << QByteArray() << astral << astral.left(kMaxNameLength);
+            << SettingsMode::WriteEverything << QByteArray() << astral
+            << astral.left(kMaxNameLength);
         // Cut at its limit, this stored name ends in a blank, which a read never keeps.
         const QString blankAtTheCut = QString(kMaxNameLength - 1, QLatin1Char('x')) + " tail";
         QTest::newRow("a cut that ends at a blank")
-            << "Write Everything" << settingsNaming(blankAtTheCut) << QString()
+            << SettingsMode::WriteEverything << settingsNaming(blankAtTheCut) << QString()
             << blankAtTheCut.left(kMaxNameLength - 1);
     }
     void whatIsWrittenIsReadBackWhole() {
-        QFETCH(QString, mode);
+        QFETCH(SettingsMode, mode);
         QFETCH(QByteArray, file);
         QFETCH(QString, name);
         QFETCH(QString, nameAfter);
         OptionValues options;
         RecordingWindow window(kStartFrame);
         if (!file.isEmpty()) {
-            put(path, file);
-            ProcessINIFile("Read", options, window, path);
+            QVERIFY(writeFile(path, file));
+            ProcessINIFile(SettingsMode::Read, options, window, path);
         }
         if (!name.isEmpty())
             options.player[1].typedName = name;
         ProcessINIFile(mode, options, window, path);
-        const QByteArray written = contents(path);
+        const QByteArray written = fileContents(path);
         QVERIFY2(written.size() <= kSettingsFileCap, qPrintable(QString::number(written.size())));
         QStringList lines;
         QVERIFY(readSettingsFile(path, kSettingsLineCount, lines));
         QVERIFY(isWholeSettingsFile(lines));
         OptionValues again;
         RecordingWindow frame(kStartFrame);
-        ProcessINIFile("Read", again, frame, path);
+        ProcessINIFile(SettingsMode::Read, again, frame, path);
         QCOMPARE(again.player[1].typedName, nameAfter);
         if (name.isEmpty()) // the name as first read is the name read back
             QCOMPARE(options.player[1].typedName, nameAfter);
@@ -482,7 +475,7 @@ private slots:
         QVERIFY(again.backName.size() <= kMaxNameLength);
         QVERIFY(!again.player[1].typedName.back().isHighSurrogate());
         // The read took the file as it was: nothing was written afresh from the defaults.
-        QCOMPARE(contents(path), written);
+        QCOMPARE(fileContents(path), written);
     }
 
     // Neither folder can be written: a settings file in the configuration folder is still
@@ -492,16 +485,16 @@ private slots:
         const QString config = dir->filePath("config");
         QVERIFY(QDir().mkpath(program));
         QVERIFY(QDir().mkpath(config));
-        put(config + "/Pairlore.ini", settingsNaming("Stored"));
+        QVERIFY(writeFile(config + "/Pairlore.ini", settingsNaming("Stored")));
         const QString file =
             resolveSettingsFile(program, config, [](const QString&) { return false; });
         QCOMPARE(file, config + "/Pairlore.ini");
         OptionValues options;
         RecordingWindow window(kStartFrame);
-        ProcessINIFile("Read", options, window, file);
+        ProcessINIFile(SettingsMode::Read, options, window, file);
         QCOMPARE(options.player[1].typedName, "Stored");
     }
 };
 
 QTEST_GUILESS_MAIN(SettingsHostileTest)
-#include "tst_settings_hostile.moc"
+#include "test_settings_hostile.moc"
