@@ -79,7 +79,6 @@ public:
     // process. Runs at most once.
     void AllDone();
 
-    GameSession& session() { return m_session; }
     TurnEngine& engine() { return m_session.engine(); }
     CardTable& cards() { return m_session.cards(); }
     TableCanvas& canvas() { return *m_canvas; }

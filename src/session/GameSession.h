@@ -52,11 +52,8 @@ public:
     void start();
 
     CommonVariables& common() { return m_common; }
-    const CommonVariables& common() const { return m_common; }
     OptionValues& options() { return m_options; }
-    const OptionValues& options() const { return m_options; }
     CardTable& cards() { return m_cards; }
-    TableSurface& table() { return *m_table; }
     TurnEngine& engine() { return m_engine; }
     RecordStore& records() { return m_records; }
     GameRecorder& recorder() { return m_recorder; }
