@@ -22,13 +22,13 @@ inline constexpr int kInstanceNameBytes = 63;
 // Why a TXT record was not taken as a game.
 enum class TxtFault {
     None,
-    TooMany,      // more than kTxtMaxStrings strings
-    TooLong,      // a string longer than kTxtMaxStringBytes
-    NoVersion,    // no "proto" key
-    BadVersion,   // not MAJOR.MINOR in decimal, each 0..65535
-    OtherMajor,   // a protocol this program cannot play
-    NoName,       // no "name" key
-    BadName,      // not UTF-8, empty, too long, or not one line of plain text
+    TooMany,    // more than kTxtMaxStrings strings
+    TooLong,    // a string longer than kTxtMaxStringBytes
+    NoVersion,  // no "proto" key
+    BadVersion, // not MAJOR.MINOR in decimal, each 0..65535
+    OtherMajor, // a protocol this program cannot play
+    NoName,     // no "name" key
+    BadName,    // not UTF-8, empty, too long, or not one line of plain text
 };
 
 struct GameTxt {

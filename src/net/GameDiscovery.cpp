@@ -89,9 +89,10 @@ bool fitsInstanceName(const QString& name) {
 
 // ---- GamePublisher ----
 
-GamePublisher::GamePublisher(const QDBusConnection& bus, DiscoveryTimings timings,
-                             QObject* parent)
-    : QObject(parent), m_bus(bus), m_timings(timings) {
+GamePublisher::GamePublisher(const QDBusConnection& bus, DiscoveryTimings timings, QObject* parent)
+    : QObject(parent)
+    , m_bus(bus)
+    , m_timings(timings) {
     qDBusRegisterMetaType<QList<QByteArray>>();
 }
 
@@ -134,8 +135,9 @@ void GamePublisher::call(const QString& path, const QString& interface, const QS
 
 void GamePublisher::onGroupCreated(const QDBusMessage& reply) {
     if (reply.type() != QDBusMessage::ReplyMessage || reply.signature() != QLatin1StringView("o")) {
-        fail(reply.type() == QDBusMessage::ErrorMessage ? errorOf(reply)
-                                                        : QStringLiteral("EntryGroupNew: bad reply"));
+        fail(reply.type() == QDBusMessage::ErrorMessage
+                 ? errorOf(reply)
+                 : QStringLiteral("EntryGroupNew: bad reply"));
         return;
     }
     m_group = reply.arguments().constFirst().value<QDBusObjectPath>().path();
@@ -238,7 +240,11 @@ void GamePublisher::freeGroup() {
 
 GameBrowser::GameBrowser(const QDBusConnection& bus, DiscoveryTimings timings, int limit,
                          QObject* parent)
-    : QObject(parent), m_bus(bus), m_timings(timings), m_limit(std::max(limit, 0)) {}
+    : QObject(parent)
+    , m_bus(bus)
+    , m_timings(timings)
+    , m_limit(std::max(limit, 0)) {
+}
 
 GameBrowser::~GameBrowser() {
     if (!m_browser.isEmpty())
@@ -265,11 +271,11 @@ void GameBrowser::start() {
                           SLOT(onBrowserSignal(QDBusMessage)));
         }
     }
-    callAsync(m_bus,
-              avahiCall(kServerPath, kServer, QStringLiteral("ServiceBrowserNew"),
-                        {kAnyInterface, kAnyProtocol, QString::fromLatin1(kServiceType), QString(),
-                         0u}),
-              m_timings.callMs, this, [this](const QDBusMessage& reply) { onBrowserCreated(reply); });
+    callAsync(
+        m_bus,
+        avahiCall(kServerPath, kServer, QStringLiteral("ServiceBrowserNew"),
+                  {kAnyInterface, kAnyProtocol, QString::fromLatin1(kServiceType), QString(), 0u}),
+        m_timings.callMs, this, [this](const QDBusMessage& reply) { onBrowserCreated(reply); });
 }
 
 void GameBrowser::onBrowserCreated(const QDBusMessage& reply) {
@@ -309,9 +315,8 @@ void GameBrowser::handle(const QDBusMessage& signal) {
         fail(QStringLiteral("the browser failed"));
 }
 
-std::vector<GameBrowser::Entry>::iterator GameBrowser::find(int interface, int protocol,
-                                                            const QString& name,
-                                                            const QString& domain) {
+std::vector<GameBrowser::Entry>::iterator
+GameBrowser::find(int interface, int protocol, const QString& name, const QString& domain) {
     return std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& entry) {
         return entry.interface == interface && entry.protocol == protocol && entry.name == name &&
                entry.domain == domain;
@@ -375,8 +380,12 @@ void GameBrowser::onResolved(int serial, const QDBusMessage& reply) {
         if (read.ok() && !address.isNull() && port != 0 && host.size() <= 255) {
             if (address.protocol() == QAbstractSocket::IPv6Protocol && address.isLinkLocal())
                 address.setScopeId(QString::number(args.at(0).toInt()));
-            game = FoundGame{it->name,   host,           address,
-                             port,       read.game.major, read.game.minor,
+            game = FoundGame{it->name,
+                             host,
+                             address,
+                             port,
+                             read.game.major,
+                             read.game.minor,
                              read.game.playerName};
         }
     }

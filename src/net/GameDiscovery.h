@@ -146,9 +146,9 @@ private:
     int m_limit;
     DiscoveryState m_state = DiscoveryState::Off;
     QString m_error;
-    QString m_browser;               // the browser's object path, once the daemon gave it
-    QList<QDBusMessage> m_early;     // signals that came before that path (bounded)
-    std::vector<Entry> m_entries;    // found: resolving or resolved, in order
+    QString m_browser;            // the browser's object path, once the daemon gave it
+    QList<QDBusMessage> m_early;  // signals that came before that path (bounded)
+    std::vector<Entry> m_entries; // found: resolving or resolved, in order
     int m_nextSerial = 1;
     int m_droppedForLimit = 0;
     int m_refused = 0;
