@@ -96,7 +96,9 @@ CONF
     >"$work/bus-$side.log" 2>&1 &
   pids+=($!)
   wait_for 100 test -S "$work/$side/bus" || fail "the bus of side $side did not start"
-  # Each daemon keeps its pid file and socket in a /run/avahi-daemon of its own.
+  # Each daemon keeps its pid file and socket in a /run/avahi-daemon of its own ($1 is the
+  # inner shell's).
+  # shellcheck disable=SC2016
   ip netns exec "$ns" env DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/$side/bus" unshare -m sh -c \
     'mount -t tmpfs tmpfs /run/avahi-daemon && exec avahi-daemon --file="$1" \
        --no-drop-root --no-chroot --no-rlimits --no-proc-title' \
