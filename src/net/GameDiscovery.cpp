@@ -103,7 +103,9 @@ GamePublisher::~GamePublisher() {
 void GamePublisher::publish(quint16 port, const QString& playerName) {
     ++m_generation;
     freeGroup();
+    m_wanted = true;
     m_port = port;
+    m_playerName = playerName;
     m_name = instanceName(playerName);
     m_txt = gameTxt(playerName);
     m_renames = 0;
@@ -112,11 +114,30 @@ void GamePublisher::publish(quint16 port, const QString& playerName) {
         fail(QStringLiteral("no system bus"));
         return;
     }
+    if (!m_watcher) {
+        // Avahi leaving the bus takes the service with it; Avahi (re)starting publishes it
+        // again.
+        m_watcher = new QDBusServiceWatcher(kAvahi, m_bus,
+                                            QDBusServiceWatcher::WatchForRegistration |
+                                                QDBusServiceWatcher::WatchForUnregistration,
+                                            this);
+        connect(m_watcher, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
+            if (m_state != DiscoveryState::Starting && m_state != DiscoveryState::Running)
+                return;
+            forgetGroup(); // gone with the daemon
+            fail(QStringLiteral("Avahi left the bus"));
+        });
+        connect(m_watcher, &QDBusServiceWatcher::serviceRegistered, this, [this] {
+            if (m_wanted && m_state == DiscoveryState::NotAvailable)
+                publish(m_port, m_playerName);
+        });
+    }
     setState(DiscoveryState::Starting);
     call(kServerPath, kServer, QStringLiteral("EntryGroupNew"), {}, &GamePublisher::onGroupCreated);
 }
 
 void GamePublisher::withdraw() {
+    m_wanted = false;
     ++m_generation;
     freeGroup();
     setState(DiscoveryState::Off);
@@ -229,10 +250,16 @@ void GamePublisher::setState(DiscoveryState state) {
 void GamePublisher::freeGroup() {
     if (m_group.isEmpty())
         return;
-    m_bus.disconnect(kAvahi, m_group, kEntryGroup, QStringLiteral("StateChanged"), this,
-                     SLOT(onGroupStateChanged(QDBusMessage)));
     // No answer awaited: the service goes with the group (and with our connection to the bus).
     m_bus.send(avahiCall(m_group, kEntryGroup, QStringLiteral("Free"), {}));
+    forgetGroup();
+}
+
+void GamePublisher::forgetGroup() {
+    if (m_group.isEmpty())
+        return;
+    m_bus.disconnect(kAvahi, m_group, kEntryGroup, QStringLiteral("StateChanged"), this,
+                     SLOT(onGroupStateChanged(QDBusMessage)));
     m_group.clear();
 }
 
@@ -260,10 +287,19 @@ void GameBrowser::start() {
     }
     setState(DiscoveryState::Starting);
     if (!m_watcher) {
+        // Avahi leaving the bus takes the list with it; Avahi (re)starting starts it again.
         m_watcher = new QDBusServiceWatcher(kAvahi, m_bus,
-                                            QDBusServiceWatcher::WatchForUnregistration, this);
-        connect(m_watcher, &QDBusServiceWatcher::serviceUnregistered, this,
-                [this] { fail(QStringLiteral("Avahi left the bus")); });
+                                            QDBusServiceWatcher::WatchForRegistration |
+                                                QDBusServiceWatcher::WatchForUnregistration,
+                                            this);
+        connect(m_watcher, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
+            m_browser.clear(); // gone with the daemon
+            fail(QStringLiteral("Avahi left the bus"));
+        });
+        connect(m_watcher, &QDBusServiceWatcher::serviceRegistered, this, [this] {
+            if (m_state == DiscoveryState::NotAvailable)
+                start();
+        });
         // The daemon may announce a service before its answer gives us the browser's path, so
         // every browser's signals are taken from the start and sorted by path.
         for (const char* member : {"ItemNew", "ItemRemove", "Failure"}) {
@@ -271,11 +307,15 @@ void GameBrowser::start() {
                           SLOT(onBrowserSignal(QDBusMessage)));
         }
     }
+    const int generation = ++m_generation;
     callAsync(
         m_bus,
         avahiCall(kServerPath, kServer, QStringLiteral("ServiceBrowserNew"),
                   {kAnyInterface, kAnyProtocol, QString::fromLatin1(kServiceType), QString(), 0u}),
-        m_timings.callMs, this, [this](const QDBusMessage& reply) { onBrowserCreated(reply); });
+        m_timings.callMs, this, [this, generation](const QDBusMessage& reply) {
+            if (generation == m_generation)
+                onBrowserCreated(reply);
+        });
 }
 
 void GameBrowser::onBrowserCreated(const QDBusMessage& reply) {

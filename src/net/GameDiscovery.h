@@ -43,7 +43,7 @@ struct FoundGame {
 };
 
 // Publishes one hosted game as a `_pairlore._tcp` service while it is up; withdrawn by
-// withdraw() or when this object goes.
+// withdraw() or when this object goes. Published again when Avahi comes back after leaving.
 class GamePublisher : public QObject {
     Q_OBJECT
 public:
@@ -79,20 +79,25 @@ private:
     void fail(const QString& why);
     void setState(DiscoveryState state);
     void freeGroup();
+    void forgetGroup();
 
     QDBusConnection m_bus;
     DiscoveryTimings m_timings;
     DiscoveryState m_state = DiscoveryState::Off;
+    bool m_wanted = false; // published and not withdrawn: published again when Avahi returns
     quint16 m_port = 0;
+    QString m_playerName;
     QString m_name;
     QList<QByteArray> m_txt;
     QString m_group; // the entry group's object path, once the daemon gave it
     QString m_error;
     int m_renames = 0;
     int m_generation = 0; // replies of an earlier publish() are ignored
+    QDBusServiceWatcher* m_watcher = nullptr;
 };
 
-// Lists the games published on the local network, at most `limit` at once.
+// Lists the games published on the local network, at most `limit` at once. Starts again when
+// Avahi comes (back) after it was not available.
 class GameBrowser : public QObject {
     Q_OBJECT
 public:
@@ -150,6 +155,7 @@ private:
     QList<QDBusMessage> m_early;  // signals that came before that path (bounded)
     std::vector<Entry> m_entries; // found: resolving or resolved, in order
     int m_nextSerial = 1;
+    int m_generation = 0; // the answer of an earlier start() is ignored
     int m_droppedForLimit = 0;
     int m_refused = 0;
     QDBusServiceWatcher* m_watcher = nullptr;

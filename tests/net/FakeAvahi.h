@@ -114,8 +114,14 @@ public:
                              QDBusConnection::ExportAllSlots);
         m_owned = m_bus.registerService(QStringLiteral("org.freedesktop.Avahi"));
     }
+    ~FakeAvahi() override {
+        leaveBus();
+        m_bus.unregisterObject(QStringLiteral("/"));
+        m_bus.unregisterObject(QString::fromLatin1(kGroupPath));
+    }
     bool owned() const { return m_owned; }
     void leaveBus() { m_bus.unregisterService(QStringLiteral("org.freedesktop.Avahi")); }
+    void joinBus() { m_owned = m_bus.registerService(QStringLiteral("org.freedesktop.Avahi")); }
 
     // How the fake behaves.
     enum class Answer { Reply, Error, Silence };

@@ -298,13 +298,19 @@ private slots:
     // Without Avahi both sides say so, soon, and list nothing.
     void notAvailable_data() {
         QTest::addColumn<QString>("without");
-        QTest::newRow("no bus") << "bus";
-        QTest::newRow("nobody owns the name") << "daemon";
-        QTest::newRow("the daemon refuses") << "error";
-        QTest::newRow("the daemon never answers") << "silence";
+        QTest::addColumn<QString>("error"); // the start of the reason given for the log
+        QTest::newRow("no bus") << "bus"
+                                << "no system bus";
+        QTest::newRow("nobody owns the name") << "daemon"
+                                              << "org.freedesktop.DBus.Error.ServiceUnknown";
+        QTest::newRow("the daemon refuses") << "error"
+                                            << "org.freedesktop.Avahi.NotSupportedError";
+        QTest::newRow("the daemon never answers") << "silence"
+                                                  << "org.freedesktop.DBus.Error.NoReply";
     }
     void notAvailable() {
         QFETCH(QString, without);
+        QFETCH(QString, error);
         QDBusConnection bus = m_bus->connect("guest");
         if (without == QLatin1StringView("bus"))
             bus = QDBusConnection(QStringLiteral("not connected"));
@@ -324,14 +330,38 @@ private slots:
         publisher.publish(4321, QStringLiteral("Alice"));
         QTRY_COMPARE_WITH_TIMEOUT(browser.state(), DiscoveryState::NotAvailable, 3000);
         QTRY_COMPARE_WITH_TIMEOUT(publisher.state(), DiscoveryState::NotAvailable, 3000);
-        QVERIFY(!browser.errorText().isEmpty());
-        QVERIFY(!publisher.errorText().isEmpty());
+        QVERIFY2(browser.errorText().startsWith(error), qPrintable(browser.errorText()));
+        QVERIFY2(publisher.errorText().startsWith(error), qPrintable(publisher.errorText()));
         QVERIFY(browser.games().isEmpty());
         QCOMPARE(browserStates.constLast().constFirst().value<DiscoveryState>(),
                  DiscoveryState::NotAvailable);
     }
 
-    // Avahi going away, or its browser failing, empties the list and says so.
+    // Avahi leaving the bus takes the service with it; when it comes back, the game is
+    // published again, until it is withdrawn.
+    void publishedAgainWhenAvahiReturns() {
+        GamePublisher publisher(m_bus->connect("host"), kQuick);
+        publisher.publish(4321, QStringLiteral("Alice"));
+        QTRY_COMPARE(publisher.state(), DiscoveryState::Running);
+        m_avahi->leaveBus();
+        QTRY_COMPARE(publisher.state(), DiscoveryState::NotAvailable);
+        m_avahi->joinBus();
+        QTRY_COMPARE(publisher.state(), DiscoveryState::Running);
+        QCOMPARE(m_avahi->added.size(), 2);
+        QCOMPARE(m_avahi->added.at(1).name, QStringLiteral("Alice"));
+        QCOMPARE(m_avahi->added.at(1).port, ushort(4321));
+
+        publisher.withdraw();
+        QTRY_COMPARE(m_avahi->frees, 1);
+        m_avahi->leaveBus();
+        m_avahi->joinBus();
+        QTest::qWait(200);
+        QCOMPARE(publisher.state(), DiscoveryState::Off);
+        QCOMPARE(m_avahi->added.size(), 2);
+    }
+
+    // Avahi going away, or its browser failing, empties the list and says so; Avahi coming
+    // back starts the list again.
     void avahiGoes_data() {
         QTest::addColumn<bool>("leaves");
         QTest::newRow("the daemon leaves the bus") << true;
@@ -351,6 +381,13 @@ private slots:
             m_avahi->sendBrowserFailure();
         QTRY_COMPARE(browser.state(), DiscoveryState::NotAvailable);
         QVERIFY(browser.games().isEmpty());
+        if (!leaves)
+            return;
+        m_avahi->joinBus();
+        QTRY_COMPARE(browser.state(), DiscoveryState::Running);
+        QCOMPARE(m_avahi->browsers, 2);
+        m_avahi->sendItem("ItemNew", 2, 0, QStringLiteral("Alice"));
+        QTRY_COMPARE(browser.games().size(), 1);
     }
 
 private:
