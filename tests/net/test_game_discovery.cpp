@@ -302,7 +302,7 @@ private slots:
         QTest::newRow("no bus") << "bus"
                                 << "no system bus";
         QTest::newRow("nobody owns the name") << "daemon"
-                                              << "org.freedesktop.DBus.Error.ServiceUnknown";
+                                              << "org.freedesktop.DBus.Error.NameHasNoOwner";
         QTest::newRow("the daemon refuses") << "error"
                                             << "org.freedesktop.Avahi.NotSupportedError";
         QTest::newRow("the daemon never answers") << "silence"
