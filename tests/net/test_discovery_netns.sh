@@ -140,4 +140,16 @@ touch "$work/stop"
 wait_for 200 grep -q '^gone' "$work/browse.log" || fail "the game did not go when withdrawn"
 wait "$browser" || fail "the browser ended with $?"
 echo "gone after withdrawal"
+
+# Two hosts under one name: the daemons find the clash, and one host takes Avahi's alternative.
+for side in a b; do
+  run_in "$side" "$probe" publish 4321 Twin "$work/stop-$side" 60 >"$work/twin-$side.log" 2>&1 &
+  pids+=($!)
+done
+both_published() { grep -q '^published' "$work/twin-a.log" && grep -q '^published' "$work/twin-b.log"; }
+wait_for 300 both_published || fail "the two hosts of one name were not both published"
+names=$(cat "$work/twin-a.log" "$work/twin-b.log" | grep '^published' | sort | tr '\n' '/')
+[ "$names" = "published Twin/published Twin #2/" ] || fail "published as \"$names\""
+echo "one name on two hosts: ${names%/}"
+touch "$work/stop-a" "$work/stop-b"
 echo "PASS"
