@@ -77,6 +77,7 @@ std::optional<QList<QByteArray>> txtStrings(const QVariant& value) {
         argument >> string;
         strings.append(string);
     }
+    argument.endArray(); // frees the reader beginArray() made
     return strings;
 }
 
