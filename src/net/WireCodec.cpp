@@ -14,6 +14,19 @@
 
 namespace net {
 
+// A name or version from the other side: 1..limit characters (code points), none of them a
+// control character, so it shows as one line of plain text.
+bool isPlainLine(const QString& text, int limit) {
+    const QList<uint> points = text.toUcs4();
+    if (points.isEmpty() || points.size() > limit)
+        return false;
+    for (const uint point : points) {
+        if (QChar::category(char32_t(point)) == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
 namespace {
 
 // A refused message, thrown inside the decoder and caught where it starts.
@@ -32,19 +45,6 @@ constexpr std::array kRefuseReasons = {"refused", "busy", "version"};
 constexpr std::array kByeReasons = {"exit", "windowClosed", "sessionEnded", "ruleBroken"};
 constexpr std::array kKinds = {"person", "computer"};
 constexpr std::array kSides = {"H", "G"};
-
-// A name or version from the other side: 1..limit characters (code points), none of them a
-// control character, so it shows as one line of plain text.
-bool isPlainLine(const QString& text, int limit) {
-    const QList<uint> points = text.toUcs4();
-    if (points.isEmpty() || points.size() > limit)
-        return false;
-    for (const uint point : points) {
-        if (QChar::category(char32_t(point)) == QChar::Other_Control)
-            return false;
-    }
-    return true;
-}
 
 // The fields of one decoded map, each read with its type and range checked.
 class Fields {

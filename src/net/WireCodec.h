@@ -40,4 +40,8 @@ QByteArray encodeFrame(const Message& message);
 // Reads one message's body (the bytes after its length prefix).
 DecodeResult decodeBody(QByteArrayView body);
 
+// Whether a name or version from the other side is one line of plain text: 1..limit characters
+// (code points), none of them a control character.
+bool isPlainLine(const QString& text, int limit);
+
 } // namespace net
