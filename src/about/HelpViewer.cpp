@@ -2,7 +2,6 @@
 
 #include "AboutText.h"
 #include "Language.h"
-#include "ProgramIcon.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -62,7 +61,6 @@ HelpViewer::HelpViewer(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     //: The help window's title: %1 is the program's title.
     setWindowTitle(tr("%1 Help").arg(about::programTitle()));
-    setWindowIcon(programIcon());
     resize(640, 520);
 
     browser_ = new QTextBrowser(this);

@@ -73,7 +73,6 @@ frmAbout::frmAbout(QWidget* parent)
     setModal(false);
     setSizeGripEnabled(false);
     setFixedSize(ClientWidth, ClientHeight);
-    setWindowIcon(programIcon());
     // Until the box is first activated its caption is a single blank.
     setWindowTitle(QStringLiteral(" "));
 

@@ -6,7 +6,6 @@
 #include "ManageINIFile.h"
 #include "OptionsLoad.h"
 #include "PlayerNames.h"
-#include "ProgramIcon.h"
 #include "QtEventClock.h"
 #include "RecordsWindow.h"
 #include "TableWidget.h"
@@ -60,7 +59,6 @@ PlayTable::PlayTable(PlayTableServices services, QWidget* parent)
                QSize(kMinimumTableWidth, kMinimumTableHeight), kStatusBarHeight},
               m_services.windowPlacesKnown.value_or(windowPlacesKnown())) {
     setWindowTitle(QStringLiteral("Pairlore"));
-    setWindowIcon(programIcon());
 
     m_table = new TableWidget(*this);
     setCentralWidget(m_table);
@@ -356,7 +354,6 @@ frmOptions& PlayTable::optionsDialog() {
             m_frame.setOuterLeft(placement.left);
         };
         m_optionsDialog = new frmOptions(options(), common(), std::move(geometry), this);
-        m_optionsDialog->setWindowIcon(programIcon());
     }
     return *m_optionsDialog;
 }

@@ -43,7 +43,8 @@ int main(int argc, char* argv[]) {
         break;
     }
 
-    // Every window of the game shows the program's icon, the records' and the help's too.
+    // Every window of the game shows the program's icon: the table, its dialogs, the records and
+    // the help.
     QApplication::setWindowIcon(programIcon());
 
     PlayTableServices services;
