@@ -18,6 +18,9 @@ inline constexpr int kMaxMessage = 16 * 1024; // the largest body a length prefi
 inline constexpr int kLengthPrefix = 4;       // big-endian bytes before each body
 inline constexpr int kNameLimit = 40;         // characters of a player's name from the wire
 inline constexpr int kProgramLimit = 40;      // characters of the peer's program version
+// The port a host listens on and a guest joins when none is given: in the dynamic range, so no
+// registered service expects it.
+inline constexpr quint16 kDefaultPort = 52052;
 
 // The two seats: the host's secret half maps slots to cards, the guest's places to slots.
 enum class Side : quint8 { Host = 'H', Guest = 'G' };
