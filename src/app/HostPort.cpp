@@ -6,6 +6,7 @@ std::optional<HostPort> parseHostPort(const QString& typed, quint16 defaultPort)
         return std::nullopt;
     QString host = text;
     QString port;
+    bool hasPort = false;
     if (text.startsWith(QLatin1Char('['))) {
         const qsizetype close = text.indexOf(QLatin1Char(']'));
         if (close < 0)
@@ -16,15 +17,17 @@ std::optional<HostPort> parseHostPort(const QString& typed, quint16 defaultPort)
             if (!rest.startsWith(QLatin1Char(':')))
                 return std::nullopt;
             port = rest.mid(1);
+            hasPort = true;
         }
     } else if (text.count(QLatin1Char(':')) == 1) {
         host = text.section(QLatin1Char(':'), 0, 0);
         port = text.section(QLatin1Char(':'), 1);
+        hasPort = true;
     }
     if (host.isEmpty())
         return std::nullopt;
     quint16 number = defaultPort;
-    if (!port.isNull()) {
+    if (hasPort) {
         bool ok = false;
         const uint value = port.toUInt(&ok);
         if (!ok || value < 1 || value > 65535)

@@ -25,4 +25,7 @@ public:
     virtual std::optional<int> nextRemoteCard() = 0;
     // The game between the machines has ended: no face comes any more.
     virtual bool over() const = 0;
+    // The deal's last pair has been shown here and the result is up: what comes next (a new
+    // deal between two computers, one the other side offered meanwhile) may start now.
+    virtual void gameShown() = 0;
 };

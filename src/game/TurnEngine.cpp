@@ -109,7 +109,9 @@ void TurnEngine::NewGame() {
     m_table.DrawPlayTable(TableDraw::Clear);
     UpdateStatusBar();
     m_host.announce(tr("New deal. %1's Turn").arg(currentName()));
-    if (isComputer(1))
+    // A computer to move starts at the next tick; so do the other machine's cards that came
+    // while this deal was put off.
+    if (isComputer(1) || remoteToMove())
         m_clock.setTimerActive(1, true);
 }
 
@@ -319,6 +321,8 @@ bool TurnEngine::TheGameIsOver() {
     m_clock.setTimerActive(2, true);
     if (m_observer)
         m_observer->gameOver(Score[1], Score[2]);
+    if (m_remote)
+        m_remote->gameShown();
     return true;
 }
 

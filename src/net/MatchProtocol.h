@@ -66,6 +66,7 @@ public:
 
     Side side() const { return m_side; }
     Stage stage() const { return m_stage; }
+    const Hello& ownHello() const { return m_ownHello; }
     const Hello& peerHello() const { return m_peerHello; }
     const Welcome& delays() const { return m_delays; }
     qint64 deal() const { return m_deal; }

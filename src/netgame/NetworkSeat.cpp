@@ -25,19 +25,26 @@ NetworkSeat::NetworkSeat(GameSession& session, net::NetMatch* match, QObject* pa
     connect(protocol, &net::MatchProtocol::cardOpened, this, &NetworkSeat::cardOpened);
     connect(protocol, &net::MatchProtocol::dealOver, this, &NetworkSeat::dealOver);
     connect(protocol, &net::MatchProtocol::dealOffered, this, [this] {
-        // A computer seat takes every new deal; a person is asked.
-        if (m_rules.isComputer(m_localPlayer))
-            answerOffer(true);
-        else
+        // A computer seat takes every new deal, once its table has shown how the last one
+        // ended; a person is asked.
+        if (!m_rules.isComputer(m_localPlayer))
             emit dealOffered();
+        else if (m_match->protocol()->stage() == net::MatchProtocol::Stage::DealOver &&
+                 m_session.cards().onTableCount() > 0)
+            m_acceptWhenShown = true;
+        else
+            answerOffer(true);
     });
     connect(protocol, &net::MatchProtocol::offerAnswered, this, &NetworkSeat::offerAnswered);
     connect(match, &net::NetMatch::ended, this, &NetworkSeat::finish);
 
     m_nextDeal.setSingleShot(true);
     connect(&m_nextDeal, &QTimer::timeout, this, [this] {
-        if (m_match && !m_match->protocol()->offerDeal())
-            m_match->protocol()->answerOffer(true);
+        // Offers that cross agree; an offer of the other side that came first is taken.
+        net::MatchProtocol* current = m_match ? m_match->protocol() : nullptr;
+        if (current && current->stage() == net::MatchProtocol::Stage::DealOver &&
+            !current->offerDeal())
+            current->answerOffer(true);
     });
 }
 
@@ -67,20 +74,21 @@ QString NetworkSeat::peerName() const {
 }
 
 void NetworkSeat::takeSeats() {
-    const OptionValues& options = m_session.options();
     const net::MatchProtocol& protocol = *m_match->protocol();
-    const net::Hello& peer = protocol.peerHello();
-    const auto local = static_cast<size_t>(m_localPlayer);
-    const auto remote = static_cast<size_t>(m_remotePlayer);
-
+    // Each seat as its hello said: what this side's options were when the game began holds
+    // for the whole game, on both tables alike.
+    OptionValues named = m_session.options();
+    const auto seat = [&named](int player, const net::Hello& hello) {
+        PlayerOptions& options = named.player[static_cast<size_t>(player)];
+        options.kind =
+            hello.kind == net::PeerKind::Computer ? PlayerKind::Computer : PlayerKind::Person;
+        options.typedName = hello.name;
+        options.skill = hello.skill;
+    };
+    seat(m_localPlayer, protocol.ownHello());
+    seat(m_remotePlayer, protocol.peerHello());
     // The names as both tables show them: a computer "Chip" (or "Meg" beside another), equal
     // names told apart by seat.
-    OptionValues named = options;
-    named.player[local] = options.player[1];
-    named.player[remote].kind =
-        peer.kind == net::PeerKind::Computer ? PlayerKind::Computer : PlayerKind::Person;
-    named.player[remote].typedName = peer.name;
-    named.player[remote].skill = peer.skill;
     CommonVariables names;
     SetPlayerNames(named, names);
     m_session.common().PlayerNames = names.PlayerNames;
@@ -88,7 +96,7 @@ void NetworkSeat::takeSeats() {
     // No computer of ours plays for the other player, whatever it is at home; the host's
     // delays govern.
     m_rules = named;
-    m_rules.player[remote].kind = PlayerKind::Person;
+    m_rules.player[static_cast<size_t>(m_remotePlayer)].kind = PlayerKind::Person;
     const net::Welcome& delays = protocol.delays();
     m_rules.delayText(FlipTimeOnMatch) = QString::number(delays.matchDelay);
     m_rules.delayText(FlipTimeOnNoMatch) = QString::number(delays.noMatchDelay);
@@ -97,7 +105,7 @@ void NetworkSeat::takeSeats() {
 }
 
 void NetworkSeat::showNames() {
-    if (m_playing && m_match)
+    if (m_playing && m_match && !m_over)
         takeSeats();
     m_session.engine().UpdateStatusBar();
 }
@@ -105,6 +113,7 @@ void NetworkSeat::showNames() {
 void NetworkSeat::dealStarted(qint64 deal) {
     qCInfo(netLog, "deal %lld started", static_cast<long long>(deal));
     m_nextDeal.stop();
+    m_acceptWhenShown = false;
     m_remoteCards.clear();
     if (!m_playing) {
         m_playing = true;
@@ -161,13 +170,17 @@ void NetworkSeat::dealOver(int hostScore, int guestScore) {
            guestScore);
     if (protocol.dealState() && protocol.dealState()->complete())
         qCInfo(netLog, "commitments checked %lld", static_cast<long long>(protocol.deal()));
-    // Two computers play on: the next deal once the last pair has shown and the pause
-    // between games is over, as at one table.
-    if (bothComputers()) {
-        const int seconds = delaySeconds(m_rules.delayText(FlipTimeOnMatch)) +
-                            delaySeconds(m_rules.delayText(TimeBetweenComputerMatches));
-        m_nextDeal.start(seconds * kMillisecondsPerSecond);
+}
+
+void NetworkSeat::gameShown() {
+    if (std::exchange(m_acceptWhenShown, false)) {
+        answerOffer(true);
+        return;
     }
+    // Two computers play on after the pause between games, as at one table.
+    if (bothComputers())
+        m_nextDeal.start(delaySeconds(m_rules.delayText(TimeBetweenComputerMatches)) *
+                         kMillisecondsPerSecond);
 }
 
 bool NetworkSeat::offerDeal() {

@@ -37,6 +37,7 @@ public:
     std::optional<int> face(int position) const override;
     std::optional<int> nextRemoteCard() override;
     bool over() const override { return m_over; }
+    void gameShown() override;
 
     net::NetMatch* match() const { return m_match; }
     // A deal across the machines is on the table (after the first one started).
@@ -82,4 +83,5 @@ private:
     net::Side m_turnedBy = net::Side::Host;
     std::deque<int> m_remoteCards; // the other player's cards open here, not yet shown
     QTimer m_nextDeal;             // two computers: the next deal after the last one's end
+    bool m_acceptWhenShown = false; // a computer seat takes the offer once the result shows
 };

@@ -270,6 +270,12 @@ void TestNetworkSeat::personAgainstComputer() {
     m_guest->seatAs(PlayerKind::Computer, 7, QStringLiteral("Guest"));
     connectMachines({1, 2, 1, 5});
     Machine& host = *m_host;
+    // The options dialog renames the host's player during the game: the tables keep the seats
+    // as the game began.
+    host.session.options().player[1].typedName = QStringLiteral("Bob");
+    SetPlayerNames(host.session.options(), host.session.common());
+    host.seat->showNames();
+    QCOMPARE(host.session.common().PlayerNames[1], QStringLiteral("Ann"));
     QVERIFY(play([&] {
         personMoves(host, 1);
         return resultScores(m_guest->host.announcements).size() >= 1 &&
