@@ -92,6 +92,16 @@ void NetworkSeat::takeSeats() {
     CommonVariables names;
     SetPlayerNames(named, names);
     m_session.common().PlayerNames = names.PlayerNames;
+    // Both machines record the game under these two, marked as played over the network.
+    std::array<PlayerIdentity, 2> players;
+    for (int i = 1; i <= 2; ++i) {
+        const QString& name = names.PlayerNames[static_cast<size_t>(i)];
+        players[static_cast<size_t>(i - 1)] =
+            named.isComputer(i)
+                ? PlayerIdentity::machine(name, named.player[static_cast<size_t>(i)].skill)
+                : PlayerIdentity::person(name);
+    }
+    m_session.recorder().setNetworkPlayers(players);
 
     // No computer of ours plays for the other player, whatever it is at home; the host's
     // delays govern.
@@ -210,6 +220,8 @@ void NetworkSeat::finish(const net::NetEnd& end) {
         // machines, unfinished, leaves no record.
         TurnEngine& engine = m_session.engine();
         engine.setRemoteSeat(nullptr);
+        m_session.recorder().abandon();
+        m_session.recorder().setNetworkPlayers(std::nullopt);
         SetPlayerNames(m_session.options(), m_session.common());
         engine.NewGame();
     }

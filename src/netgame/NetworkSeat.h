@@ -81,7 +81,7 @@ private:
     bool m_playing = false;
     bool m_over = false;
     net::Side m_turnedBy = net::Side::Host;
-    std::deque<int> m_remoteCards; // the other player's cards open here, not yet shown
-    QTimer m_nextDeal;             // two computers: the next deal after the last one's end
+    std::deque<int> m_remoteCards;  // the other player's cards open here, not yet shown
+    QTimer m_nextDeal;              // two computers: the next deal after the last one's end
     bool m_acceptWhenShown = false; // a computer seat takes the offer once the result shows
 };

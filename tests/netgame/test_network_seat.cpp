@@ -288,11 +288,16 @@ void TestNetworkSeat::personAgainstComputer() {
     QVERIFY(seenByHost.first().startsWith(QLatin1String("New deal. Ann's Turn")));
     // The host's delays govern the guest's table too.
     QCOMPARE(m_guest->seat->rules().delayText(FlipTimeOnNoMatch), QStringLiteral("2"));
-    // Both machines keep the finished game in their records.
+    // Both machines keep the finished game in their records, under the two players' names,
+    // marked as played over the network.
     for (Machine* machine : {m_host.get(), m_guest.get()}) {
         const RecordBook& book = machine->session.records().book();
         QCOMPARE(book.pairings().size(), size_t(1));
-        QCOMPARE(book.pairings().front().games, 1);
+        const PairingRecord& record = book.pairings().front();
+        QCOMPARE(record.games, 1);
+        QCOMPARE(record.networkGames, 1);
+        QVERIFY(record.isPairing(PlayerIdentity::person(QStringLiteral("Ann")),
+                                 PlayerIdentity::machine(QStringLiteral("Chip"), 7)));
     }
 }
 
