@@ -61,8 +61,8 @@ public:
                       "the two cannot play together.")
                 .arg(peer);
         //: %1 is the other player's name or address; %2 their version of Pairlore, %3 ours.
-        return tr("%1 has Pairlore %2, whose network game differs from the one of this "
-                  "Pairlore %3: the two cannot play together.")
+        return tr("%1 has Pairlore %2, whose network game differs from this Pairlore's (%3): "
+                  "the two cannot play together.")
             .arg(peer, peerVersion, ours);
     }
 
