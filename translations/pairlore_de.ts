@@ -734,7 +734,7 @@
     <name>JoinDialog</name>
     <message>
         <source>Join a Network Game</source>
-        <translation>An einem Netzwerkspiel teilnehmen</translation>
+        <translation>Einem Netzwerkspiel beitreten</translation>
     </message>
     <message>
         <source>&amp;Games on the local network:</source>
@@ -759,7 +759,7 @@
     </message>
     <message>
         <source>&amp;Join</source>
-        <translation>&amp;Teilnehmen</translation>
+        <translation>&amp;Beitreten</translation>
     </message>
     <message>
         <source>%1 (%2)</source>

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 // The row's data: the address and port the row fills the field with, and the service name
 // that keeps the row current while the list changes.
@@ -80,7 +82,14 @@ JoinDialog::JoinDialog(const QDBusConnection& bus, quint16 defaultPort, QWidget*
 
     showGames();
     checkAddress();
-    resize(fontMetrics().averageCharWidth() * 56, fontMetrics().height() * 20);
+    // Wide enough for the hint on two lines and for the title in the window manager's frame
+    // (taken as bold, with room for the frame's buttons).
+    QFont bold = font();
+    bold.setBold(true);
+    const int average = fontMetrics().averageCharWidth();
+    resize(
+        std::max(average * 60, QFontMetrics(bold).horizontalAdvance(windowTitle()) + average * 16),
+        fontMetrics().height() * 20);
     // Typing an address always works, so the keyboard starts there.
     m_address->setFocus();
 }

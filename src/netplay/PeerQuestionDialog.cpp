@@ -12,6 +12,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 PeerQuestionDialog::PeerQuestionDialog(const QString& sentence, const QString& yesText,
                                        const QString& noText, QWidget* parent)
     : QDialog(parent) {
@@ -28,7 +30,10 @@ PeerQuestionDialog::PeerQuestionDialog(const QString& sentence, const QString& y
     // The sentence holds a name and an address from the network: never markup.
     m_sentence->setTextFormat(Qt::PlainText);
     m_sentence->setWordWrap(true);
-    m_sentence->setMinimumWidth(fontMetrics().averageCharWidth() * 36);
+    // On one line when it fits in 60 characters' room; a longer one (a long name) wraps.
+    const int average = fontMetrics().averageCharWidth();
+    m_sentence->setMinimumWidth(
+        std::clamp(fontMetrics().horizontalAdvance(sentence) + 2, average * 30, average * 60));
     setAccessibleDescription(sentence);
 
     // Neither button is pressed by Enter or Return: a key meant for the table must not answer.
@@ -89,4 +94,6 @@ void PeerQuestionDialog::showEvent(QShowEvent* event) {
     // The question may come while the player looks elsewhere: the desktop shows that it waits.
     QApplication::alert(this);
     m_no->setFocus();
+    // The focus frame shows from the start, so a keyboard user sees which button Space presses.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
