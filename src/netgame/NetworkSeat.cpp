@@ -66,7 +66,7 @@ net::Hello NetworkSeat::helloOf(const OptionValues& options, const QString& prog
 
 QString NetworkSeat::peerName() const {
     if (m_playing)
-        return m_session.common().PlayerNames[static_cast<size_t>(m_remotePlayer)];
+        return m_peerShownName;
     if (!m_match)
         return {};
     const QString name = m_match->protocol()->peerHello().name;
@@ -92,6 +92,7 @@ void NetworkSeat::takeSeats() {
     CommonVariables names;
     SetPlayerNames(named, names);
     m_session.common().PlayerNames = names.PlayerNames;
+    m_peerShownName = names.PlayerNames[static_cast<size_t>(m_remotePlayer)];
     // Both machines record the game under these two, marked as played over the network.
     std::array<PlayerIdentity, 2> players;
     for (int i = 1; i <= 2; ++i) {
