@@ -52,6 +52,10 @@ bool NetworkPlay::hosting() const {
     return m_host != nullptr;
 }
 
+quint16 NetworkPlay::hostingPort() const {
+    return m_host ? m_host->port() : 0;
+}
+
 bool NetworkPlay::joining() const {
     return m_guest && !playing();
 }
@@ -123,8 +127,9 @@ void NetworkPlay::join(const QString& host, quint16 port) {
             tell(netEndSentence(end, unreached || m_peerName.isEmpty() ? typed : m_peerName,
                                 m_peerVersion));
         }
-        if (m_guest)
-            m_guest->deleteLater();
+        // The attempt is over: the menu may join or host again at once.
+        if (net::NetGuest* attempt = std::exchange(m_guest, nullptr))
+            attempt->deleteLater();
         emit stateChanged();
     });
     m_say(joiningSentence(typed));

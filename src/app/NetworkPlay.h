@@ -42,6 +42,8 @@ public:
     void askToJoin();
 
     bool hosting() const;
+    // The port a hosted game listens on; 0 when not hosting.
+    quint16 hostingPort() const;
     // Joining: connected or connecting, the game not started yet.
     bool joining() const;
     // A game across the machines is on the table.

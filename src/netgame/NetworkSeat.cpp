@@ -55,7 +55,9 @@ NetworkSeat::~NetworkSeat() {
 
 net::Hello NetworkSeat::helloOf(const OptionValues& options, const QString& programVersion) {
     net::Hello hello;
-    hello.program = programVersion.left(net::kProgramLimit);
+    // The other side takes 1 to 40 characters here; a build without a version says so.
+    hello.program = programVersion.isEmpty() ? QStringLiteral("unknown")
+                                             : programVersion.left(net::kProgramLimit);
     const PlayerOptions& own = options.player[1];
     QString name = trimmedSpaces(own.typedName);
     hello.name = name.isEmpty() ? defaultPlayerName(1) : name.left(net::kNameLimit);
