@@ -280,11 +280,15 @@ private slots:
             const QList<PoEntry> entries = readPo(path);
             QVERIFY2(entries.size() > 100, qPrintable(path));
             for (const PoEntry& e : entries) {
-                if (e.fuzzy || e.msgstr.isEmpty())
+                // Two translations of one text, joined by msgcat's markers when a text shared
+                // by two places was merged, would show on the page markers and all.
+                const bool joined = e.msgstr.contains(QStringLiteral("#-#-#-#-#"));
+                if (e.fuzzy || e.msgstr.isEmpty() || joined)
                     unfinished << QStringLiteral("%1 (%2): %3")
                                       .arg(language,
-                                           e.fuzzy ? QStringLiteral("changed")
-                                                   : QStringLiteral("new"),
+                                           e.fuzzy  ? QStringLiteral("changed")
+                                           : joined ? QStringLiteral("two translations joined")
+                                                    : QStringLiteral("new"),
                                            e.msgid.left(120));
             }
         }
