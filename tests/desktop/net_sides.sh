@@ -53,10 +53,13 @@ other_windows() {
     xdotool search --all --pid "${pid[$1]}" --onlyvisible 2>/dev/null | grep -vx "$main"
 }
 logged() { grep -q "pairlore.net: $2" "${dir[$1]}/program.log"; }
-log_of() { sed 's/^/      /' "${dir[$1]}/program.log" | tail -n 40 >&2; }
+log_of() { [ -f "${dir[$1]:-}/program.log" ] && sed "s/^/      /" "${dir[$1]}/program.log" | tail -n 40 >&2; }
+# Fails with the end of each side's log.
 fail() {
-    dt_log "host log (end):" && log_of host
-    dt_log "guest log (end):" && log_of guest
+    local side
+    for side in "${!dir[@]}"; do
+        dt_log "$side log (end):" && log_of "$side"
+    done
     dt_fail "$@"
 }
 wait_logged() {
