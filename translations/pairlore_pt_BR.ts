@@ -842,6 +842,11 @@
         <source>Current pairing</source>
         <translation>Confronto atual</translation>
     </message>
+    <message>
+        <source>%1 (%2 over the network)</source>
+        <extracomment>Games of a pairing, and how many of them were played over the network, each player at a computer of their own (&quot;5 (2 over the network)&quot;).</extracomment>
+        <translation>%1 (%2 pela rede)</translation>
+    </message>
 </context>
 <context>
     <name>RecordsWindow</name>

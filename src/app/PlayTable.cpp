@@ -4,6 +4,7 @@
 #include "ElidedLabel.h"
 #include "HelpViewer.h"
 #include "ManageINIFile.h"
+#include "NetworkPlay.h"
 #include "OptionsLoad.h"
 #include "PlayerNames.h"
 #include "QtEventClock.h"
@@ -80,6 +81,7 @@ PlayTable::PlayTable(PlayTableServices services, QWidget* parent)
     m_winnersBox->setTextFormat(Qt::PlainText);
     m_winnersBox->hide();
 
+    m_network = new NetworkPlay(this, m_session, [this](const QString& text) { announce(text); });
     createMenus();
     createStatusBar();
 
@@ -147,7 +149,11 @@ void PlayTable::createMenus() {
     QAction* deal = game->addAction(tr("&Deal"));
     deal->setObjectName(QStringLiteral("MenuGameDeal"));
     deal->setShortcut(Qt::Key_F2);
-    connect(deal, &QAction::triggered, this, [this] { engine().NewGame(); });
+    // In a network game the other side is asked first.
+    connect(deal, &QAction::triggered, this, [this] {
+        if (!m_network->offerDeal())
+            engine().NewGame();
+    });
     QAction* options = game->addAction(tr("&Options"));
     options->setObjectName(QStringLiteral("MenuGameOptions"));
     options->setShortcut(Qt::Key_F4);
@@ -155,6 +161,24 @@ void PlayTable::createMenus() {
     QAction* records = game->addAction(tr("&Records..."));
     records->setObjectName(QStringLiteral("MenuGameRecords"));
     connect(records, &QAction::triggered, this, &PlayTable::showRecords);
+    game->addSeparator();
+    QAction* hostGame = game->addAction(tr("&Host a Network Game..."));
+    hostGame->setObjectName(QStringLiteral("MenuGameHost"));
+    connect(hostGame, &QAction::triggered, m_network, &NetworkPlay::askToHost);
+    QAction* joinGame = game->addAction(tr("&Join a Network Game..."));
+    joinGame->setObjectName(QStringLiteral("MenuGameJoin"));
+    connect(joinGame, &QAction::triggered, m_network, &NetworkPlay::askToJoin);
+    m_leaveNetworkAction = game->addAction(tr("&Leave the Network Game"));
+    m_leaveNetworkAction->setObjectName(QStringLiteral("MenuGameLeave"));
+    m_leaveNetworkAction->setEnabled(false);
+    connect(m_leaveNetworkAction, &QAction::triggered, this,
+            [this] { m_network->leave(net::ByeReason::Exit); });
+    connect(m_network, &NetworkPlay::stateChanged, this, [this, hostGame, joinGame] {
+        const bool busy = m_network->hosting() || m_network->playing() || m_network->joining();
+        hostGame->setEnabled(!busy);
+        joinGame->setEnabled(!busy);
+        m_leaveNetworkAction->setEnabled(busy);
+    });
     game->addSeparator();
     m_animateAction = game->addAction(tr("&Animate Cards"));
     m_animateAction->setObjectName(QStringLiteral("MenuGameAnimate"));
@@ -335,6 +359,7 @@ void PlayTable::showOptions() {
     // to move starts at the next Timer1 tick.
     m_canvas->DrawPlayTable(TableDraw::NoClear);
     engine().UpdateStatusBar();
+    m_network->optionsChanged();
     if (m_recordsWindow)
         m_recordsWindow->refresh();
     setTimer1Enabled(true);
@@ -387,15 +412,22 @@ void PlayTable::showEvent(QShowEvent* event) {
 }
 
 void PlayTable::closeEvent(QCloseEvent* event) {
-    AllDone();
+    leaveAndExit(net::ByeReason::WindowClosed);
     // Reached only where the exit is observed rather than performed (tests).
     event->accept();
+}
+
+void PlayTable::leaveAndExit(net::ByeReason reason) {
+    m_network->leave(reason);
+    AllDone();
 }
 
 void PlayTable::AllDone() {
     if (m_ending)
         return;
     m_ending = true;
+    // The other side of a network game hears of it before the process ends.
+    m_network->leave(net::ByeReason::Exit);
     // A deal put off leaves the options' delays as they are, so they are the real ones here.
     processSettings(options().SaveOptionsOnExitCheck ? SettingsMode::WriteEverything
                                                      : SettingsMode::WritePositionOnly);

@@ -8,6 +8,7 @@
 #include "EventClock.h"
 #include "GameHost.h"
 #include "GameSession.h"
+#include "NetEnd.h"
 #include "Random.h"
 #include "SoundPlayer.h"
 #include "TableCanvas.h"
@@ -24,6 +25,7 @@
 #include <optional>
 
 class ElidedLabel;
+class NetworkPlay;
 class QAction;
 class QLabel;
 class RecordsWindow;
@@ -75,9 +77,14 @@ public:
     static constexpr int kMinimumTableWidth = 240;
     static constexpr int kMinimumTableHeight = 216;
 
-    // The one orderly exit: writes the settings, releases the card renderer and ends the
-    // process. Runs at most once.
+    // The one orderly exit: tells the other side of a network game, writes the settings,
+    // releases the card renderer and ends the process. Runs at most once.
     void AllDone();
+    // The network game (hosting, joining, the game across the machines).
+    NetworkPlay& network() { return *m_network; }
+    // Leaves a network game saying why (the window closed, the desktop session ended), then
+    // the orderly exit.
+    void leaveAndExit(net::ByeReason reason);
 
     TurnEngine& engine() { return m_session.engine(); }
     CardTable& cards() { return m_session.cards(); }
@@ -163,6 +170,8 @@ private:
     bool m_shownOnce = false;
     TableSwitches m_switches;
     std::optional<bool> m_desktopLessMotion; // unknown until the desktop answers
+    NetworkPlay* m_network = nullptr;
+    QAction* m_leaveNetworkAction = nullptr;
     QAction* m_animateAction = nullptr;
     QAction* m_soundsAction = nullptr;
     QTimer m_frames; // paints moving cards' frames

@@ -1,10 +1,12 @@
 // Starts the game: one copy at a time, then the main window.
+#include "CommandLine.h"
 #include "DesktopMotion.h"
 #include "EffectSounds.h"
 #include "ExitRequests.h"
 #include "ImageMemory.h"
 #include "Language.h"
 #include "ManageINIFile.h"
+#include "NetworkPlay.h"
 #include "PlayTable.h"
 #include "ProgramIcon.h"
 #include "SingleInstance.h"
@@ -16,11 +18,35 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+// The help and the version go to the terminal and need no window system.
+int answerInTerminal(const StartRequest& request) {
+    if (request.kind == StartRequest::Kind::Help) {
+        std::fputs(qPrintable(commandLineHelp()), stdout);
+        return EXIT_SUCCESS;
+    }
+    if (request.kind == StartRequest::Kind::Version) {
+        std::printf("Pairlore %s\n", PAIRLORE_VERSION);
+        return EXIT_SUCCESS;
+    }
+    std::fprintf(stderr, "pairlore: %s\nTry 'pairlore --help'.\n", qPrintable(request.error));
+    return 2;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    if (const std::optional<StartRequest> early = earlyRequest(argc, argv))
+        return answerInTerminal(*early);
     reuseLargeImageMemory();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pairlore"));
     QApplication::setApplicationVersion(QStringLiteral(PAIRLORE_VERSION));
+    // The toolkit has taken its own options out by now.
+    const StartRequest start = parseCommandLine(QApplication::arguments().mid(1));
+    if (start.kind == StartRequest::Kind::Error)
+        return answerInTerminal(start);
     // The desktop's language, before the first text is made: the warning of a second copy
     // is in it too.
     const Translations translations(desktopLanguage());
@@ -62,7 +88,12 @@ int main(int argc, char* argv[]) {
     PlayTable window(std::move(services));
     // Logging off, a shutdown, a closed terminal or Ctrl+C end the game as its Exit does.
     ExitRequests exitRequests;
-    QObject::connect(&exitRequests, &ExitRequests::exitRequested, &window, &PlayTable::AllDone);
+    QObject::connect(&exitRequests, &ExitRequests::exitRequested, &window,
+                     [&window] { window.leaveAndExit(net::ByeReason::SessionEnded); });
     window.show();
+    if (start.kind == StartRequest::Kind::Host)
+        window.network().host(start.port);
+    else if (start.kind == StartRequest::Kind::Join)
+        window.network().join(start.host, start.port);
     return QApplication::exec();
 }

@@ -8,6 +8,7 @@
 #include "OptionValues.h"
 #include "PlayerNames.h"
 #include "Random.h"
+#include "RemoteSeat.h"
 #include "TableSurface.h"
 #include "TurnObserver.h"
 
@@ -58,8 +59,20 @@ void TurnEngine::resetTurnFlags() {
     NewGamePending = false;
 }
 
+const OptionValues& TurnEngine::rules() const {
+    return m_remote ? m_remote->rules() : m_options;
+}
+
 bool TurnEngine::isComputer(int i) const {
-    return m_options.isComputer(i);
+    return rules().isComputer(i);
+}
+
+void TurnEngine::setRemoteSeat(RemoteSeat* seat) {
+    m_remote = seat;
+}
+
+bool TurnEngine::remoteToMove() const {
+    return m_remote && m_remote->remotePlayer() == CurrentPlayer;
 }
 
 double TurnEngine::delayOf(int slot) const {
@@ -68,7 +81,7 @@ double TurnEngine::delayOf(int slot) const {
     // the player sets then is simply in force when the deal comes.
     if (NewGamePending)
         return 0;
-    return delaySeconds(m_options.delayText(slot));
+    return delaySeconds(rules().delayText(slot));
 }
 
 void TurnEngine::NewGame() {
@@ -88,12 +101,17 @@ void TurnEngine::NewGame() {
     m_host.hideWinner();
     m_clock.setTimerActive(1, false);
     m_clock.setTimerActive(2, false);
-    m_table.cards().ShuffleTheDeck(m_random);
+    if (m_remote)
+        m_table.cards().ForgetFaces();
+    else
+        m_table.cards().ShuffleTheDeck(m_random);
     m_table.cards().ResetCardStates();
     m_table.DrawPlayTable(TableDraw::Clear);
     UpdateStatusBar();
     m_host.announce(tr("New deal. %1's Turn").arg(currentName()));
-    if (isComputer(1))
+    // A computer to move starts at the next tick; so do the other machine's cards that came
+    // while this deal was put off.
+    if (isComputer(1) || remoteToMove())
         m_clock.setTimerActive(1, true);
 }
 
@@ -111,7 +129,7 @@ void TurnEngine::MouseDown(float X, float Y) {
 void TurnEngine::PickCard(int position) {
     // A pick counts only for a person on the move, with no evaluation or computer turn
     // running and fewer than two cards up.
-    if (computerToMove() || Busy)
+    if (computerToMove() || remoteToMove() || Busy)
         return;
     if (m_table.cards().faceUpCount() >= 2)
         return;
@@ -141,6 +159,8 @@ void TurnEngine::PickCard(int position) {
 
 bool TurnEngine::showCard(int position) {
     const bool wasFaceDown = m_table.cards()(position, CardFaceDown) != 0;
+    if (wasFaceDown && !revealFace(position))
+        return false;
     m_table.ShowCard(position);
     if (!wasFaceDown)
         return false;
@@ -152,6 +172,48 @@ bool TurnEngine::showCard(int position) {
         tr("%1 turns the %2")
             .arg(currentName(), faceName(m_table.cards()(position, CardValue), CardForm::Turned)));
     return waited;
+}
+
+bool TurnEngine::revealFace(int position) {
+    if (!m_remote)
+        return m_table.cards().faceKnown(position);
+    // A deal put off ends the turn as it stands: no move of it goes to the other machine.
+    if (NewGamePending || m_remote->over())
+        return false;
+    // This side's move goes to the other machine, even for a card seen before; the other
+    // player's cards are open here already.
+    if (!remoteToMove() && !m_remote->turn(position))
+        return false;
+    // While the face is on its way, the card counts as turning over: a deal and a computer
+    // turn are put off and a pick is kept.
+    const bool outer = !m_turningOver;
+    m_turningOver = true;
+    std::optional<int> face;
+    while (m_remote && !NewGamePending && !m_remote->over() && !(face = m_remote->face(position)))
+        m_clock.waitAndServe(m_clock.now() + 1.0);
+    if (outer)
+        m_turningOver = false;
+    if (!face)
+        return false;
+    m_table.cards().setFace(position, *face);
+    return true;
+}
+
+void TurnEngine::playRemoteCards() {
+    if (!m_remote || m_inRemote || Busy || m_turningOver)
+        return;
+    m_inRemote = true;
+    while (m_remote && remoteToMove() && !Busy && !NewGamePending &&
+           m_table.cards().faceUpCount() < 2) {
+        const std::optional<int> position = m_remote->nextRemoteCard();
+        if (!position)
+            break;
+        showCard(*position);
+        EvalutePlayTable();
+    }
+    m_inRemote = false;
+    if (NewGamePending && !Busy && !m_turningOver)
+        NewGame();
 }
 
 bool TurnEngine::waitForTurnOver() {
@@ -259,6 +321,8 @@ bool TurnEngine::TheGameIsOver() {
     m_clock.setTimerActive(2, true);
     if (m_observer)
         m_observer->gameOver(Score[1], Score[2]);
+    if (m_remote)
+        m_remote->gameShown();
     return true;
 }
 
@@ -300,6 +364,8 @@ void TurnEngine::Timer1Tick() {
         return;
     if (m_table.cards().onTableCount() >= 2 && computerToMove())
         ComputerPlay();
+    else if (remoteToMove())
+        playRemoteCards();
 }
 
 void TurnEngine::Timer2Tick() {
@@ -324,7 +390,7 @@ void TurnEngine::ComputerPlay() {
             firstUp = p;
     }
     const double r = m_random.next();
-    const int skill = m_options.player[static_cast<size_t>(CurrentPlayer)].skill;
+    const int skill = rules().player[static_cast<size_t>(CurrentPlayer)].skill;
     auto& pick = m_computerPick;
     if (playsFromMemory(r, skill))
         ComputerPlayStrategyWin(m_table.cards(), m_random, pick, firstUp);

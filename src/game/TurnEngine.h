@@ -15,6 +15,7 @@
 
 class EventClock;
 class GameHost;
+class RemoteSeat;
 class TableSurface;
 class Random;
 class TurnObserver;
@@ -66,16 +67,35 @@ public:
     // Who is told of each deal, judgement and game's end; none when null.
     void setObserver(TurnObserver* observer) { m_observer = observer; }
 
-    // The player i is a computer / the player to move is one.
+    // The player i is a computer of this machine / the player to move is one.
     bool isComputer(int i) const;
     bool computerToMove() const { return isComputer(CurrentPlayer); }
+
+    // Plays the game with the other seat on another machine, or (null) at this one again. The
+    // caller deals next: a deal across the machines starts with no face known here.
+    void setRemoteSeat(RemoteSeat* seat);
+    RemoteSeat* remoteSeat() const { return m_remote; }
+    // The player to move plays on the other machine.
+    bool remoteToMove() const;
+    // Shows the other player's cards that are open here and not shown yet, one by one, each
+    // judged as a person's would be; waits for the table while a turn is running (their turn
+    // starts after the two cards shown now are judged), and is called again then.
+    void playRemoteCards();
 
 private:
     // The seconds to wait for a delay slot: none while a deal is put off.
     double delayOf(int slot) const;
     void turnUpFaceUpCards(bool matched);
-    // Turns a card up and says so once it has turned over; true when that took time.
+    // The seats and delays in force: the options, or the network game's.
+    const OptionValues& rules() const;
+    // Turns a card up and says so once it has turned over; true when that took time. A card
+    // whose face is not known here is asked of the other machine first; false, and nothing
+    // shown, when it does not come.
     bool showCard(int position);
+    // Makes the face at position known on the table, asking the other machine and serving
+    // events until it is open there; false when the game across the machines ended meanwhile
+    // or a deal is put off.
+    bool revealFace(int position);
     // Waits while a card just turned up turns over on the table (no time while a deal is
     // put off); meanwhile a deal and a computer turn are put off and a pick is kept. True
     // when it waited.
@@ -95,6 +115,8 @@ private:
     CommonVariables& m_common;
     Random& m_random;
     TurnObserver* m_observer = nullptr;
+    RemoteSeat* m_remote = nullptr;
+    bool m_inRemote = false; // inside playRemoteCards
     bool m_inTimer1 = false;
     bool m_inTimer2 = false;
     bool m_turningOver = false; // inside waitForTurnOver

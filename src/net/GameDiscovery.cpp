@@ -21,6 +21,19 @@ namespace {
 
 const QString kAvahi = QStringLiteral("org.freedesktop.Avahi");
 const QString kServerPath = QStringLiteral("/");
+
+// Watches Avahi come onto the bus and leave it, calling the handlers in `owner`.
+QDBusServiceWatcher* watchAvahi(const QDBusConnection& bus, QObject* owner,
+                                const std::function<void()>& left,
+                                const std::function<void()>& came) {
+    auto* watcher = new QDBusServiceWatcher(kAvahi, bus,
+                                            QDBusServiceWatcher::WatchForRegistration |
+                                                QDBusServiceWatcher::WatchForUnregistration,
+                                            owner);
+    QObject::connect(watcher, &QDBusServiceWatcher::serviceUnregistered, owner, left);
+    QObject::connect(watcher, &QDBusServiceWatcher::serviceRegistered, owner, came);
+    return watcher;
+}
 const QString kServer = QStringLiteral("org.freedesktop.Avahi.Server");
 const QString kEntryGroup = QStringLiteral("org.freedesktop.Avahi.EntryGroup");
 const QString kServiceBrowser = QStringLiteral("org.freedesktop.Avahi.ServiceBrowser");
@@ -118,20 +131,18 @@ void GamePublisher::publish(quint16 port, const QString& playerName) {
     if (!m_watcher) {
         // Avahi leaving the bus takes the service with it; Avahi (re)starting publishes it
         // again.
-        m_watcher = new QDBusServiceWatcher(kAvahi, m_bus,
-                                            QDBusServiceWatcher::WatchForRegistration |
-                                                QDBusServiceWatcher::WatchForUnregistration,
-                                            this);
-        connect(m_watcher, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
-            if (m_state != DiscoveryState::Starting && m_state != DiscoveryState::Running)
-                return;
-            forgetGroup(); // gone with the daemon
-            fail(QStringLiteral("Avahi left the bus"));
-        });
-        connect(m_watcher, &QDBusServiceWatcher::serviceRegistered, this, [this] {
-            if (m_wanted && m_state == DiscoveryState::NotAvailable)
-                publish(m_port, m_playerName);
-        });
+        m_watcher = watchAvahi(
+            m_bus, this,
+            [this] {
+                if (m_state != DiscoveryState::Starting && m_state != DiscoveryState::Running)
+                    return;
+                forgetGroup(); // gone with the daemon
+                fail(QStringLiteral("Avahi left the bus"));
+            },
+            [this] {
+                if (m_wanted && m_state == DiscoveryState::NotAvailable)
+                    publish(m_port, m_playerName);
+            });
     }
     setState(DiscoveryState::Starting);
     call(kServerPath, kServer, QStringLiteral("EntryGroupNew"), {}, &GamePublisher::onGroupCreated);
@@ -289,18 +300,16 @@ void GameBrowser::start() {
     setState(DiscoveryState::Starting);
     if (!m_watcher) {
         // Avahi leaving the bus takes the list with it; Avahi (re)starting starts it again.
-        m_watcher = new QDBusServiceWatcher(kAvahi, m_bus,
-                                            QDBusServiceWatcher::WatchForRegistration |
-                                                QDBusServiceWatcher::WatchForUnregistration,
-                                            this);
-        connect(m_watcher, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
-            m_browser.clear(); // gone with the daemon
-            fail(QStringLiteral("Avahi left the bus"));
-        });
-        connect(m_watcher, &QDBusServiceWatcher::serviceRegistered, this, [this] {
-            if (m_state == DiscoveryState::NotAvailable)
-                start();
-        });
+        m_watcher = watchAvahi(
+            m_bus, this,
+            [this] {
+                m_browser.clear(); // gone with the daemon
+                fail(QStringLiteral("Avahi left the bus"));
+            },
+            [this] {
+                if (m_state == DiscoveryState::NotAvailable)
+                    start();
+            });
         // The daemon may announce a service before its answer gives us the browser's path, so
         // every browser's signals are taken from the start and sorted by path.
         for (const char* member : {"ItemNew", "ItemRemove", "Failure"}) {

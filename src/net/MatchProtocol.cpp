@@ -315,51 +315,38 @@ void MatchProtocol::openOwnHalf() {
 void MatchProtocol::takeOpenPlace(const OpenPlace& open) {
     if (isStale(open.deal))
         return;
-    if (m_side != Side::Host || m_stage != Stage::Playing) {
-        fault(ProtocolFault::UnexpectedMessage);
-        return;
-    }
-    if (!checkDeal(open.deal))
-        return;
-    if (!opening()) {
-        fault(ProtocolFault::Deal, DealFault::NotAskedFor);
-        return;
-    }
-    if (open.seq != m_openingSeq) {
-        fault(ProtocolFault::WrongSequence);
-        return;
-    }
-    if (const DealFault dealFault =
-            m_dealState->takePeerOpening(m_openingPlace, {open.place, open.slot, open.salt});
-        dealFault != DealFault::None) {
-        fault(ProtocolFault::Deal, dealFault);
-        return;
-    }
-    openOwnHalf();
+    // The guest's half comes to the host, which then opens its own.
+    if (acceptOpening(Side::Host, open.deal, open.seq, {open.place, open.slot, open.salt}))
+        openOwnHalf();
 }
 
 void MatchProtocol::takeOpenSlot(const OpenSlot& open) {
-    if (m_side != Side::Guest || m_stage != Stage::Playing) {
+    // The host's half comes to the guest, whose own half is out already: the card is open.
+    if (acceptOpening(Side::Guest, open.deal, open.seq, {open.slot, open.card + 1, open.salt}))
+        cardIsOpen();
+}
+
+bool MatchProtocol::acceptOpening(Side receiver, qint64 deal, qint64 seq, const Opening& opening) {
+    if (m_side != receiver || m_stage != Stage::Playing) {
         fault(ProtocolFault::UnexpectedMessage);
-        return;
+        return false;
     }
-    if (!checkDeal(open.deal))
-        return;
-    if (!opening()) {
+    if (!checkDeal(deal))
+        return false;
+    if (!this->opening()) {
         fault(ProtocolFault::Deal, DealFault::NotAskedFor);
-        return;
+        return false;
     }
-    if (open.seq != m_openingSeq) {
+    if (seq != m_openingSeq) {
         fault(ProtocolFault::WrongSequence);
-        return;
+        return false;
     }
-    if (const DealFault dealFault =
-            m_dealState->takePeerOpening(m_openingPlace, {open.slot, open.card + 1, open.salt});
+    if (const DealFault dealFault = m_dealState->takePeerOpening(m_openingPlace, opening);
         dealFault != DealFault::None) {
         fault(ProtocolFault::Deal, dealFault);
-        return;
+        return false;
     }
-    cardIsOpen();
+    return true;
 }
 
 void MatchProtocol::cardIsOpen() {

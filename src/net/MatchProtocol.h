@@ -66,6 +66,7 @@ public:
 
     Side side() const { return m_side; }
     Stage stage() const { return m_stage; }
+    const Hello& ownHello() const { return m_ownHello; }
     const Hello& peerHello() const { return m_peerHello; }
     const Welcome& delays() const { return m_delays; }
     qint64 deal() const { return m_deal; }
@@ -123,6 +124,9 @@ private:
     void takeTurn(const Turn& turn);
     void takeOpenPlace(const OpenPlace& open);
     void takeOpenSlot(const OpenSlot& open);
+    // Checks an opening of the card being opened, sent to `receiver`: the stage, the deal,
+    // the turn's number and the deal's own checks. False once the game has ended over it.
+    bool acceptOpening(Side receiver, qint64 deal, qint64 seq, const Opening& opening);
     void takeDealOffer();
     void takeDealAnswer(const DealAnswer& answer);
 

@@ -45,6 +45,36 @@ const char* protocolFaultText(ProtocolFault fault) {
     return "unknown fault";
 }
 
+const char* endReasonName(EndReason reason) {
+    switch (reason) {
+    case EndReason::Left:
+        return "left";
+    case EndReason::PeerLeft:
+        return "peer-left";
+    case EndReason::Refused:
+        return "refused";
+    case EndReason::Busy:
+        return "busy";
+    case EndReason::Version:
+        return "version";
+    case EndReason::NoAnswer:
+        return "no-answer";
+    case EndReason::ConnectionRefused:
+        return "connection-refused";
+    case EndReason::HostNotFound:
+        return "host-not-found";
+    case EndReason::Lost:
+        return "lost";
+    case EndReason::Silent:
+        return "silent";
+    case EndReason::BadMessage:
+        return "bad-message";
+    case EndReason::RuleBroken:
+        return "rule-broken";
+    }
+    return "unknown";
+}
+
 NetEnd endWith(EndReason reason, const QString& detail) {
     NetEnd end;
     end.reason = reason;

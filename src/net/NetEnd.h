@@ -76,6 +76,8 @@ NetEnd ruleEnd(ProtocolFault fault, DealFault dealFault = DealFault::None);
 
 // One English line for the log: the reason and its detail.
 QString describeEnd(const NetEnd& end);
+// The reason as one word for the log ("rule-broken", "peer-left").
+const char* endReasonName(EndReason reason);
 
 } // namespace net
 

@@ -21,6 +21,24 @@ GameRecorder::GameRecorder(const OptionValues& options, const CommonVariables& c
     , m_now(std::move(now)) {
 }
 
+std::array<PlayerIdentity, 2> GameRecorder::players() const {
+    if (m_network)
+        return *m_network;
+    return {identityOf(m_options, m_common, 1), identityOf(m_options, m_common, 2)};
+}
+
+void GameRecorder::setNetworkPlayers(std::optional<std::array<PlayerIdentity, 2>> players) {
+    // A game begun at this keyboard is not finished over the network, nor the other way
+    // round, nor a network game by another player.
+    if (players != m_network)
+        abandon();
+    m_network = std::move(players);
+}
+
+void GameRecorder::abandon() {
+    m_inGame = false;
+}
+
 void GameRecorder::dealt() {
     m_inGame = true;
     m_runPlayer = 0;
@@ -46,10 +64,7 @@ void GameRecorder::gameOver(int score1, int score2) {
     if (!m_inGame)
         return;
     m_inGame = false;
-    const GameResult result{
-        {identityOf(m_options, m_common, 1), identityOf(m_options, m_common, 2)},
-        {score1 / 2, score2 / 2},
-        m_longestRun};
+    const GameResult result{players(), {score1 / 2, score2 / 2}, m_longestRun, isNetwork()};
     if (m_store.record(result, m_now()) && recorded)
         recorded();
 }

@@ -57,11 +57,14 @@ bool RecordBook::add(const GameResult& result, const QDateTime& when) {
     // seatOf[s]: the seat (0 or 1) that side s of the record took in this game.
     const bool sameSeats = record.sideOf(seats[0]) == 0;
     const std::array<int, 2> seatOf{sameSeats ? 0 : 1, sameSeats ? 1 : 0};
-    // Once games are full, no more are counted, so wins and ties keep adding up to games;
-    // the other counts carry on, each up to its own limit.
+    // Once games are full, no more are counted, so wins and ties keep adding up to games and
+    // network games stay within them; the other counts carry on, each up to its own limit.
     const bool counted = record.games < std::numeric_limits<int>::max();
-    if (counted)
+    if (counted) {
         ++record.games;
+        if (result.network)
+            ++record.networkGames;
+    }
     for (size_t s = 0; s < 2; ++s) {
         const auto seat = static_cast<size_t>(seatOf[s]);
         addUpTo(record.pairs[s], result.pairs[seat]);

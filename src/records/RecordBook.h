@@ -30,6 +30,7 @@ struct GameResult {
     std::array<PlayerIdentity, 2> players;
     std::array<int, 2> pairs{};      // pairs each took
     std::array<int, 2> longestRun{}; // most pairs each took in one turn
+    bool network = false;            // played over the network, each player at a machine
 };
 
 // Whether a finished game goes into the records: at least one person played, and the two
@@ -38,10 +39,12 @@ bool isRecordable(const GameResult& result);
 
 // Everything kept about one pairing. Index 0 of every pair of numbers is `players[0]`, the
 // side listed first: a person before a computer, otherwise whoever sat first in the
-// pairing's first game. Which seat a player takes later does not matter.
+// pairing's first game. Which seat a player takes later does not matter, nor whether they
+// play at one keyboard or over the network: the same two players keep one record.
 struct PairingRecord {
     std::array<PlayerIdentity, 2> players;
     int games = 0;
+    int networkGames = 0; // of the games, those played over the network: 0..games
     std::array<int, 2> wins{};
     int ties = 0;
     std::array<int, 2> pairs{};         // pairs taken over all games

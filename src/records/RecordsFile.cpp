@@ -82,7 +82,7 @@ public:
                 return std::nullopt;
             r.players[static_cast<size_t>(i)] = *who;
         }
-        if (!isRecordable(GameResult{r.players, {}, {}}))
+        if (!isRecordable(GameResult{.players = r.players}))
             return fail<PairingRecord>(
                 QStringLiteral("a pairing has no person or one player twice"));
 
@@ -109,6 +109,16 @@ public:
         }
         if (static_cast<qint64>(r.wins[0]) + r.wins[1] + r.ties != r.games)
             return fail<PairingRecord>(QStringLiteral("wins and ties do not add up to games"));
+        // Written only by programs that play over the network, and only when above 0.
+        const QJsonValue network = o.value(QStringLiteral("networkGames"));
+        if (!network.isUndefined()) {
+            const auto overNetwork = count(network, QStringLiteral("networkGames"));
+            if (!overNetwork)
+                return std::nullopt;
+            if (*overNetwork > r.games)
+                return fail<PairingRecord>(QStringLiteral("networkGames is above games"));
+            r.networkGames = *overNetwork;
+        }
 
         r.lastPlayed = QDateTime::fromString(o.value(QStringLiteral("lastPlayed")).toString(),
                                              Qt::ISODateWithMs);
@@ -146,6 +156,10 @@ QByteArray encode(const RecordBook& book, qsizetype cap, size_t& kept) {
         o.insert(QStringLiteral("players"),
                  QJsonArray{playerObject(r.players[0]), playerObject(r.players[1])});
         o.insert(QStringLiteral("games"), r.games);
+        // Left out at 0, so the records of games at one keyboard are written as they always
+        // were; older copies of the program pass over the member.
+        if (r.networkGames > 0)
+            o.insert(QStringLiteral("networkGames"), r.networkGames);
         o.insert(QStringLiteral("ties"), r.ties);
         o.insert(QStringLiteral("wins"), pairOf(r.wins));
         o.insert(QStringLiteral("pairs"), pairOf(r.pairs));

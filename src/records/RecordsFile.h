@@ -14,6 +14,8 @@
 //           {"kind": "computer", "name": "Chip", "skill": 5}
 //         ],
 //         "games": 3, "ties": 0,
+//         "networkGames": 1,              // of the games, those played over the network;
+//                                         // left out when 0
 //         "wins": [2, 1],                 // games each side won
 //         "pairs": [40, 38],              // pairs each side took, all games together
 //         "bestGame": [16, 14],           // most pairs each side took in one game
@@ -26,9 +28,11 @@
 //   }
 //
 // A person has no "skill". Every count is a whole number from 0; wins and ties add up to
-// games; the two players differ and at least one is a person; no pairing appears twice.
-// Members not named here are ignored on reading. A file that breaks any of this is damaged;
-// a "version" other than 1 is one this program cannot read.
+// games, and networkGames is at most games; the two players differ and at least one is a
+// person; no pairing appears twice (the same two players at one keyboard and over the
+// network are one pairing). Members not named here are ignored on reading, which is how
+// copies of the program from before network games read networkGames: not at all. A file that breaks
+// any of this is damaged; a "version" other than 1 is one this program cannot read.
 #pragma once
 
 #include "RecordBook.h"

@@ -100,6 +100,10 @@ QVariant RecordsModel::text(const PairingRecord& r, int column) const {
     case OpponentColumn:
         return displayName(r.players[1]);
     case GamesColumn:
+        if (r.networkGames > 0)
+            //: Games of a pairing, and how many of them were played over the network, each
+            //: player at a computer of their own ("5 (2 over the network)").
+            return tr("%1 (%2 over the network)").arg(r.games).arg(r.networkGames);
         return r.games;
     case WinsColumn:
         return r.wins[0];
@@ -133,6 +137,8 @@ QVariant RecordsModel::sortKey(int row, const PairingRecord& r, int column) cons
     case PlayerColumn:
     case OpponentColumn:
         return text(r, column);
+    case GamesColumn:
+        return r.games;
     case BestGameColumn:
         return std::max(r.bestGame[0], r.bestGame[1]);
     case LongestRunColumn:

@@ -1,7 +1,8 @@
 // The records as a table for the Records window: one row per pairing, in the order the
 // records keep (most recent first), with the current pairing marked. Each cell has a text to
 // show and a key to sort by (Qt::UserRole); the marked row is bold, tinted and described as
-// the current pairing to screen readers.
+// the current pairing to screen readers. The games column says how many of a pairing's
+// games were played over the network, when any were.
 #pragma once
 
 #include "RecordBook.h"

@@ -130,7 +130,7 @@ void RecordsWindow::refresh() {
         focused = m_model->record(m_sorted->mapToSource(at).row()).players;
 
     const auto players = m_currentPlayers();
-    const bool recordable = isRecordable(GameResult{players, {}, {}});
+    const bool recordable = isRecordable(GameResult{.players = players});
     m_model->setRecords(m_store.book().pairings(),
                         recordable ? std::optional(players) : std::nullopt);
     showCurrentPairing(players, recordable);

@@ -31,5 +31,5 @@ void GameSession::start() {
 }
 
 std::array<PlayerIdentity, 2> GameSession::players() const {
-    return {identityOf(m_options, m_common, 1), identityOf(m_options, m_common, 2)};
+    return m_recorder.players();
 }

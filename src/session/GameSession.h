@@ -58,7 +58,8 @@ public:
     RecordStore& records() { return m_records; }
     GameRecorder& recorder() { return m_recorder; }
 
-    // The two players (1 and 2) as the records see them now.
+    // The two players (1 and 2) as the records see them now: the options' own, or those of
+    // the game across two machines.
     std::array<PlayerIdentity, 2> players() const;
 
 private:

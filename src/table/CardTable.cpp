@@ -29,6 +29,18 @@ void CardTable::ResetCardStates() {
     }
 }
 
+void CardTable::ForgetFaces() {
+    for (int p = 1; p <= kPositions; ++p) {
+        (*this)(p, CardValue) = -1;
+        (*this)(p, CardRank) = -1;
+    }
+}
+
+void CardTable::setFace(int position, int32_t face) {
+    (*this)(position, CardValue) = face;
+    (*this)(position, CardRank) = rankOf(face);
+}
+
 int CardTable::faceUpCount() const {
     int count = 0;
     for (int p = 1; p <= kPositions; ++p)

@@ -42,6 +42,11 @@ public:
     void ShuffleTheDeck(Random& random);
     // Every position face down, on the table and unseen.
     void ResetCardStates();
+    // A deal whose faces are not on this machine: no position holds a face until setFace
+    // gives it the one turned there.
+    void ForgetFaces();
+    void setFace(int position, int32_t face);
+    bool faceKnown(int position) const { return (*this)(position, CardValue) >= 0; }
 
     bool isOnTable(int position) const { return (*this)(position, CardRemoved) == 0; }
     bool isFaceUpOnTable(int position) const {

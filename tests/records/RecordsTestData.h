@@ -1,9 +1,11 @@
 // Games and records written short, so a table of cases reads like a score sheet.
 //   player:  "Ann" is the person Ann; "Chip@5" the computer Chip at skill 5.
 //   game:    "Ann 14/3, Chip@5 12/4": seat 1, then seat 2, each with the pairs taken and
-//            the most pairs taken in one turn; games are separated by ";".
+//            the most pairs taken in one turn; games are separated by ";". "net " before a
+//            game marks it as played over the network.
 //   record:  "g3 w2-1 t0 p40-38 b16-14 r5-4 s2-0 l2-1": games, wins, ties, pairs, best game,
-//            longest run, streak and longest streak, each side in the record's own order.
+//            longest run, streak and longest streak, each side in the record's own order;
+//            then " n2" when 2 of the games were played over the network.
 #pragma once
 
 #include "RecordBook.h"
@@ -25,8 +27,13 @@ inline QString playerText(const PlayerIdentity& who) {
 
 inline std::vector<GameResult> gamesFrom(const QString& text) {
     std::vector<GameResult> games;
-    for (const QString& game : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    for (QString game : text.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         GameResult result;
+        game = game.trimmed();
+        if (game.startsWith(QLatin1String("net "))) {
+            result.network = true;
+            game = game.mid(4);
+        }
         const QStringList seats = game.split(QLatin1Char(','));
         for (size_t i = 0; i < 2; ++i) {
             const QStringList words = seats.value(static_cast<int>(i)).simplified().split(' ');
@@ -44,11 +51,15 @@ inline QString recordText(const PairingRecord& r) {
     const auto two = [](const std::array<int, 2>& v) {
         return QStringLiteral("%1-%2").arg(v[0]).arg(v[1]);
     };
-    return QStringLiteral("g%1 w%2 t%3 p%4 b%5 r%6 s%7 l%8")
-        .arg(r.games)
-        .arg(two(r.wins))
-        .arg(r.ties)
-        .arg(two(r.pairs), two(r.bestGame), two(r.longestRun), two(r.streak), two(r.longestStreak));
+    QString text = QStringLiteral("g%1 w%2 t%3 p%4 b%5 r%6 s%7 l%8")
+                       .arg(r.games)
+                       .arg(two(r.wins))
+                       .arg(r.ties)
+                       .arg(two(r.pairs), two(r.bestGame), two(r.longestRun), two(r.streak),
+                            two(r.longestStreak));
+    if (r.networkGames != 0)
+        text += QStringLiteral(" n%1").arg(r.networkGames);
+    return text;
 }
 
 // The games of `text` added to a fresh book, a minute apart.

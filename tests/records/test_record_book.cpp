@@ -51,6 +51,14 @@ private slots:
         QTest::newRow("a whole table to one side") << "Ann 0/0, Chip@10 26/26"
                                                    << "Ann|Chip@10"
                                                    << "g1 w0-1 t0 p0-26 b0-26 r0-26 s0-1 l0-1";
+        QTest::newRow("over the network and at one keyboard: one record, network games counted")
+            << "net Bob 10/1, Ann 16/2; Ann 14/1, Bob 12/3; net Ann 13/1, Bob 13/2"
+            << "Bob|Ann"
+            << "g3 w0-2 t1 p35-43 b13-16 r3-2 s0-0 l0-2 n2";
+        QTest::newRow("a network game against the other machine's computer")
+            << "net Chip@5 20/6, Ann 6/2"
+            << "Ann|Chip@5"
+            << "g1 w0-1 t0 p6-20 b6-20 r2-6 s0-1 l0-1 n1";
     }
     void gamesAddUpInTheirPairingsRecord() {
         QFETCH(QString, games);
@@ -70,11 +78,14 @@ private slots:
         QTest::addColumn<QString>("game");
         QTest::addColumn<QString>("record"); // M stands for the largest count
         QTest::newRow("a win") << "Ann 15/3, Chip@5 11/2"
-                               << "gM wM-0 t0 pM-M bM-M rM-M sM-0 lM-M";
+                               << "gM wM-0 t0 pM-M bM-M rM-M sM-0 lM-M n7";
         QTest::newRow("a loss") << "Ann 11/2, Chip@5 15/3"
-                                << "gM wM-0 t0 pM-M bM-M rM-M s0-1 lM-M";
+                                << "gM wM-0 t0 pM-M bM-M rM-M s0-1 lM-M n7";
         QTest::newRow("a tie") << "Ann 13/2, Chip@5 13/3"
-                               << "gM wM-0 t0 pM-M bM-M rM-M s0-0 lM-M";
+                               << "gM wM-0 t0 pM-M bM-M rM-M s0-0 lM-M n7";
+        // Network games are games: once those are full, neither is counted.
+        QTest::newRow("a network game") << "net Ann 15/3, Chip@5 11/2"
+                                        << "gM wM-0 t0 pM-M bM-M rM-M sM-0 lM-M n7";
     }
     void countsStopAtTheirLargest() {
         QFETCH(QString, game);
@@ -84,6 +95,7 @@ private slots:
         full.players = {PlayerIdentity::person(QStringLiteral("Ann")),
                         PlayerIdentity::machine(QStringLiteral("Chip"), 5)};
         full.games = kMax;
+        full.networkGames = 7;
         full.wins = {kMax, 0};
         full.pairs = {kMax, kMax};
         full.bestGame = {kMax, kMax};
@@ -231,6 +243,84 @@ private slots:
         QCOMPARE(pairings.front().players[1], identityOf(options, common, 2));
         QCOMPARE(recordText(pairings.front()), record);
         QCOMPARE(recordedCalls, pairings.front().games);
+    }
+
+    // Over the network, the session gives the players as the network game shows them. The
+    // script of the test above, and: "n" the players below from now on, over the network;
+    // "l" back to the options' players at this keyboard; "a" the game in progress abandoned
+    // (a broken rule, a lost connection).
+    void theRecorderMarksNetworkGamesAndDropsAbandonedOnes_data() {
+        QTest::addColumn<QString>("network"); // the network game's players, seat 1|seat 2
+        QTest::addColumn<QString>("events");
+        QTest::addColumn<QStringList>("records"); // "players: record", most recent first
+
+        const QString annBob = QStringLiteral("Ann|Bob");
+        const QString oneGame = QStringLiteral("g1 w1-0 t0 p15-11 b15-11 r1-0 s1-0 l1-0");
+        QTest::newRow("a network game is recorded under the network's players, marked")
+            << annBob << "n d 1+ 1- 2+ o30-22"
+            << QStringList{"Ann|Bob: g1 w1-0 t0 p15-11 b15-11 r1-1 s1-0 l1-0 n1"};
+        QTest::newRow("the other machine's computer by its name and skill")
+            << "Ann|Meg@7"
+            << "n d 2+ 2+ 2- o20-32"
+            << QStringList{"Ann|Meg@7: g1 w0-1 t0 p10-16 b10-16 r0-2 s0-1 l0-1 n1"};
+        QTest::newRow("the guest's machine: its person in seat two")
+            << "Chip@5|Bob"
+            << "n d 1+ o30-22"
+            << QStringList{"Bob|Chip@5: g1 w0-1 t0 p11-15 b11-15 r0-1 s0-1 l0-1 n1"};
+        QTest::newRow("abandoned: no trace") << annBob << "n d 1+ 1+ a o30-22" << QStringList{};
+        QTest::newRow("abandoned, then the next deal counts")
+            << annBob << "n d 1+ 1+ 1+ a d 1+ o30-22" << QStringList{"Ann|Bob: " + oneGame + " n1"};
+        QTest::newRow("a local game abandoned") << annBob << "d 1+ a o30-22" << QStringList{};
+        QTest::newRow("the network game ends in the middle of a game")
+            << annBob << "n d 1+ l o30-22" << QStringList{};
+        QTest::newRow("players given after the deal: that game is not theirs")
+            << annBob << "d 1+ n o30-22" << QStringList{};
+        QTest::newRow("the same players given again change nothing")
+            << annBob << "n d 1+ n o30-22" << QStringList{"Ann|Bob: " + oneGame + " n1"};
+        QTest::newRow("back at one keyboard: the options' players, not marked")
+            << annBob << "n d 1+ o30-22 l d 1+ o30-22"
+            << QStringList{"Player One|Player Two: " + oneGame, "Ann|Bob: " + oneGame + " n1"};
+        QTest::newRow("two computers over the network are not recorded")
+            << "Chip@5|Meg@7"
+            << "n d 1+ o30-22" << QStringList{};
+    }
+    void theRecorderMarksNetworkGamesAndDropsAbandonedOnes() {
+        QFETCH(QString, network);
+        QFETCH(QString, events);
+        QFETCH(QStringList, records);
+        OptionValues options;
+        CommonVariables common;
+        SetPlayerNames(options, common);
+        RecordStore store(QString{});
+        GameRecorder recorder(options, common, store,
+                              [] { return QDateTime::currentDateTimeUtc(); });
+        const QStringList seats = network.split(QLatin1Char('|'));
+        const std::array<PlayerIdentity, 2> remote{playerFrom(seats[0]), playerFrom(seats[1])};
+        const std::array<PlayerIdentity, 2> local{identityOf(options, common, 1),
+                                                  identityOf(options, common, 2)};
+
+        for (const QString& e : events.split(QLatin1Char(' '))) {
+            if (e == QLatin1String("d"))
+                recorder.dealt();
+            else if (e == QLatin1String("n"))
+                recorder.setNetworkPlayers(remote);
+            else if (e == QLatin1String("l"))
+                recorder.setNetworkPlayers(std::nullopt);
+            else if (e == QLatin1String("a"))
+                recorder.abandon();
+            else if (e.startsWith(QLatin1Char('o')))
+                recorder.gameOver(e.mid(1).section('-', 0, 0).toInt(),
+                                  e.mid(1).section('-', 1, 1).toInt());
+            else
+                recorder.judged(e.left(1).toInt(), e.endsWith(QLatin1Char('+')));
+            // Who a game would be recorded under, as the Records window asks.
+            QCOMPARE(recorder.players(), recorder.isNetwork() ? remote : local);
+        }
+        QStringList found;
+        for (const PairingRecord& r : store.book().pairings())
+            found << playerText(r.players[0]) + QLatin1Char('|') + playerText(r.players[1]) +
+                         QStringLiteral(": ") + recordText(r);
+        QCOMPARE(found, records);
     }
 
     // The game's own names and skills: a computer that meets a person called Chip is Meg.

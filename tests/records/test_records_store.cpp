@@ -31,6 +31,20 @@ const char* const kOneRecord = R"({
     "longestRun": [5, 4], "streak": [0, 1], "longestStreak": [1, 1],
     "lastPlayed": "2024-05-01T20:15:00.000Z" } ] })";
 
+// kOneRecord as the program writes it: compact, members in alphabetical order. Records of
+// games at one keyboard have been written this way since the first version; a program that
+// also plays over the network must write them byte for byte the same.
+const char* const kOneRecordWritten =
+    R"({"format":"Pairlore records","pairings":[{"bestGame":[16,14],"games":3,)"
+    R"("lastPlayed":"2024-05-01T20:15:00.000Z","longestRun":[5,4],"longestStreak":[1,1],)"
+    R"("pairs":[40,38],"players":[{"kind":"person","name":"Ann"},)"
+    R"({"kind":"computer","name":"Chip","skill":5}],"streak":[0,1],"ties":1,"wins":[1,1]}],)"
+    R"("version":1})";
+
+QByteArray oneRecordWith(const char* member) {
+    return QByteArray(kOneRecord).replace("\"games\": 3,", QByteArray("\"games\": 3, ") + member);
+}
+
 QStringList filesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
 }
@@ -106,6 +120,9 @@ private slots:
                "Meg@10 20/7, Ann 6/2; Bob 14/1, Ann 12/1";
         QTest::newRow("names with quotes, slashes and letters beyond ASCII")
             << QStringLiteral("Zoë \"Z\" \\o/ 14/2, Łukasz 12/1; 日本 13/1, Chip@7 13/2");
+        QTest::newRow("games over the network beside games at one keyboard")
+            << "net Ann 15/4, Chip@5 11/3; Ann 14/2, Bob 12/1; net Bob 14/1, Ann 12/1; "
+               "Ann 10/1, Chip@5 16/2; net Cleo 13/1, Dan 13/2";
     }
     void aBookReadsBackAsItWasWritten() {
         QFETCH(QString, games);
@@ -133,6 +150,38 @@ private slots:
         QCOMPARE(root.value(QStringLiteral("version")).toInt(), 1);
         QCOMPARE(root.value(QStringLiteral("format")).toString(),
                  QStringLiteral("Pairlore records"));
+    }
+
+    // What the program writes, byte for byte: the records of games at one keyboard as they
+    // always were, network games as one member more; and what it reads from a file with that
+    // member is the same record apart from it.
+    void theTextIsWrittenAsItAlwaysWas_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("networkGames");
+        QTest::addColumn<QByteArray>("written");
+        const QByteArray plain(kOneRecordWritten);
+        QTest::newRow("games at one keyboard") << QByteArray(kOneRecord) << 0 << plain;
+        QTest::newRow("no network games written as 0 are left out")
+            << oneRecordWith("\"networkGames\": 0,") << 0 << plain;
+        QTest::newRow("some over the network")
+            << oneRecordWith("\"networkGames\": 2,") << 2
+            << QByteArray(plain).replace("\"pairs\"", "\"networkGames\":2,\"pairs\"");
+        QTest::newRow("all over the network")
+            << oneRecordWith("\"networkGames\": 3,") << 3
+            << QByteArray(plain).replace("\"pairs\"", "\"networkGames\":3,\"pairs\"");
+    }
+    void theTextIsWrittenAsItAlwaysWas() {
+        QFETCH(QByteArray, text);
+        QFETCH(int, networkGames);
+        const RecordsFile::Decoded read = RecordsFile::decode(text);
+        QCOMPARE(read.status, RecordsFile::Status::Read);
+        QCOMPARE(read.book.pairings().size(), size_t(1));
+        QCOMPARE(read.book.pairings().front().networkGames, networkGames);
+        QTEST(RecordsFile::encode(read.book), "written");
+
+        PairingRecord withoutNetwork = read.book.pairings().front();
+        withoutNetwork.networkGames = 0;
+        QCOMPARE(withoutNetwork, RecordsFile::decode(kOneRecord).book.pairings().front());
     }
 
     void faultyTextIsNotRead_data() {
@@ -176,6 +225,17 @@ private slots:
                                                "\"skill\": 3}")
                                        << damaged;
         QTest::newRow("no date") << with("2024-05-01T20:15:00.000Z", "yesterday") << damaged;
+        QTest::newRow("more network games than games")
+            << oneRecordWith("\"networkGames\": 4,") << damaged;
+        QTest::newRow("network games negative")
+            << oneRecordWith("\"networkGames\": -1,") << damaged;
+        QTest::newRow("network games a fraction")
+            << oneRecordWith("\"networkGames\": 1.5,") << damaged;
+        QTest::newRow("network games as text")
+            << oneRecordWith("\"networkGames\": \"2\",") << damaged;
+        QTest::newRow("network games null") << oneRecordWith("\"networkGames\": null,") << damaged;
+        QTest::newRow("network games beyond any count")
+            << oneRecordWith("\"networkGames\": 1e10,") << damaged;
         QTest::newRow("a pairing twice")
             << with("\"pairings\": [ {",
                     "\"pairings\": [ {"

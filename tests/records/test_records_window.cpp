@@ -357,6 +357,35 @@ private slots:
         QCOMPARE(columnOf(records, RecordsModel::PlayerColumn), byTime);
     }
 
+    // The games column says how many of a pairing's games were played over the network, and
+    // still sorts by the games.
+    void networkGamesShowInTheGamesColumn() {
+        Fixture f;
+        RecordStore& store = f.window->records();
+        QString games = QStringLiteral("Cleo 14/1, Dan 12/1;");
+        games += QStringLiteral("Cleo 14/1, Dan 12/1;").repeated(9);
+        games += QStringLiteral("net Ann 14/1, Chip@5 12/1;");
+        games += QStringLiteral("Ann 14/1, Chip@5 12/1;").repeated(8);
+        games += QStringLiteral("net Ann 14/1, Bob 12/1; net Bob 14/1, Ann 12/1");
+        QDateTime when(QDate(2024, 5, 1), QTime(20, 0), Qt::UTC);
+        for (const GameResult& g : gamesFrom(games)) {
+            QVERIFY(store.record(g, when));
+            when = when.addSecs(60);
+        }
+        RecordsWindow* records = f.openRecords();
+        QCOMPARE(columnOf(records, RecordsModel::GamesColumn),
+                 (QStringList{"2 (2 over the network)", "9 (1 over the network)", "10"}));
+        records->table()->sortByColumn(RecordsModel::GamesColumn, Qt::DescendingOrder);
+        QCOMPARE(columnOf(records, RecordsModel::PlayerColumn),
+                 (QStringList{"Cleo", "Ann", "Ann"}));
+        QCOMPARE(columnOf(records, RecordsModel::GamesColumn),
+                 (QStringList{"10", "9 (1 over the network)", "2 (2 over the network)"}));
+        // Wide enough to be read whole.
+        const QString shown = columnOf(records, RecordsModel::GamesColumn).at(1);
+        QVERIFY(records->table()->columnWidth(RecordsModel::GamesColumn) >
+                records->table()->fontMetrics().horizontalAdvance(shown));
+    }
+
     // A screen reader meets a table: columns with headers, cells with text, and the mark.
     void theRecordsReadAsATable() {
         Fixture f;

@@ -1,0 +1,25 @@
+// What the command line asks of a start: a local game, a network game hosted on a port or
+// joined at an address, the help, or the version. Plain rules, no window.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+struct StartRequest {
+    enum class Kind { Local, Host, Join, Help, Version, Error };
+    Kind kind = Kind::Local;
+    QString host;     // Join: a name or an address
+    quint16 port = 0; // Host, Join
+    QString error;    // Error: what was wrong, in English for the terminal
+};
+
+// The arguments after the program's name, with the toolkit's own already taken out.
+StartRequest parseCommandLine(const QStringList& arguments);
+
+// Whether the raw arguments ask for the help or the version, which need no window system.
+std::optional<StartRequest> earlyRequest(int argc, const char* const* argv);
+
+// The text --help prints.
+QString commandLineHelp();

@@ -1,0 +1,361 @@
+// Two game sessions play each other across a loopback connection, each with its own network
+// seat, on one virtual time: whole deals of two computers, a person against a computer, a new
+// deal agreed in the middle of one, and one side leaving. Both tables must show the same
+// cards in the same order with the same judgements and scores, and neither may hold the face
+// of a card that has not been turned.
+#include "GameSession.h"
+#include "NetGuest.h"
+#include "NetHost.h"
+#include "NetworkSeat.h"
+#include "PlayerNames.h"
+#include "SharedVirtualTime.h"
+#include "TableSurface.h"
+#include "VirtualHost.h"
+
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// One machine: a session on the shared time, a table that draws nothing, records in a folder.
+struct Machine {
+    Machine(SharedVirtualTime& time, uint64_t seed, const QString& recordsFolder)
+        : clock(time)
+        , session(host, clock, makeTable(), servicesFor(seed, recordsFolder)) {
+        session.common().CardWidth = 64;
+        session.common().CardHeight = 96;
+    }
+
+    void seatAs(PlayerKind kind, int skill, const QString& name) {
+        OptionValues& options = session.options();
+        options.player[1] = {kind, name, skill};
+        SetPlayerNames(options, session.common());
+    }
+
+    TurnEngine& engine() { return session.engine(); }
+    CardTable& cards() { return session.cards(); }
+
+    // No face lies on this table unless its card was turned in this deal across the machines.
+    bool holdsOnlyTurnedFaces() {
+        if (engine().remoteSeat() == nullptr || engine().NewGamePending)
+            return true;
+        for (int p = 1; p <= kPositions; ++p)
+            if (cards()(p, CardUnseen) == 1 && cards().faceKnown(p))
+                return false;
+        return true;
+    }
+
+    VirtualHost host;
+    SharedVirtualTime::Clock clock;
+    GameSession session;
+    QPointer<NetworkSeat> seat;
+    int dealsOver = 0;
+    int commitmentsChecked = 0;
+    qsizetype networkFrom = -1; // the announcements before the first deal across the machines
+
+    // The sentences of the game from its first deal across the machines on.
+    QStringList networkAnnouncements() const {
+        if (networkFrom < 0)
+            return {};
+        const qsizetype first = host.announcements.indexOf(
+            QRegularExpression(QStringLiteral("^New deal\\. .*'s Turn$")), networkFrom);
+        return first < 0 ? QStringList() : host.announcements.mid(first);
+    }
+
+    QString state() {
+        const net::MatchProtocol* protocol = seat ? seat->match()->protocol() : nullptr;
+        return QStringLiteral("player %1 busy %2 up %3 on table %4 | protocol to play %5 stage %6 "
+                              "opening %7")
+            .arg(engine().CurrentPlayer)
+            .arg(engine().Busy)
+            .arg(cards().faceUpCount())
+            .arg(cards().onTableCount())
+            .arg(protocol ? int(protocol->toPlay()) : 0)
+            .arg(protocol ? int(protocol->stage()) : -1)
+            .arg(protocol ? protocol->opening() : false);
+    }
+
+private:
+    static GameSessionServices servicesFor(uint64_t seed, const QString& folder) {
+        GameSessionServices services;
+        services.seeds = Random::fixedSeeds(seed);
+        services.recordsFolder = folder;
+        return services;
+    }
+    GameSession::TableMaker makeTable() {
+        return [](CardTable& cards, CommonVariables& common) {
+            return std::make_unique<HeadlessTable>(cards, common);
+        };
+    }
+};
+
+// The person of `machine`, player `player`, turns the first face-down card on the table
+// whenever it is her move.
+void personMoves(Machine& machine, int player) {
+    TurnEngine& engine = machine.engine();
+    if (engine.CurrentPlayer != player || engine.Busy || machine.cards().faceUpCount() >= 2)
+        return;
+    for (int p = 1; p <= kPositions; ++p) {
+        if (machine.cards().isOnTable(p) && machine.cards()(p, CardFaceDown) == 1) {
+            engine.PickCard(p);
+            return;
+        }
+    }
+}
+
+// The two scores of every result announced ("..., Chip : 30, Meg : 22").
+QList<std::pair<int, int>> resultScores(const QStringList& announcements) {
+    static const QRegularExpression result(QStringLiteral(" : (\\d+), .* : (\\d+)$"));
+    QList<std::pair<int, int>> scores;
+    for (const QString& line : announcements) {
+        if (!line.startsWith(QLatin1String("Congratulations, ")) &&
+            !line.startsWith(QLatin1String("A Tie!")))
+            continue;
+        const QRegularExpressionMatch m = result.match(line);
+        if (m.hasMatch())
+            scores.append({m.captured(1).toInt(), m.captured(2).toInt()});
+    }
+    return scores;
+}
+
+} // namespace
+
+class TestNetworkSeat : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void wholeDealsBetweenComputers_data();
+    void wholeDealsBetweenComputers();
+    void personAgainstComputer();
+    void newDealAgreedInTheMiddle();
+    void leavingReturnsToALocalGame();
+
+private:
+    // Connects the two machines over loopback; the host's player takes the guest.
+    void connectMachines(const net::Welcome& delays = {});
+    // Steps the shared time until `done`, checking the faces on both tables at every step.
+    bool play(const std::function<bool()>& done, int steps = 400000);
+    void countDeals(Machine& machine);
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<SharedVirtualTime> m_time;
+    std::unique_ptr<Machine> m_host;
+    std::unique_ptr<Machine> m_guest;
+    std::unique_ptr<net::NetHost> m_listener;
+    std::unique_ptr<net::NetGuest> m_joiner;
+    bool m_sawHiddenFace = false;
+};
+
+void TestNetworkSeat::init() {
+    m_folder = std::make_unique<QTemporaryDir>();
+    m_time = std::make_unique<SharedVirtualTime>();
+    m_host = std::make_unique<Machine>(*m_time, 11, m_folder->filePath(QStringLiteral("host")));
+    m_guest = std::make_unique<Machine>(*m_time, 22, m_folder->filePath(QStringLiteral("guest")));
+    m_sawHiddenFace = false;
+}
+
+void TestNetworkSeat::cleanup() {
+    // The seats play on the machines' sessions: they go first.
+    delete m_host->seat.data();
+    delete m_guest->seat.data();
+    m_joiner.reset();
+    m_listener.reset();
+    m_guest.reset();
+    m_host.reset();
+    m_time.reset();
+    m_folder.reset();
+}
+
+void TestNetworkSeat::countDeals(Machine& machine) {
+    net::MatchProtocol* protocol = machine.seat->match()->protocol();
+    connect(protocol, &net::MatchProtocol::dealOver, this, [&machine, protocol] {
+        ++machine.dealsOver;
+        if (protocol->dealState() && protocol->dealState()->complete())
+            ++machine.commitmentsChecked;
+    });
+    // What the table says from here on belongs to the game across the machines once its
+    // first deal is announced.
+    machine.networkFrom = machine.host.announcements.size();
+}
+
+void TestNetworkSeat::connectMachines(const net::Welcome& delays) {
+    Machine& host = *m_host;
+    Machine& guest = *m_guest;
+    host.session.start();
+    guest.session.start();
+    auto& generator = *QRandomGenerator::system();
+    m_listener = std::make_unique<net::NetHost>(
+        NetworkSeat::helloOf(host.session.options(), QStringLiteral("test")), net::NetTimings{},
+        generator);
+    QVERIFY(m_listener->listen(QHostAddress::LocalHost, 0));
+    connect(m_listener.get(), &net::NetHost::matchCreated, this, [this, &host](net::NetMatch* m) {
+        host.seat = new NetworkSeat(host.session, m, this);
+        countDeals(host);
+    });
+    connect(m_listener.get(), &net::NetHost::guestAsks, this,
+            [this, delays] { m_listener->accept(delays); });
+    m_joiner = std::make_unique<net::NetGuest>(
+        NetworkSeat::helloOf(guest.session.options(), QStringLiteral("test")), net::NetTimings{},
+        generator);
+    connect(m_joiner.get(), &net::NetGuest::matchCreated, this, [this, &guest](net::NetMatch* m) {
+        guest.seat = new NetworkSeat(guest.session, m, this);
+        countDeals(guest);
+    });
+    m_joiner->join(QStringLiteral("127.0.0.1"), m_listener->port());
+    QVERIFY(play(
+        [&] { return host.seat && guest.seat && host.seat->playing() && guest.seat->playing(); },
+        20000));
+}
+
+bool TestNetworkSeat::play(const std::function<bool()>& done, int steps) {
+    for (int i = 0; i < steps; ++i) {
+        if (done())
+            return true;
+        m_time->step();
+        if (!m_host->holdsOnlyTurnedFaces() || !m_guest->holdsOnlyTurnedFaces())
+            m_sawHiddenFace = true;
+    }
+    if (done())
+        return true;
+    qWarning("host: %s", qPrintable(m_host->state()));
+    qWarning("guest: %s", qPrintable(m_guest->state()));
+    return false;
+}
+
+void TestNetworkSeat::wholeDealsBetweenComputers_data() {
+    QTest::addColumn<int>("hostSkill");
+    QTest::addColumn<int>("guestSkill");
+    QTest::newRow("novices") << 0 << 0;
+    QTest::newRow("experts") << 10 << 10;
+    QTest::newRow("uneven") << 3 << 8;
+}
+
+void TestNetworkSeat::wholeDealsBetweenComputers() {
+    QFETCH(int, hostSkill);
+    QFETCH(int, guestSkill);
+    m_host->seatAs(PlayerKind::Computer, hostSkill, QStringLiteral("Host"));
+    m_guest->seatAs(PlayerKind::Computer, guestSkill, QStringLiteral("Guest"));
+    connectMachines();
+    // Two computers deal again by themselves; three whole deals shown on both tables.
+    QVERIFY(play([&] {
+        return resultScores(m_host->host.announcements).size() >= 3 &&
+               resultScores(m_guest->host.announcements).size() >= 3;
+    }));
+    QVERIFY(!m_sawHiddenFace);
+
+    const QStringList seenByHost = m_host->networkAnnouncements();
+    const QStringList seenByGuest = m_guest->networkAnnouncements();
+    const qsizetype common = std::min(seenByHost.size(), seenByGuest.size());
+    QVERIFY(common > 3 * 52);
+    QVERIFY(seenByHost.first().endsWith(QLatin1String("Chip's Turn")));
+    QCOMPARE(seenByHost.mid(0, common), seenByGuest.mid(0, common));
+    const auto scores = resultScores(seenByHost);
+    for (const auto& [one, two] : scores)
+        QCOMPARE(one + two, 52);
+    QCOMPARE(scores.mid(0, 3), resultScores(seenByGuest).mid(0, 3));
+    QVERIFY(m_host->commitmentsChecked >= 3);
+    QVERIFY(m_guest->commitmentsChecked >= 3);
+    QCOMPARE(m_host->commitmentsChecked, m_host->dealsOver);
+}
+
+void TestNetworkSeat::personAgainstComputer() {
+    m_host->seatAs(PlayerKind::Person, 5, QStringLiteral("Ann"));
+    m_guest->seatAs(PlayerKind::Computer, 7, QStringLiteral("Guest"));
+    connectMachines({1, 2, 1, 5});
+    Machine& host = *m_host;
+    // The options dialog renames the host's player during the game: the tables keep the seats
+    // as the game began.
+    host.session.options().player[1].typedName = QStringLiteral("Bob");
+    SetPlayerNames(host.session.options(), host.session.common());
+    host.seat->showNames();
+    QCOMPARE(host.session.common().PlayerNames[1], QStringLiteral("Ann"));
+    QVERIFY(play([&] {
+        personMoves(host, 1);
+        return resultScores(m_guest->host.announcements).size() >= 1 &&
+               resultScores(m_host->host.announcements).size() >= 1;
+    }));
+    QVERIFY(!m_sawHiddenFace);
+    const QStringList seenByHost = host.networkAnnouncements();
+    QCOMPARE(seenByHost, m_guest->networkAnnouncements());
+    QVERIFY(!seenByHost.isEmpty());
+    QVERIFY(seenByHost.first().startsWith(QLatin1String("New deal. Ann's Turn")));
+    // The host's delays govern the guest's table too.
+    QCOMPARE(m_guest->seat->rules().delayText(FlipTimeOnNoMatch), QStringLiteral("2"));
+    // Both machines keep the finished game in their records, under the two players' names,
+    // marked as played over the network.
+    for (Machine* machine : {m_host.get(), m_guest.get()}) {
+        const RecordBook& book = machine->session.records().book();
+        QCOMPARE(book.pairings().size(), size_t(1));
+        const PairingRecord& record = book.pairings().front();
+        QCOMPARE(record.games, 1);
+        QCOMPARE(record.networkGames, 1);
+        QVERIFY(record.isPairing(PlayerIdentity::person(QStringLiteral("Ann")),
+                                 PlayerIdentity::machine(QStringLiteral("Chip"), 7)));
+    }
+}
+
+void TestNetworkSeat::newDealAgreedInTheMiddle() {
+    m_host->seatAs(PlayerKind::Computer, 5, QStringLiteral("Host"));
+    m_guest->seatAs(PlayerKind::Computer, 5, QStringLiteral("Guest"));
+    connectMachines();
+    QVERIFY(play([&] { return m_guest->host.announcements.size() > 20; }));
+    const int hostDeals = m_host->host.deals;
+    QVERIFY(m_host->seat->offerDeal());
+    // The guest's computer takes the offer; both tables are dealt again and play on alike.
+    QVERIFY(play(
+        [&] {
+            return m_host->seat->match()->protocol()->deal() == 2 &&
+                   m_guest->host.deals > hostDeals && m_host->host.deals > hostDeals;
+        },
+        20000));
+    QVERIFY(play([&] {
+        return resultScores(m_host->host.announcements).size() >= 1 &&
+               resultScores(m_guest->host.announcements).size() >= 1;
+    }));
+    QVERIFY(!m_sawHiddenFace);
+    const auto lastDeal = [](const QStringList& all) {
+        return all.mid(all.lastIndexOf(QRegularExpression(QStringLiteral("^New deal\\."))));
+    };
+    const QStringList hostSaw = m_host->host.announcements;
+    const QStringList guestSaw = m_guest->host.announcements;
+    QCOMPARE(lastDeal(hostSaw.mid(
+                 0, hostSaw.indexOf(QRegularExpression("^Congratulations|^A Tie")) + 1)),
+             lastDeal(guestSaw.mid(
+                 0, guestSaw.indexOf(QRegularExpression("^Congratulations|^A Tie")) + 1)));
+}
+
+void TestNetworkSeat::leavingReturnsToALocalGame() {
+    m_host->seatAs(PlayerKind::Person, 5, QStringLiteral("Ann"));
+    m_guest->seatAs(PlayerKind::Computer, 5, QStringLiteral("Guest"));
+    connectMachines();
+    QSignalSpy hostEnded(m_host->seat.data(), &NetworkSeat::ended);
+    QVERIFY(play([&] {
+        personMoves(*m_host, 1);
+        return m_guest->networkAnnouncements().size() > 8;
+    }));
+    m_guest->seat->leave(net::ByeReason::WindowClosed);
+    QVERIFY(play([&] { return hostEnded.count() == 1; }, 20000));
+    const auto end = hostEnded.first().first().value<net::NetEnd>();
+    QCOMPARE(end.reason, net::EndReason::PeerLeft);
+    QCOMPARE(end.bye, net::ByeReason::WindowClosed);
+    // Each table is back to a game of its own: its own seats and names, every face dealt here.
+    for (Machine* machine : {m_host.get(), m_guest.get()}) {
+        QVERIFY(play([&] { return machine->engine().remoteSeat() == nullptr; }, 1000));
+        QVERIFY(play([&] { return !machine->engine().Busy; }, 1000));
+        for (int p = 1; p <= kPositions; ++p)
+            QVERIFY(machine->cards().faceKnown(p));
+        QVERIFY(machine->session.records().book().isEmpty());
+    }
+    QCOMPARE(m_host->session.common().PlayerNames[2], QStringLiteral("Player Two"));
+    QCOMPARE(m_host->host.panels[1], QStringLiteral("Ann : 0"));
+}
+
+QTEST_MAIN(TestNetworkSeat)
+#include "test_network_seat.moc"
