@@ -479,7 +479,10 @@ void TestProgramHostilePeer::cheatingHost() {
         // The window went back to a local game and goes on.
         QTest::qWait(400);
         QVERIFY2(program.running(), context().constData());
-        QCOMPARE(program.lines().filter(QRegularExpression(QStringLiteral("^ended "))).size(), 1);
+        // One game, one end, told once.
+        const QStringList ends =
+            program.lines().filter(QRegularExpression(QStringLiteral("^ended ")));
+        QVERIFY2(ends.size() == 1, qPrintable(ends.join(u'\n')));
         // Nothing of the game is in the records.
         QVERIFY2(recordedPairings(program.recordsFile()).isEmpty(), context().constData());
     }
