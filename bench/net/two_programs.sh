@@ -35,9 +35,7 @@ make_side guest 9750 10
 start_side host --host "$port"
 wait_logged host "listening $port"
 DT_PID=${pid[host]} dt_wait_window '^Pairlore$' >/dev/null || fail "no host window"
-start_side guest --join "127.0.0.1:$port"
-DT_PID=${pid[guest]} dt_wait_window '^Pairlore$' >/dev/null || fail "no guest window"
-accept_guest --join "127.0.0.1:$port"
+join_and_accept --join "127.0.0.1:$port"
 host_cpu=$(cpu_of "${pid[host]}")
 guest_cpu=$(cpu_of "${pid[guest]}")
 sleep "$seconds"

@@ -73,25 +73,43 @@ wait_logged() {
     dt_log "ok: the $side logged '$what'"
 }
 
-# The host's player accepts the guest who asks (Alt+A), after Enter: Enter must not let the guest
-# in. Should Enter refuse, the guest, told so, is started again with ARGS to ask once more.
-accept_guest() {
-    local dialog
-    dt_wait_for "the host to ask about the guest" "$DT_TIMEOUT" other_windows host
-    dialog=$(other_windows host | head -n 1)
+# The host's windows other than those listed in $host_before: the question about a guest.
+host_question() {
+    other_windows host | grep -vxF "${host_before:-none}" | sort -n | tail -n 1 | grep .
+}
+
+# Starts the guest with ARGS and has the host's player accept it (Alt+A), after Enter: Enter
+# must not let the guest in. Should Enter refuse, the guest, told so, is started again to ask
+# once more.
+join_and_accept() {
+    local dialog n
+    # The host may say that it waits for a guest, in a window of its own: give it the time to
+    # show before the windows are counted.
+    for ((n = 0; n < 20; n++)); do
+        other_windows host >/dev/null && break
+        sleep 0.1
+    done
+    host_before=$(other_windows host)
+    start_side guest "$@"
+    DT_PID=${pid[guest]} dt_wait_window '^Pairlore$' >/dev/null || fail "no guest window"
+    wait_logged guest connected
+    dt_wait_for "the host to ask about the guest" "$DT_TIMEOUT" host_question
+    dialog=$(host_question)
+    dt_log "the host asks: $(xdotool getwindowname "$dialog")"
     dt_keys "$dialog" Return
     sleep 1
     logged host "deal 1 started" && fail "Enter accepted the guest"
-    if ! other_windows host >/dev/null; then
+    if ! host_question >/dev/null; then
         wait_logged guest "ended refused"
         dt_log "ok: Enter refused the guest; it joins again"
-        dt_wait_for "the guest's window to go back to a local game" "$DT_TIMEOUT" main_window guest
-        dt_keys "$(main_window guest)" F3
+        # It says so in a message of its own; the session's end closes it all the same.
+        kill -TERM "${pid[guest]}"
         dt_wait_gone "${pid[guest]}"
+        [ "$DT_STATUS" = 0 ] || fail "the refused guest ended with status $DT_STATUS on SIGTERM"
         start_side guest "$@"
         DT_PID=${pid[guest]} dt_wait_window '^Pairlore$' >/dev/null || fail "no guest window"
-        dt_wait_for "the host to ask about the guest again" "$DT_TIMEOUT" other_windows host
-        dialog=$(other_windows host | head -n 1)
+        dt_wait_for "the host to ask about the guest again" "$DT_TIMEOUT" host_question
+        dialog=$(host_question)
     else
         dt_log "ok: Enter left the question open"
     fi

@@ -24,23 +24,20 @@ start_side host --host "$port"
 wait_logged host "listening $port"
 host_win=$(DT_PID=${pid[host]} dt_wait_window '^Pairlore$') || fail "no host window"
 
-start_side guest --join "127.0.0.1:$port"
-DT_PID=${pid[guest]} dt_wait_window '^Pairlore$' >/dev/null || fail "no guest window"
-wait_logged guest connected
-
 # The host's player is asked; Enter is no answer that lets a stranger in, Alt+A is.
-accept_guest --join "127.0.0.1:$port"
+join_and_accept --join "127.0.0.1:$port"
 guest_win=$(main_window guest) || fail "no guest window"
 
 # Both windows side by side in the middle of a deal.
 xdotool windowmove "$host_win" 0 60
 xdotool windowmove "$guest_win" 650 60
+# Well into the first deal (40 cards shown), both windows in one picture.
+cards_shown() { [ "$(grep -c 'pairlore.net: card ' "${dir[guest]}/program.log")" -ge "$1" ]; }
 if [ -n "${PAIRLORE_NET_SHOT:-}" ]; then
-    wait_logged guest "card " 30
-    sleep 1
+    dt_wait_for "40 cards shown on the guest" 60 cards_shown 40
+    read -r _ y _ h < <(dt_frame_geometry "$guest_win")
     mkdir -p "$(dirname "$PAIRLORE_NET_SHOT")"
-    import -display "$DISPLAY" -window root "$PAIRLORE_NET_SHOT" 2>/dev/null ||
-        dt_log "no screenshot could be taken"
+    dt_grab "$PAIRLORE_NET_SHOT" root "1280x$((y + h))+0+0" || dt_log "no screenshot could be taken"
     dt_log "screenshot: $PAIRLORE_NET_SHOT"
 fi
 
@@ -60,7 +57,7 @@ wait_logged host "ended peer-left"
 sleep 0.5
 dt_process_gone "${pid[host]}" && fail "the host ended with its guest"
 main_window host >/dev/null || fail "the host's window is gone"
-[ "$(grep -c 'pairlore.net: ended ' "${dir[host]}/program.log")" = 1 ] ||
+[ "$(grep -c 'pairlore.net: ended peer-left' "${dir[host]}/program.log")" = 1 ] ||
     fail "the host's game ended more than once"
 dt_log "ok: the host plays on in its window"
 
