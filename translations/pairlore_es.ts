@@ -671,6 +671,38 @@
     </message>
 </context>
 <context>
+    <name>DealOfferDialog</name>
+    <message>
+        <source>&amp;Accept</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Decline</source>
+        <translation>&amp;Rechazar</translation>
+    </message>
+    <message>
+        <source>%1 offers a new deal</source>
+        <extracomment>%1 is the other player&apos;s name.</extracomment>
+        <translation>%1 propone un nuevo reparto</translation>
+    </message>
+</context>
+<context>
+    <name>GuestRequestDialog</name>
+    <message>
+        <source>&amp;Accept</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Refuse</source>
+        <translation>&amp;Rechazar</translation>
+    </message>
+    <message>
+        <source>%1 at %2 wants to play</source>
+        <extracomment>%1 is the guest&apos;s player name, %2 the address of their computer.</extracomment>
+        <translation>%1 quiere jugar desde %2</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>%1 Help</source>
@@ -696,6 +728,197 @@
     <message>
         <source>&amp;Back</source>
         <translation>&amp;Atrás</translation>
+    </message>
+</context>
+<context>
+    <name>JoinDialog</name>
+    <message>
+        <source>Join a Network Game</source>
+        <translation>Unirse a una partida en red</translation>
+    </message>
+    <message>
+        <source>&amp;Games on the local network:</source>
+        <translation>&amp;Partidas en la red local:</translation>
+    </message>
+    <message>
+        <source>Games on the local network</source>
+        <translation>Partidas en la red local</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Dirección:</translation>
+    </message>
+    <message>
+        <source>Address of the game to join</source>
+        <translation>Dirección de la partida a la que unirse</translation>
+    </message>
+    <message>
+        <source>A computer&apos;s name or address, followed by a colon and the port when it is not %1.</source>
+        <extracomment>%1 is the port number used when none is typed.</extracomment>
+        <translation>El nombre o la dirección de un ordenador, seguidos de dos puntos y el puerto si no es el %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Unirse</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A game found on the local network: %1 is the host&apos;s player name, %2 their computer.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Looking for games on the local network…</source>
+        <translation>Buscando partidas en la red local…</translation>
+    </message>
+    <message>
+        <source>No games found on the local network yet.</source>
+        <translation>Aún no se ha encontrado ninguna partida en la red local.</translation>
+    </message>
+    <message>
+        <source>Finding games on the local network is not available on this computer. Typing an address still works.</source>
+        <translation>La búsqueda de partidas en la red local no está disponible en este ordenador. Puede escribir una dirección igualmente.</translation>
+    </message>
+</context>
+<context>
+    <name>NetSentences</name>
+    <message>
+        <source>The other program (%1) broke the rules of the network game. The game is over and is not recorded.</source>
+        <extracomment>%1 is the other player&apos;s name, or the address of their computer.</extracomment>
+        <translation>El otro programa (%1) ha incumplido las reglas de la partida en red. La partida ha terminado y no se registra.</translation>
+    </message>
+    <message>
+        <source>You ended the network game with %1.</source>
+        <extracomment>This player ended the game; %1 is the other player&apos;s name.</extracomment>
+        <translation>Ha terminado la partida en red con %1.</translation>
+    </message>
+    <message>
+        <source>You closed the window: the network game with %1 is over.</source>
+        <extracomment>%1 is the other player&apos;s name.</extracomment>
+        <translation>Ha cerrado la ventana: la partida en red con %1 ha terminado.</translation>
+    </message>
+    <message>
+        <source>The desktop session ended: the network game with %1 is over.</source>
+        <extracomment>This computer&apos;s desktop session ended; %1 is the other player&apos;s name.</extracomment>
+        <translation>La sesión de escritorio ha terminado: la partida en red con %1 ha finalizado.</translation>
+    </message>
+    <message>
+        <source>%1 ended the network game.</source>
+        <extracomment>%1 is the other player&apos;s name.</extracomment>
+        <translation>%1 ha terminado la partida en red.</translation>
+    </message>
+    <message>
+        <source>%1 closed Pairlore: the network game is over.</source>
+        <extracomment>%1 is the other player&apos;s name.</extracomment>
+        <translation>%1 ha cerrado Pairlore: la partida en red ha terminado.</translation>
+    </message>
+    <message>
+        <source>%1 left: their desktop session ended. The network game is over.</source>
+        <extracomment>The other player logged out or shut down; %1 is their name.</extracomment>
+        <translation>La sesión de escritorio de %1 ha terminado. La partida en red ha finalizado.</translation>
+    </message>
+    <message>
+        <source>The other program (%1) ended the game, saying this program broke the rules of the network game. The game is over and is not recorded.</source>
+        <extracomment>The other program says this one broke the rules; %1 is the other player&apos;s name.</extracomment>
+        <translation>El otro programa (%1) ha terminado la partida alegando que este programa incumplió las reglas de la partida en red. La partida ha terminado y no se registra.</translation>
+    </message>
+    <message>
+        <source>%1 has a version of Pairlore whose network game differs from this one&apos;s: the two cannot play together.</source>
+        <extracomment>%1 is the other player&apos;s name, or the address of their computer.</extracomment>
+        <translation>%1 usa una versión de Pairlore con otro juego en red distinto del de esta: no pueden jugar juntas.</translation>
+    </message>
+    <message>
+        <source>%1 has Pairlore %2, whose network game differs from this Pairlore&apos;s (%3): the two cannot play together.</source>
+        <extracomment>%1 is the other player&apos;s name or address; %2 their version of Pairlore, %3 ours.</extracomment>
+        <translation>%1 usa Pairlore %2 y este ordenador Pairlore %3: sus juegos en red no son compatibles.</translation>
+    </message>
+    <message>
+        <source>%1 did not accept your request to play.</source>
+        <extracomment>%1 is the host&apos;s name, or the address of their computer.</extracomment>
+        <translation>%1 no ha aceptado su solicitud para jugar.</translation>
+    </message>
+    <message>
+        <source>%1 is already playing with someone else, or answering another request. Try again later.</source>
+        <extracomment>%1 is the host&apos;s name, or the address of their computer.</extracomment>
+        <translation>%1 ya está jugando con otra persona o respondiendo a otra solicitud. Inténtelo más tarde.</translation>
+    </message>
+    <message>
+        <source>No answer from %1 in time: nobody accepted the game, or the computer could not be reached.</source>
+        <extracomment>%1 is the host&apos;s name, or the address of their computer.</extracomment>
+        <translation>%1 no respondió a tiempo: nadie aceptó la partida o no se pudo contactar con el ordenador.</translation>
+    </message>
+    <message>
+        <source>No game is hosted at %1. Check the address and the port, and that the other player has started hosting.</source>
+        <extracomment>%1 is the address (and port) the player tried to join.</extracomment>
+        <translation>No hay ninguna partida abierta en %1. Compruebe la dirección y el puerto, y que el otro jugador haya abierto ya la partida.</translation>
+    </message>
+    <message>
+        <source>The computer %1 could not be found. Check its name, or type its address.</source>
+        <extracomment>%1 is the name of the computer the player tried to join.</extracomment>
+        <translation>No se encuentra el ordenador %1. Compruebe su nombre o escriba su dirección.</translation>
+    </message>
+    <message>
+        <source>Connection to %1 lost</source>
+        <extracomment>%1 is the other player&apos;s name, or the address of their computer.</extracomment>
+        <translation>Se perdió la conexión con %1</translation>
+    </message>
+    <message>
+        <source>Network Game</source>
+        <translation>Partida en red</translation>
+    </message>
+    <message>
+        <source>Waiting for a player on port %1…</source>
+        <extracomment>%1 is the port number the game listens on.</extracomment>
+        <translation>Esperando a un jugador en el puerto %1…</translation>
+    </message>
+    <message>
+        <source>Port %1 is already in use on this computer, so no game can be hosted on it.</source>
+        <extracomment>%1 is a port number.</extracomment>
+        <translation>El puerto %1 ya está en uso en este ordenador, así que no se puede abrir una partida en él.</translation>
+    </message>
+    <message>
+        <source>Pairlore may not use port %1 on this computer, so no game can be hosted on it.</source>
+        <extracomment>%1 is a port number.</extracomment>
+        <translation>Pairlore no tiene permiso para usar el puerto %1 en este ordenador, así que no se puede abrir una partida en él.</translation>
+    </message>
+    <message>
+        <source>No game can be hosted on port %1: %2</source>
+        <extracomment>%1 is a port number; %2 the system&apos;s reason, which may be in English.</extracomment>
+        <translation>No se puede abrir una partida en el puerto %1: %2</translation>
+    </message>
+    <message>
+        <source>Joining the game at %1…</source>
+        <extracomment>%1 is the name or address of the computer being joined.</extracomment>
+        <translation>Uniéndose a la partida en %1…</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to accept…</source>
+        <extracomment>%1 is the host&apos;s name, or the address of their computer.</extracomment>
+        <translation>Esperando a que %1 acepte…</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to agree to a new deal…</source>
+        <extracomment>%1 is the other player&apos;s name.</extracomment>
+        <translation>Esperando a que %1 acepte un nuevo reparto…</translation>
+    </message>
+    <message>
+        <source>%1 declined a new deal.</source>
+        <extracomment>%1 is the other player&apos;s name.</extracomment>
+        <translation>%1 ha rechazado un nuevo reparto.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlay</name>
+    <message>
+        <source>&amp;Stop Hosting</source>
+        <translation>&amp;Dejar de esperar</translation>
+    </message>
+    <message>
+        <source>Host a Network Game</source>
+        <translation>Crear una partida en red</translation>
+    </message>
+    <message>
+        <source>&amp;Port to wait on:</source>
+        <translation>&amp;Puerto de espera:</translation>
     </message>
 </context>
 <context>
@@ -751,6 +974,18 @@
     <message>
         <source>&amp;Sounds</source>
         <translation>So&amp;nidos</translation>
+    </message>
+    <message>
+        <source>&amp;Host a Network Game...</source>
+        <translation>&amp;Crear una partida en red...</translation>
+    </message>
+    <message>
+        <source>&amp;Join a Network Game...</source>
+        <translation>&amp;Unirse a una partida en red...</translation>
+    </message>
+    <message>
+        <source>&amp;Leave the Network Game</source>
+        <translation>&amp;Dejar la partida en red</translation>
     </message>
 </context>
 <context>

@@ -671,6 +671,38 @@
     </message>
 </context>
 <context>
+    <name>DealOfferDialog</name>
+    <message>
+        <source>&amp;Accept</source>
+        <translation>&amp;Accepter</translation>
+    </message>
+    <message>
+        <source>&amp;Decline</source>
+        <translation>&amp;Refuser</translation>
+    </message>
+    <message>
+        <source>%1 offers a new deal</source>
+        <extracomment>%1 is the other player&apos;s name.</extracomment>
+        <translation>%1 propose une nouvelle donne</translation>
+    </message>
+</context>
+<context>
+    <name>GuestRequestDialog</name>
+    <message>
+        <source>&amp;Accept</source>
+        <translation>&amp;Accepter</translation>
+    </message>
+    <message>
+        <source>&amp;Refuse</source>
+        <translation>&amp;Refuser</translation>
+    </message>
+    <message>
+        <source>%1 at %2 wants to play</source>
+        <extracomment>%1 is the guest&apos;s player name, %2 the address of their computer.</extracomment>
+        <translation>%1 (%2) souhaite jouer avec vous</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>%1 Help</source>
@@ -696,6 +728,197 @@
     <message>
         <source>&amp;Back</source>
         <translation>&amp;Retour</translation>
+    </message>
+</context>
+<context>
+    <name>JoinDialog</name>
+    <message>
+        <source>Join a Network Game</source>
+        <translation>Rejoindre une partie en réseau</translation>
+    </message>
+    <message>
+        <source>&amp;Games on the local network:</source>
+        <translation>&amp;Parties sur le réseau local&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Games on the local network</source>
+        <translation>Parties sur le réseau local</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>A&amp;dresse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Address of the game to join</source>
+        <translation>Adresse de la partie à rejoindre</translation>
+    </message>
+    <message>
+        <source>A computer&apos;s name or address, followed by a colon and the port when it is not %1.</source>
+        <extracomment>%1 is the port number used when none is typed.</extracomment>
+        <translation>Nom ou adresse d’un ordinateur, suivi de deux-points et du port s’il ne s’agit pas du %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Rejoindre</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A game found on the local network: %1 is the host&apos;s player name, %2 their computer.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Looking for games on the local network…</source>
+        <translation>Recherche de parties sur le réseau local…</translation>
+    </message>
+    <message>
+        <source>No games found on the local network yet.</source>
+        <translation>Aucune partie trouvée sur le réseau local pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Finding games on the local network is not available on this computer. Typing an address still works.</source>
+        <translation>La recherche de parties sur le réseau local n’est pas disponible sur cet ordinateur. Vous pouvez toujours saisir une adresse.</translation>
+    </message>
+</context>
+<context>
+    <name>NetSentences</name>
+    <message>
+        <source>The other program (%1) broke the rules of the network game. The game is over and is not recorded.</source>
+        <extracomment>%1 is the other player&apos;s name, or the address of their computer.</extracomment>
+        <translation>L’autre programme (%1) a enfreint les règles de la partie en réseau. La partie est terminée et ne sera pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>You ended the network game with %1.</source>
+        <extracomment>This player ended the game; %1 is the other player&apos;s name.</extracomment>
+        <translation>Vous avez mis fin à la partie en réseau avec %1.</translation>
+    </message>
+    <message>
+        <source>You closed the window: the network game with %1 is over.</source>
+        <extracomment>%1 is the other player&apos;s name.</extracomment>
+        <translation>Vous avez fermé la fenêtre&#xa0;: la partie en réseau avec %1 est terminée.</translation>
+    </message>
+    <message>
+        <source>The desktop session ended: the network game with %1 is over.</source>
+        <extracomment>This computer&apos;s desktop session ended; %1 is the other player&apos;s name.</extracomment>
+        <translation>La session de bureau s’est terminée&#xa0;: la partie en réseau avec %1 est finie.</translation>
+    </message>
+    <message>
+        <source>%1 ended the network game.</source>
+        <extracomment>%1 is the other player&apos;s name.</extracomment>
+        <translation>%1 a mis fin à la partie en réseau.</translation>
+    </message>
+    <message>
+        <source>%1 closed Pairlore: the network game is over.</source>
+        <extracomment>%1 is the other player&apos;s name.</extracomment>
+        <translation>%1 a fermé Pairlore&#xa0;: la partie en réseau est terminée.</translation>
+    </message>
+    <message>
+        <source>%1 left: their desktop session ended. The network game is over.</source>
+        <extracomment>The other player logged out or shut down; %1 is their name.</extracomment>
+        <translation>La session de bureau de %1 s’est terminée. La partie en réseau est finie.</translation>
+    </message>
+    <message>
+        <source>The other program (%1) ended the game, saying this program broke the rules of the network game. The game is over and is not recorded.</source>
+        <extracomment>The other program says this one broke the rules; %1 is the other player&apos;s name.</extracomment>
+        <translation>L’autre programme (%1) a mis fin à la partie en affirmant que ce programme-ci a enfreint les règles de la partie en réseau. La partie est terminée et ne sera pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>%1 has a version of Pairlore whose network game differs from this one&apos;s: the two cannot play together.</source>
+        <extracomment>%1 is the other player&apos;s name, or the address of their computer.</extracomment>
+        <translation>%1 utilise une version de Pairlore dont le jeu en réseau diffère de celui-ci&#xa0;: les deux ne peuvent pas jouer ensemble.</translation>
+    </message>
+    <message>
+        <source>%1 has Pairlore %2, whose network game differs from this Pairlore&apos;s (%3): the two cannot play together.</source>
+        <extracomment>%1 is the other player&apos;s name or address; %2 their version of Pairlore, %3 ours.</extracomment>
+        <translation>%1 utilise Pairlore %2, et cet ordinateur Pairlore %3&#xa0;: leurs jeux en réseau ne sont pas compatibles.</translation>
+    </message>
+    <message>
+        <source>%1 did not accept your request to play.</source>
+        <extracomment>%1 is the host&apos;s name, or the address of their computer.</extracomment>
+        <translation>%1 n’a pas accepté votre demande de partie.</translation>
+    </message>
+    <message>
+        <source>%1 is already playing with someone else, or answering another request. Try again later.</source>
+        <extracomment>%1 is the host&apos;s name, or the address of their computer.</extracomment>
+        <translation>%1 joue déjà avec quelqu’un d’autre ou répond à une autre demande. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>No answer from %1 in time: nobody accepted the game, or the computer could not be reached.</source>
+        <extracomment>%1 is the host&apos;s name, or the address of their computer.</extracomment>
+        <translation>Pas de réponse de %1 à temps&#xa0;: personne n’a accepté la partie, ou l’ordinateur n’a pas pu être joint.</translation>
+    </message>
+    <message>
+        <source>No game is hosted at %1. Check the address and the port, and that the other player has started hosting.</source>
+        <extracomment>%1 is the address (and port) the player tried to join.</extracomment>
+        <translation>Aucune partie n’est hébergée sur %1. Vérifiez l’adresse et le port, et assurez-vous que l’autre joueur héberge bien une partie.</translation>
+    </message>
+    <message>
+        <source>The computer %1 could not be found. Check its name, or type its address.</source>
+        <extracomment>%1 is the name of the computer the player tried to join.</extracomment>
+        <translation>L’ordinateur %1 est introuvable. Vérifiez son nom ou saisissez son adresse.</translation>
+    </message>
+    <message>
+        <source>Connection to %1 lost</source>
+        <extracomment>%1 is the other player&apos;s name, or the address of their computer.</extracomment>
+        <translation>Connexion à %1 perdue</translation>
+    </message>
+    <message>
+        <source>Network Game</source>
+        <translation>Partie en réseau</translation>
+    </message>
+    <message>
+        <source>Waiting for a player on port %1…</source>
+        <extracomment>%1 is the port number the game listens on.</extracomment>
+        <translation>En attente d’un joueur sur le port %1…</translation>
+    </message>
+    <message>
+        <source>Port %1 is already in use on this computer, so no game can be hosted on it.</source>
+        <extracomment>%1 is a port number.</extracomment>
+        <translation>Le port %1 est déjà utilisé sur cet ordinateur&#xa0;: aucune partie ne peut y être hébergée.</translation>
+    </message>
+    <message>
+        <source>Pairlore may not use port %1 on this computer, so no game can be hosted on it.</source>
+        <extracomment>%1 is a port number.</extracomment>
+        <translation>Pairlore n’a pas le droit d’utiliser le port %1 sur cet ordinateur&#xa0;: aucune partie ne peut y être hébergée.</translation>
+    </message>
+    <message>
+        <source>No game can be hosted on port %1: %2</source>
+        <extracomment>%1 is a port number; %2 the system&apos;s reason, which may be in English.</extracomment>
+        <translation>Impossible d’héberger une partie sur le port %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Joining the game at %1…</source>
+        <extracomment>%1 is the name or address of the computer being joined.</extracomment>
+        <translation>Connexion à la partie de %1…</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to accept…</source>
+        <extracomment>%1 is the host&apos;s name, or the address of their computer.</extracomment>
+        <translation>En attente de la réponse de %1…</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to agree to a new deal…</source>
+        <extracomment>%1 is the other player&apos;s name.</extracomment>
+        <translation>En attente de l’accord de %1 pour une nouvelle donne…</translation>
+    </message>
+    <message>
+        <source>%1 declined a new deal.</source>
+        <extracomment>%1 is the other player&apos;s name.</extracomment>
+        <translation>%1 a refusé une nouvelle donne.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlay</name>
+    <message>
+        <source>&amp;Stop Hosting</source>
+        <translation>&amp;Cesser d’héberger</translation>
+    </message>
+    <message>
+        <source>Host a Network Game</source>
+        <translation>Héberger une partie en réseau</translation>
+    </message>
+    <message>
+        <source>&amp;Port to wait on:</source>
+        <translation>&amp;Port d’attente :</translation>
     </message>
 </context>
 <context>
@@ -751,6 +974,18 @@
     <message>
         <source>&amp;Sounds</source>
         <translation>So&amp;ns</translation>
+    </message>
+    <message>
+        <source>&amp;Host a Network Game...</source>
+        <translation>&amp;Héberger une partie en réseau...</translation>
+    </message>
+    <message>
+        <source>&amp;Join a Network Game...</source>
+        <translation>&amp;Rejoindre une partie en réseau...</translation>
+    </message>
+    <message>
+        <source>&amp;Leave the Network Game</source>
+        <translation>Qui&amp;tter la partie en réseau</translation>
     </message>
 </context>
 <context>
@@ -989,7 +1224,7 @@ une deuxième copie ne peut pas être lancée en même temps.</translation>
     <message>
         <source>Congratulations, %1 Wins!</source>
         <extracomment>The result said aloud, one sentence: %1 is the winner&apos;s name. The table shows the same on two lines (&quot;Congratulations&quot;, then &quot;%1 Wins!&quot;).</extracomment>
-        <translation>Félicitations, %1 a gagné !</translation>
+        <translation>Félicitations, %1 a gagné&#x202f;!</translation>
     </message>
 </context>
 <context>

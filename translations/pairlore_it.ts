@@ -671,6 +671,38 @@
     </message>
 </context>
 <context>
+    <name>DealOfferDialog</name>
+    <message>
+        <source>&amp;Accept</source>
+        <translation>&amp;Accetta</translation>
+    </message>
+    <message>
+        <source>&amp;Decline</source>
+        <translation>&amp;Rifiuta</translation>
+    </message>
+    <message>
+        <source>%1 offers a new deal</source>
+        <extracomment>%1 is the other player&apos;s name.</extracomment>
+        <translation>%1 propone una nuova mano</translation>
+    </message>
+</context>
+<context>
+    <name>GuestRequestDialog</name>
+    <message>
+        <source>&amp;Accept</source>
+        <translation>&amp;Accetta</translation>
+    </message>
+    <message>
+        <source>&amp;Refuse</source>
+        <translation>&amp;Rifiuta</translation>
+    </message>
+    <message>
+        <source>%1 at %2 wants to play</source>
+        <extracomment>%1 is the guest&apos;s player name, %2 the address of their computer.</extracomment>
+        <translation>%1 vuole giocare da %2</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>%1 Help</source>
@@ -696,6 +728,197 @@
     <message>
         <source>&amp;Back</source>
         <translation>&amp;Indietro</translation>
+    </message>
+</context>
+<context>
+    <name>JoinDialog</name>
+    <message>
+        <source>Join a Network Game</source>
+        <translation>Partecipa a una partita in rete</translation>
+    </message>
+    <message>
+        <source>&amp;Games on the local network:</source>
+        <translation>&amp;Partite nella rete locale:</translation>
+    </message>
+    <message>
+        <source>Games on the local network</source>
+        <translation>Partite nella rete locale</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>&amp;Indirizzo:</translation>
+    </message>
+    <message>
+        <source>Address of the game to join</source>
+        <translation>Indirizzo della partita</translation>
+    </message>
+    <message>
+        <source>A computer&apos;s name or address, followed by a colon and the port when it is not %1.</source>
+        <extracomment>%1 is the port number used when none is typed.</extracomment>
+        <translation>Il nome o l’indirizzo di un computer, seguito da due punti e dalla porta se non è la %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Entra</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A game found on the local network: %1 is the host&apos;s player name, %2 their computer.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Looking for games on the local network…</source>
+        <translation>Ricerca di partite nella rete locale…</translation>
+    </message>
+    <message>
+        <source>No games found on the local network yet.</source>
+        <translation>Nessuna partita trovata finora nella rete locale.</translation>
+    </message>
+    <message>
+        <source>Finding games on the local network is not available on this computer. Typing an address still works.</source>
+        <translation>La ricerca di partite nella rete locale non è disponibile su questo computer. Puoi comunque scrivere un indirizzo.</translation>
+    </message>
+</context>
+<context>
+    <name>NetSentences</name>
+    <message>
+        <source>The other program (%1) broke the rules of the network game. The game is over and is not recorded.</source>
+        <extracomment>%1 is the other player&apos;s name, or the address of their computer.</extracomment>
+        <translation>L’altro programma (%1) ha violato le regole della partita in rete. La partita è finita e non viene registrata.</translation>
+    </message>
+    <message>
+        <source>You ended the network game with %1.</source>
+        <extracomment>This player ended the game; %1 is the other player&apos;s name.</extracomment>
+        <translation>Hai terminato la partita in rete con %1.</translation>
+    </message>
+    <message>
+        <source>You closed the window: the network game with %1 is over.</source>
+        <extracomment>%1 is the other player&apos;s name.</extracomment>
+        <translation>Hai chiuso la finestra: la partita in rete con %1 è finita.</translation>
+    </message>
+    <message>
+        <source>The desktop session ended: the network game with %1 is over.</source>
+        <extracomment>This computer&apos;s desktop session ended; %1 is the other player&apos;s name.</extracomment>
+        <translation>La sessione del desktop è terminata: la partita in rete con %1 è finita.</translation>
+    </message>
+    <message>
+        <source>%1 ended the network game.</source>
+        <extracomment>%1 is the other player&apos;s name.</extracomment>
+        <translation>%1 ha terminato la partita in rete.</translation>
+    </message>
+    <message>
+        <source>%1 closed Pairlore: the network game is over.</source>
+        <extracomment>%1 is the other player&apos;s name.</extracomment>
+        <translation>%1 ha chiuso Pairlore: la partita in rete è finita.</translation>
+    </message>
+    <message>
+        <source>%1 left: their desktop session ended. The network game is over.</source>
+        <extracomment>The other player logged out or shut down; %1 is their name.</extracomment>
+        <translation>La sessione del desktop di %1 è terminata. La partita in rete è finita.</translation>
+    </message>
+    <message>
+        <source>The other program (%1) ended the game, saying this program broke the rules of the network game. The game is over and is not recorded.</source>
+        <extracomment>The other program says this one broke the rules; %1 is the other player&apos;s name.</extracomment>
+        <translation>L’altro programma (%1) ha terminato la partita sostenendo che questo programma ha violato le regole della partita in rete. La partita è finita e non viene registrata.</translation>
+    </message>
+    <message>
+        <source>%1 has a version of Pairlore whose network game differs from this one&apos;s: the two cannot play together.</source>
+        <extracomment>%1 is the other player&apos;s name, or the address of their computer.</extracomment>
+        <translation>%1 usa una versione di Pairlore con un gioco in rete diverso da questo: le due non possono giocare insieme.</translation>
+    </message>
+    <message>
+        <source>%1 has Pairlore %2, whose network game differs from this Pairlore&apos;s (%3): the two cannot play together.</source>
+        <extracomment>%1 is the other player&apos;s name or address; %2 their version of Pairlore, %3 ours.</extracomment>
+        <translation>%1 usa Pairlore %2 e questo computer Pairlore %3: i loro giochi in rete non sono compatibili.</translation>
+    </message>
+    <message>
+        <source>%1 did not accept your request to play.</source>
+        <extracomment>%1 is the host&apos;s name, or the address of their computer.</extracomment>
+        <translation>%1 non ha accettato la tua richiesta di giocare.</translation>
+    </message>
+    <message>
+        <source>%1 is already playing with someone else, or answering another request. Try again later.</source>
+        <extracomment>%1 is the host&apos;s name, or the address of their computer.</extracomment>
+        <translation>%1 sta già giocando con qualcun altro o sta rispondendo a un’altra richiesta. Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>No answer from %1 in time: nobody accepted the game, or the computer could not be reached.</source>
+        <extracomment>%1 is the host&apos;s name, or the address of their computer.</extracomment>
+        <translation>Nessuna risposta in tempo da %1: nessuno ha accettato la partita, oppure il computer non era raggiungibile.</translation>
+    </message>
+    <message>
+        <source>No game is hosted at %1. Check the address and the port, and that the other player has started hosting.</source>
+        <extracomment>%1 is the address (and port) the player tried to join.</extracomment>
+        <translation>Nessuna partita ospitata su %1. Controlla l’indirizzo e la porta, e che l’altro giocatore abbia avviato la partita.</translation>
+    </message>
+    <message>
+        <source>The computer %1 could not be found. Check its name, or type its address.</source>
+        <extracomment>%1 is the name of the computer the player tried to join.</extracomment>
+        <translation>Impossibile trovare il computer %1. Controlla il nome o scrivi il suo indirizzo.</translation>
+    </message>
+    <message>
+        <source>Connection to %1 lost</source>
+        <extracomment>%1 is the other player&apos;s name, or the address of their computer.</extracomment>
+        <translation>Connessione con %1 persa</translation>
+    </message>
+    <message>
+        <source>Network Game</source>
+        <translation>Partita in rete</translation>
+    </message>
+    <message>
+        <source>Waiting for a player on port %1…</source>
+        <extracomment>%1 is the port number the game listens on.</extracomment>
+        <translation>In attesa di un giocatore sulla porta %1…</translation>
+    </message>
+    <message>
+        <source>Port %1 is already in use on this computer, so no game can be hosted on it.</source>
+        <extracomment>%1 is a port number.</extracomment>
+        <translation>La porta %1 è già in uso su questo computer, quindi non è possibile ospitarvi una partita.</translation>
+    </message>
+    <message>
+        <source>Pairlore may not use port %1 on this computer, so no game can be hosted on it.</source>
+        <extracomment>%1 is a port number.</extracomment>
+        <translation>Pairlore non ha il permesso di usare la porta %1 su questo computer, quindi non è possibile ospitarvi una partita.</translation>
+    </message>
+    <message>
+        <source>No game can be hosted on port %1: %2</source>
+        <extracomment>%1 is a port number; %2 the system&apos;s reason, which may be in English.</extracomment>
+        <translation>Impossibile ospitare una partita sulla porta %1: %2</translation>
+    </message>
+    <message>
+        <source>Joining the game at %1…</source>
+        <extracomment>%1 is the name or address of the computer being joined.</extracomment>
+        <translation>Connessione alla partita su %1…</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to accept…</source>
+        <extracomment>%1 is the host&apos;s name, or the address of their computer.</extracomment>
+        <translation>In attesa che %1 accetti…</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to agree to a new deal…</source>
+        <extracomment>%1 is the other player&apos;s name.</extracomment>
+        <translation>In attesa che %1 accetti una nuova mano…</translation>
+    </message>
+    <message>
+        <source>%1 declined a new deal.</source>
+        <extracomment>%1 is the other player&apos;s name.</extracomment>
+        <translation>%1 ha rifiutato una nuova mano.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlay</name>
+    <message>
+        <source>&amp;Stop Hosting</source>
+        <translation>&amp;Smetti di ospitare</translation>
+    </message>
+    <message>
+        <source>Host a Network Game</source>
+        <translation>Ospita una partita in rete</translation>
+    </message>
+    <message>
+        <source>&amp;Port to wait on:</source>
+        <translation>&amp;Porta su cui attendere:</translation>
     </message>
 </context>
 <context>
@@ -751,6 +974,18 @@
     <message>
         <source>&amp;Sounds</source>
         <translation>S&amp;uoni</translation>
+    </message>
+    <message>
+        <source>&amp;Host a Network Game...</source>
+        <translation>Osp&amp;ita una partita in rete...</translation>
+    </message>
+    <message>
+        <source>&amp;Join a Network Game...</source>
+        <translation>&amp;Partecipa a una partita in rete...</translation>
+    </message>
+    <message>
+        <source>&amp;Leave the Network Game</source>
+        <translation>&amp;Lascia la partita in rete</translation>
     </message>
 </context>
 <context>

@@ -671,6 +671,38 @@
     </message>
 </context>
 <context>
+    <name>DealOfferDialog</name>
+    <message>
+        <source>&amp;Accept</source>
+        <translation>&amp;Przyjmij</translation>
+    </message>
+    <message>
+        <source>&amp;Decline</source>
+        <translation>&amp;Odrzuć</translation>
+    </message>
+    <message>
+        <source>%1 offers a new deal</source>
+        <extracomment>%1 is the other player&apos;s name.</extracomment>
+        <translation>%1 proponuje nowe rozdanie</translation>
+    </message>
+</context>
+<context>
+    <name>GuestRequestDialog</name>
+    <message>
+        <source>&amp;Accept</source>
+        <translation>&amp;Przyjmij</translation>
+    </message>
+    <message>
+        <source>&amp;Refuse</source>
+        <translation>&amp;Odmów</translation>
+    </message>
+    <message>
+        <source>%1 at %2 wants to play</source>
+        <extracomment>%1 is the guest&apos;s player name, %2 the address of their computer.</extracomment>
+        <translation>%1 z adresu %2 chce zagrać</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>%1 Help</source>
@@ -696,6 +728,197 @@
     <message>
         <source>&amp;Back</source>
         <translation>&amp;Wstecz</translation>
+    </message>
+</context>
+<context>
+    <name>JoinDialog</name>
+    <message>
+        <source>Join a Network Game</source>
+        <translation>Dołącz do gry sieciowej</translation>
+    </message>
+    <message>
+        <source>&amp;Games on the local network:</source>
+        <translation>&amp;Gry w sieci lokalnej:</translation>
+    </message>
+    <message>
+        <source>Games on the local network</source>
+        <translation>Gry w sieci lokalnej</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>A&amp;dres:</translation>
+    </message>
+    <message>
+        <source>Address of the game to join</source>
+        <translation>Adres gry, do której chcesz dołączyć</translation>
+    </message>
+    <message>
+        <source>A computer&apos;s name or address, followed by a colon and the port when it is not %1.</source>
+        <extracomment>%1 is the port number used when none is typed.</extracomment>
+        <translation>Nazwa lub adres komputera, a po nich dwukropek i port, jeśli jest inny niż %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>Dołą&amp;cz</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A game found on the local network: %1 is the host&apos;s player name, %2 their computer.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Looking for games on the local network…</source>
+        <translation>Szukanie gier w sieci lokalnej…</translation>
+    </message>
+    <message>
+        <source>No games found on the local network yet.</source>
+        <translation>Nie znaleziono jeszcze żadnej gry w sieci lokalnej.</translation>
+    </message>
+    <message>
+        <source>Finding games on the local network is not available on this computer. Typing an address still works.</source>
+        <translation>Wyszukiwanie gier w sieci lokalnej nie jest dostępne na tym komputerze. Nadal możesz wpisać adres.</translation>
+    </message>
+</context>
+<context>
+    <name>NetSentences</name>
+    <message>
+        <source>The other program (%1) broke the rules of the network game. The game is over and is not recorded.</source>
+        <extracomment>%1 is the other player&apos;s name, or the address of their computer.</extracomment>
+        <translation>Program drugiej strony (%1) złamał zasady gry sieciowej. Gra jest zakończona i nie zostanie zapisana.</translation>
+    </message>
+    <message>
+        <source>You ended the network game with %1.</source>
+        <extracomment>This player ended the game; %1 is the other player&apos;s name.</extracomment>
+        <translation>Zakończono grę sieciową z graczem %1.</translation>
+    </message>
+    <message>
+        <source>You closed the window: the network game with %1 is over.</source>
+        <extracomment>%1 is the other player&apos;s name.</extracomment>
+        <translation>Okno zostało zamknięte: gra sieciowa z graczem %1 dobiegła końca.</translation>
+    </message>
+    <message>
+        <source>The desktop session ended: the network game with %1 is over.</source>
+        <extracomment>This computer&apos;s desktop session ended; %1 is the other player&apos;s name.</extracomment>
+        <translation>Sesja pulpitu została zakończona: gra sieciowa z graczem %1 dobiegła końca.</translation>
+    </message>
+    <message>
+        <source>%1 ended the network game.</source>
+        <extracomment>%1 is the other player&apos;s name.</extracomment>
+        <translation>%1 kończy grę sieciową.</translation>
+    </message>
+    <message>
+        <source>%1 closed Pairlore: the network game is over.</source>
+        <extracomment>%1 is the other player&apos;s name.</extracomment>
+        <translation>%1 zamyka Pairlore: gra sieciowa dobiegła końca.</translation>
+    </message>
+    <message>
+        <source>%1 left: their desktop session ended. The network game is over.</source>
+        <extracomment>The other player logged out or shut down; %1 is their name.</extracomment>
+        <translation>Sesja pulpitu gracza %1 została zakończona. Gra sieciowa dobiegła końca.</translation>
+    </message>
+    <message>
+        <source>The other program (%1) ended the game, saying this program broke the rules of the network game. The game is over and is not recorded.</source>
+        <extracomment>The other program says this one broke the rules; %1 is the other player&apos;s name.</extracomment>
+        <translation>Program drugiej strony (%1) zakończył grę, twierdząc, że ten program złamał zasady gry sieciowej. Gra jest zakończona i nie zostanie zapisana.</translation>
+    </message>
+    <message>
+        <source>%1 has a version of Pairlore whose network game differs from this one&apos;s: the two cannot play together.</source>
+        <extracomment>%1 is the other player&apos;s name, or the address of their computer.</extracomment>
+        <translation>%1 ma wersję Pairlore z inną grą sieciową: te dwie wersje nie mogą grać razem.</translation>
+    </message>
+    <message>
+        <source>%1 has Pairlore %2, whose network game differs from this Pairlore&apos;s (%3): the two cannot play together.</source>
+        <extracomment>%1 is the other player&apos;s name or address; %2 their version of Pairlore, %3 ours.</extracomment>
+        <translation>%1 ma Pairlore %2, a ten komputer Pairlore %3: ich gry sieciowe nie są ze sobą zgodne.</translation>
+    </message>
+    <message>
+        <source>%1 did not accept your request to play.</source>
+        <extracomment>%1 is the host&apos;s name, or the address of their computer.</extracomment>
+        <translation>%1 odrzuca twoją prośbę o grę.</translation>
+    </message>
+    <message>
+        <source>%1 is already playing with someone else, or answering another request. Try again later.</source>
+        <extracomment>%1 is the host&apos;s name, or the address of their computer.</extracomment>
+        <translation>%1 gra już z kimś innym albo odpowiada na inną prośbę. Spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <source>No answer from %1 in time: nobody accepted the game, or the computer could not be reached.</source>
+        <extracomment>%1 is the host&apos;s name, or the address of their computer.</extracomment>
+        <translation>Brak odpowiedzi na czas (%1): nikt nie przyjął gry albo komputer jest nieosiągalny.</translation>
+    </message>
+    <message>
+        <source>No game is hosted at %1. Check the address and the port, and that the other player has started hosting.</source>
+        <extracomment>%1 is the address (and port) the player tried to join.</extracomment>
+        <translation>Pod adresem %1 nie ma żadnej gry. Sprawdź adres i port oraz to, czy drugi gracz udostępnia już grę.</translation>
+    </message>
+    <message>
+        <source>The computer %1 could not be found. Check its name, or type its address.</source>
+        <extracomment>%1 is the name of the computer the player tried to join.</extracomment>
+        <translation>Nie znaleziono komputera %1. Sprawdź jego nazwę albo wpisz adres.</translation>
+    </message>
+    <message>
+        <source>Connection to %1 lost</source>
+        <extracomment>%1 is the other player&apos;s name, or the address of their computer.</extracomment>
+        <translation>Utracono połączenie: %1</translation>
+    </message>
+    <message>
+        <source>Network Game</source>
+        <translation>Gra sieciowa</translation>
+    </message>
+    <message>
+        <source>Waiting for a player on port %1…</source>
+        <extracomment>%1 is the port number the game listens on.</extracomment>
+        <translation>Oczekiwanie na gracza na porcie %1…</translation>
+    </message>
+    <message>
+        <source>Port %1 is already in use on this computer, so no game can be hosted on it.</source>
+        <extracomment>%1 is a port number.</extracomment>
+        <translation>Port %1 jest już używany na tym komputerze, więc nie można na nim udostępnić gry.</translation>
+    </message>
+    <message>
+        <source>Pairlore may not use port %1 on this computer, so no game can be hosted on it.</source>
+        <extracomment>%1 is a port number.</extracomment>
+        <translation>Pairlore nie może używać portu %1 na tym komputerze, więc nie można na nim udostępnić gry.</translation>
+    </message>
+    <message>
+        <source>No game can be hosted on port %1: %2</source>
+        <extracomment>%1 is a port number; %2 the system&apos;s reason, which may be in English.</extracomment>
+        <translation>Nie można udostępnić gry na porcie %1: %2</translation>
+    </message>
+    <message>
+        <source>Joining the game at %1…</source>
+        <extracomment>%1 is the name or address of the computer being joined.</extracomment>
+        <translation>Dołączanie do gry: %1…</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to accept…</source>
+        <extracomment>%1 is the host&apos;s name, or the address of their computer.</extracomment>
+        <translation>Oczekiwanie, aż %1 przyjmie prośbę…</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to agree to a new deal…</source>
+        <extracomment>%1 is the other player&apos;s name.</extracomment>
+        <translation>Oczekiwanie, aż %1 zgodzi się na nowe rozdanie…</translation>
+    </message>
+    <message>
+        <source>%1 declined a new deal.</source>
+        <extracomment>%1 is the other player&apos;s name.</extracomment>
+        <translation>%1 nie zgadza się na nowe rozdanie.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlay</name>
+    <message>
+        <source>&amp;Stop Hosting</source>
+        <translation>&amp;Przestań czekać</translation>
+    </message>
+    <message>
+        <source>Host a Network Game</source>
+        <translation>Utwórz grę sieciową</translation>
+    </message>
+    <message>
+        <source>&amp;Port to wait on:</source>
+        <translation>&amp;Port, na którym czekać:</translation>
     </message>
 </context>
 <context>
@@ -751,6 +974,18 @@
     <message>
         <source>&amp;Sounds</source>
         <translation>&amp;Dźwięki</translation>
+    </message>
+    <message>
+        <source>&amp;Host a Network Game...</source>
+        <translation>&amp;Utwórz grę sieciową...</translation>
+    </message>
+    <message>
+        <source>&amp;Join a Network Game...</source>
+        <translation>Dołą&amp;cz do gry sieciowej...</translation>
+    </message>
+    <message>
+        <source>&amp;Leave the Network Game</source>
+        <translation>O&amp;puść grę sieciową</translation>
     </message>
 </context>
 <context>

@@ -671,6 +671,38 @@
     </message>
 </context>
 <context>
+    <name>DealOfferDialog</name>
+    <message>
+        <source>&amp;Accept</source>
+        <translation>&amp;Aceitar</translation>
+    </message>
+    <message>
+        <source>&amp;Decline</source>
+        <translation>&amp;Recusar</translation>
+    </message>
+    <message>
+        <source>%1 offers a new deal</source>
+        <extracomment>%1 is the other player&apos;s name.</extracomment>
+        <translation>%1 propõe uma nova rodada</translation>
+    </message>
+</context>
+<context>
+    <name>GuestRequestDialog</name>
+    <message>
+        <source>&amp;Accept</source>
+        <translation>&amp;Aceitar</translation>
+    </message>
+    <message>
+        <source>&amp;Refuse</source>
+        <translation>&amp;Recusar</translation>
+    </message>
+    <message>
+        <source>%1 at %2 wants to play</source>
+        <extracomment>%1 is the guest&apos;s player name, %2 the address of their computer.</extracomment>
+        <translation>%1 (%2) quer jogar com você</translation>
+    </message>
+</context>
+<context>
     <name>HelpViewer</name>
     <message>
         <source>%1 Help</source>
@@ -696,6 +728,197 @@
     <message>
         <source>&amp;Back</source>
         <translation>&amp;Voltar</translation>
+    </message>
+</context>
+<context>
+    <name>JoinDialog</name>
+    <message>
+        <source>Join a Network Game</source>
+        <translation>Entrar em uma partida em rede</translation>
+    </message>
+    <message>
+        <source>&amp;Games on the local network:</source>
+        <translation>&amp;Partidas na rede local:</translation>
+    </message>
+    <message>
+        <source>Games on the local network</source>
+        <translation>Partidas na rede local</translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation>En&amp;dereço:</translation>
+    </message>
+    <message>
+        <source>Address of the game to join</source>
+        <translation>Endereço da partida</translation>
+    </message>
+    <message>
+        <source>A computer&apos;s name or address, followed by a colon and the port when it is not %1.</source>
+        <extracomment>%1 is the port number used when none is typed.</extracomment>
+        <translation>O nome ou endereço de um computador, seguido de dois-pontos e da porta, se não for a %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation>&amp;Entrar</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A game found on the local network: %1 is the host&apos;s player name, %2 their computer.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Looking for games on the local network…</source>
+        <translation>Procurando partidas na rede local…</translation>
+    </message>
+    <message>
+        <source>No games found on the local network yet.</source>
+        <translation>Nenhuma partida encontrada na rede local até agora.</translation>
+    </message>
+    <message>
+        <source>Finding games on the local network is not available on this computer. Typing an address still works.</source>
+        <translation>A busca de partidas na rede local não está disponível neste computador. Você ainda pode digitar um endereço.</translation>
+    </message>
+</context>
+<context>
+    <name>NetSentences</name>
+    <message>
+        <source>The other program (%1) broke the rules of the network game. The game is over and is not recorded.</source>
+        <extracomment>%1 is the other player&apos;s name, or the address of their computer.</extracomment>
+        <translation>O outro programa (%1) violou as regras da partida em rede. A partida terminou e não será registrada.</translation>
+    </message>
+    <message>
+        <source>You ended the network game with %1.</source>
+        <extracomment>This player ended the game; %1 is the other player&apos;s name.</extracomment>
+        <translation>Você encerrou a partida em rede com %1.</translation>
+    </message>
+    <message>
+        <source>You closed the window: the network game with %1 is over.</source>
+        <extracomment>%1 is the other player&apos;s name.</extracomment>
+        <translation>Você fechou a janela: a partida em rede com %1 terminou.</translation>
+    </message>
+    <message>
+        <source>The desktop session ended: the network game with %1 is over.</source>
+        <extracomment>This computer&apos;s desktop session ended; %1 is the other player&apos;s name.</extracomment>
+        <translation>A sessão da área de trabalho foi encerrada: a partida em rede com %1 terminou.</translation>
+    </message>
+    <message>
+        <source>%1 ended the network game.</source>
+        <extracomment>%1 is the other player&apos;s name.</extracomment>
+        <translation>%1 encerrou a partida em rede.</translation>
+    </message>
+    <message>
+        <source>%1 closed Pairlore: the network game is over.</source>
+        <extracomment>%1 is the other player&apos;s name.</extracomment>
+        <translation>%1 fechou o Pairlore: a partida em rede terminou.</translation>
+    </message>
+    <message>
+        <source>%1 left: their desktop session ended. The network game is over.</source>
+        <extracomment>The other player logged out or shut down; %1 is their name.</extracomment>
+        <translation>A sessão da área de trabalho de %1 foi encerrada. A partida em rede terminou.</translation>
+    </message>
+    <message>
+        <source>The other program (%1) ended the game, saying this program broke the rules of the network game. The game is over and is not recorded.</source>
+        <extracomment>The other program says this one broke the rules; %1 is the other player&apos;s name.</extracomment>
+        <translation>O outro programa (%1) encerrou a partida alegando que este programa violou as regras da partida em rede. A partida terminou e não será registrada.</translation>
+    </message>
+    <message>
+        <source>%1 has a version of Pairlore whose network game differs from this one&apos;s: the two cannot play together.</source>
+        <extracomment>%1 is the other player&apos;s name, or the address of their computer.</extracomment>
+        <translation>%1 tem uma versão do Pairlore cujo jogo em rede é diferente deste: as duas não podem jogar juntas.</translation>
+    </message>
+    <message>
+        <source>%1 has Pairlore %2, whose network game differs from this Pairlore&apos;s (%3): the two cannot play together.</source>
+        <extracomment>%1 is the other player&apos;s name or address; %2 their version of Pairlore, %3 ours.</extracomment>
+        <translation>%1 tem o Pairlore %2, e este computador o Pairlore %3: os jogos em rede deles não são compatíveis.</translation>
+    </message>
+    <message>
+        <source>%1 did not accept your request to play.</source>
+        <extracomment>%1 is the host&apos;s name, or the address of their computer.</extracomment>
+        <translation>%1 não aceitou seu pedido para jogar.</translation>
+    </message>
+    <message>
+        <source>%1 is already playing with someone else, or answering another request. Try again later.</source>
+        <extracomment>%1 is the host&apos;s name, or the address of their computer.</extracomment>
+        <translation>%1 já está jogando com outra pessoa ou respondendo a outro pedido. Tente de novo mais tarde.</translation>
+    </message>
+    <message>
+        <source>No answer from %1 in time: nobody accepted the game, or the computer could not be reached.</source>
+        <extracomment>%1 is the host&apos;s name, or the address of their computer.</extracomment>
+        <translation>%1 não respondeu a tempo: ninguém aceitou a partida, ou não foi possível alcançar o computador.</translation>
+    </message>
+    <message>
+        <source>No game is hosted at %1. Check the address and the port, and that the other player has started hosting.</source>
+        <extracomment>%1 is the address (and port) the player tried to join.</extracomment>
+        <translation>Nenhuma partida está sendo hospedada em %1. Verifique o endereço e a porta, e se o outro jogador já começou a hospedar.</translation>
+    </message>
+    <message>
+        <source>The computer %1 could not be found. Check its name, or type its address.</source>
+        <extracomment>%1 is the name of the computer the player tried to join.</extracomment>
+        <translation>O computador %1 não foi encontrado. Verifique o nome ou digite o endereço.</translation>
+    </message>
+    <message>
+        <source>Connection to %1 lost</source>
+        <extracomment>%1 is the other player&apos;s name, or the address of their computer.</extracomment>
+        <translation>Conexão com %1 perdida</translation>
+    </message>
+    <message>
+        <source>Network Game</source>
+        <translation>Partida em rede</translation>
+    </message>
+    <message>
+        <source>Waiting for a player on port %1…</source>
+        <extracomment>%1 is the port number the game listens on.</extracomment>
+        <translation>Aguardando um jogador na porta %1…</translation>
+    </message>
+    <message>
+        <source>Port %1 is already in use on this computer, so no game can be hosted on it.</source>
+        <extracomment>%1 is a port number.</extracomment>
+        <translation>A porta %1 já está em uso neste computador, então nenhuma partida pode ser hospedada nela.</translation>
+    </message>
+    <message>
+        <source>Pairlore may not use port %1 on this computer, so no game can be hosted on it.</source>
+        <extracomment>%1 is a port number.</extracomment>
+        <translation>O Pairlore não tem permissão para usar a porta %1 neste computador, então nenhuma partida pode ser hospedada nela.</translation>
+    </message>
+    <message>
+        <source>No game can be hosted on port %1: %2</source>
+        <extracomment>%1 is a port number; %2 the system&apos;s reason, which may be in English.</extracomment>
+        <translation>Não é possível hospedar uma partida na porta %1: %2</translation>
+    </message>
+    <message>
+        <source>Joining the game at %1…</source>
+        <extracomment>%1 is the name or address of the computer being joined.</extracomment>
+        <translation>Entrando na partida em %1…</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to accept…</source>
+        <extracomment>%1 is the host&apos;s name, or the address of their computer.</extracomment>
+        <translation>Aguardando %1 aceitar…</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to agree to a new deal…</source>
+        <extracomment>%1 is the other player&apos;s name.</extracomment>
+        <translation>Aguardando %1 concordar com uma nova rodada…</translation>
+    </message>
+    <message>
+        <source>%1 declined a new deal.</source>
+        <extracomment>%1 is the other player&apos;s name.</extracomment>
+        <translation>%1 recusou uma nova rodada.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlay</name>
+    <message>
+        <source>&amp;Stop Hosting</source>
+        <translation>&amp;Parar de hospedar</translation>
+    </message>
+    <message>
+        <source>Host a Network Game</source>
+        <translation>Hospedar uma partida em rede</translation>
+    </message>
+    <message>
+        <source>&amp;Port to wait on:</source>
+        <translation>&amp;Porta de espera:</translation>
     </message>
 </context>
 <context>
@@ -751,6 +974,18 @@
     <message>
         <source>&amp;Sounds</source>
         <translation>So&amp;ns</translation>
+    </message>
+    <message>
+        <source>&amp;Host a Network Game...</source>
+        <translation>&amp;Hospedar uma partida em rede...</translation>
+    </message>
+    <message>
+        <source>&amp;Join a Network Game...</source>
+        <translation>En&amp;trar em uma partida em rede...</translation>
+    </message>
+    <message>
+        <source>&amp;Leave the Network Game</source>
+        <translation>Sai&amp;r da partida em rede</translation>
     </message>
 </context>
 <context>

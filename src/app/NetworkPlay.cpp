@@ -1,10 +1,15 @@
 #include "NetworkPlay.h"
 
+#include "DealOfferDialog.h"
 #include "GameDiscovery.h"
 #include "GameSession.h"
+#include "GuestRequestDialog.h"
+#include "HostPort.h"
+#include "JoinDialog.h"
 #include "NetGuest.h"
 #include "NetHost.h"
 #include "NetLog.h"
+#include "NetSentences.h"
 #include "NetworkSeat.h"
 
 #include <QCoreApplication>
@@ -20,6 +25,11 @@ net::Welcome welcomeOf(const OptionValues& options) {
             delaySeconds(options.delayText(FlipTimeOnNoMatch)),
             delaySeconds(options.delayText(FlipTimeBetweenComputerSelections)),
             delaySeconds(options.delayText(TimeBetweenComputerMatches))};
+}
+
+void logEnd(const net::NetEnd& end) {
+    qCInfo(netLog, "ended %s: %s", net::endReasonName(end.reason),
+           qUtf8Printable(net::describeEnd(end)));
 }
 
 } // namespace
@@ -42,6 +52,10 @@ bool NetworkPlay::hosting() const {
     return m_host != nullptr;
 }
 
+quint16 NetworkPlay::hostingPort() const {
+    return m_host ? m_host->port() : 0;
+}
+
 bool NetworkPlay::joining() const {
     return m_guest && !playing();
 }
@@ -55,9 +69,10 @@ bool NetworkPlay::host(quint16 port) {
         return false;
     m_host = new net::NetHost(ownHello(), {}, *QRandomGenerator::system(), this);
     if (!m_host->listen(QHostAddress::Any, port)) {
-        const QString why = m_host->errorString();
+        const QString sentence =
+            hostFailedSentence(port, m_host->serverError(), m_host->errorString());
         delete std::exchange(m_host, nullptr);
-        tell(tr("No game can be hosted on port %1: %2").arg(port).arg(why));
+        tell(sentence);
         return false;
     }
     qCInfo(netLog, "listening %u", static_cast<unsigned>(m_host->port()));
@@ -66,14 +81,14 @@ bool NetworkPlay::host(quint16 port) {
     m_publisher = new net::GamePublisher(QDBusConnection::systemBus(), {}, this);
     m_publisher->publish(m_host->port(), ownHello().name);
 
-    m_waiting = new QMessageBox(QMessageBox::Information, tr("Network Game"),
-                                tr("Waiting for a player to join on port %1.").arg(m_host->port()),
-                                QMessageBox::NoButton, m_window);
+    m_waiting = new QMessageBox(QMessageBox::Information, netGameTitle(),
+                                hostingSentence(m_host->port()), QMessageBox::NoButton, m_window);
     m_waiting->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton* stop = m_waiting->addButton(tr("&Stop Hosting"), QMessageBox::RejectRole);
     m_waiting->setEscapeButton(stop);
     connect(stop, &QPushButton::clicked, this, &NetworkPlay::stopHosting);
     m_waiting->open();
+    m_say(m_waiting->text());
     emit stateChanged();
     return true;
 }
@@ -87,7 +102,7 @@ void NetworkPlay::stopHosting() {
         // A guest still waiting for an answer hears no.
         m_host->refuse();
         m_host->close();
-        // A game running still belongs to its seat; the host object goes with it.
+        // A game running belongs to its seat now; the host object goes.
         m_host->deleteLater();
         m_host = nullptr;
     }
@@ -97,60 +112,65 @@ void NetworkPlay::stopHosting() {
 void NetworkPlay::join(const QString& host, quint16 port) {
     if (m_host || m_seat || m_guest)
         return;
+    const QString typed = hostPortText({host, port});
     m_guest = new net::NetGuest(ownHello(), {}, *QRandomGenerator::system(), this);
     connect(m_guest, &net::NetGuest::matchCreated, this, [this](net::NetMatch* match) {
         qCInfo(netLog, "connected");
         seatMatch(match);
     });
-    const QString target = host;
-    connect(m_guest, &net::NetGuest::ended, this, [this, target](const net::NetEnd& end) {
+    connect(m_guest, &net::NetGuest::ended, this, [this, typed](const net::NetEnd& end) {
         // An attempt that never became a game is told here; a game, by its seat.
         if (!(m_seat && m_seat->playing())) {
-            qCInfo(netLog, "ended %s: %s", net::endReasonName(end.reason),
-                   qUtf8Printable(net::describeEnd(end)));
-            tell(tr("The game at %1 could not be joined: %2").arg(target, net::describeEnd(end)));
+            logEnd(end);
+            const bool unreached = end.reason == net::EndReason::ConnectionRefused ||
+                                   end.reason == net::EndReason::HostNotFound;
+            tell(netEndSentence(end, unreached || m_peerName.isEmpty() ? typed : m_peerName,
+                                m_peerVersion));
         }
-        if (m_guest)
-            m_guest->deleteLater();
+        // The attempt is over: the menu may join or host again at once.
+        if (net::NetGuest* attempt = std::exchange(m_guest, nullptr))
+            attempt->deleteLater();
         emit stateChanged();
     });
-    m_say(tr("Joining the game at %1…").arg(host));
+    m_say(joiningSentence(typed));
     m_guest->join(host, port);
     emit stateChanged();
 }
 
 void NetworkPlay::askToHost() {
     bool ok = false;
-    const int port = QInputDialog::getInt(m_window, tr("Host a Network Game"), tr("&Port:"),
-                                          net::kDefaultPort, 1, 65535, 1, &ok);
+    const int port =
+        QInputDialog::getInt(m_window, tr("Host a Network Game"), tr("&Port to wait on:"),
+                             net::kDefaultPort, 1, 65535, 1, &ok);
     if (ok)
         host(static_cast<quint16>(port));
 }
 
 void NetworkPlay::askToJoin() {
-    bool ok = false;
-    const QString text = QInputDialog::getText(m_window, tr("Join a Network Game"), tr("&Address:"),
-                                               QLineEdit::Normal, QString(), &ok)
-                             .trimmed();
-    if (!ok || text.isEmpty())
+    JoinDialog dialog(QDBusConnection::systemBus(), net::kDefaultPort, m_window);
+    if (!m_lastJoined.isEmpty())
+        dialog.setAddress(m_lastJoined);
+    if (dialog.exec() != QDialog::Accepted)
         return;
-    const qsizetype colon = text.lastIndexOf(QLatin1Char(':'));
-    quint16 port = net::kDefaultPort;
-    QString host = text;
-    if (colon > 0 && text.count(QLatin1Char(':')) == 1) {
-        host = text.left(colon);
-        port = static_cast<quint16>(text.mid(colon + 1).toUInt());
-    }
-    join(host, port);
+    const HostPort chosen = dialog.chosen();
+    m_lastJoined = hostPortText(chosen);
+    join(chosen.host, chosen.port);
 }
 
 void NetworkPlay::seatMatch(net::NetMatch* match) {
+    m_peerName.clear();
+    m_peerVersion.clear();
+    connect(match->protocol(), &net::MatchProtocol::peerGreeted, this,
+            [this](const net::Hello& hello) {
+                m_peerName = hello.name;
+                m_peerVersion = hello.program;
+            });
     m_seat = new NetworkSeat(m_session, match, this);
     connect(m_seat, &NetworkSeat::ended, this, &NetworkPlay::seatEnded);
     connect(m_seat, &NetworkSeat::dealOffered, this, &NetworkPlay::askAboutDeal);
     connect(m_seat, &NetworkSeat::offerAnswered, this, [this](bool accepted) {
-        if (!accepted)
-            m_say(tr("%1 plays on with this deal.").arg(m_seat->peerName()));
+        if (!accepted && m_seat)
+            m_say(dealDeclinedSentence(m_seat->peerName()));
     });
     connect(match->protocol(), &net::MatchProtocol::dealStarted, this, [this] {
         if (m_waiting)
@@ -161,60 +181,55 @@ void NetworkPlay::seatMatch(net::NetMatch* match) {
 
 void NetworkPlay::guestAsks(const net::Hello& hello, const QHostAddress& address) {
     if (m_question)
-        m_question->close();
-    m_question = new QMessageBox(QMessageBox::Question, tr("Network Game"),
-                                 tr("%1 at %2 wants to play").arg(hello.name, address.toString()),
-                                 QMessageBox::NoButton, m_window);
-    m_question->setAttribute(Qt::WA_DeleteOnClose);
-    m_question->setTextFormat(Qt::PlainText);
-    QPushButton* accept = m_question->addButton(tr("&Accept"), QMessageBox::AcceptRole);
-    QPushButton* refuse = m_question->addButton(tr("&Refuse"), QMessageBox::RejectRole);
-    // Only a deliberate choice lets a guest in: Enter and Escape refuse.
-    accept->setAutoDefault(false);
-    m_question->setDefaultButton(refuse);
-    m_question->setEscapeButton(refuse);
-    connect(m_question, &QMessageBox::buttonClicked, this, [this, accept](QAbstractButton* b) {
+        m_question->withdraw();
+    auto* question = new GuestRequestDialog(hello.name, shownAddress(address), m_window);
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    connect(question, &PeerQuestionDialog::answered, this, [this](bool accept) {
         if (!m_host)
             return;
-        if (b == accept)
+        if (accept)
             m_host->accept(welcomeOf(m_session.options()));
         else
             m_host->refuse();
     });
-    m_question->open();
-    m_say(m_question->text());
+    m_question = question;
+    if (m_waiting)
+        m_waiting->hide();
+    question->open();
+    m_say(question->sentence());
 }
 
 void NetworkPlay::askAboutDeal() {
     if (!m_seat)
         return;
     if (m_question)
-        m_question->close();
-    m_question = new QMessageBox(QMessageBox::Question, tr("Network Game"),
-                                 tr("%1 offers a new deal").arg(m_seat->peerName()),
-                                 QMessageBox::NoButton, m_window);
-    m_question->setAttribute(Qt::WA_DeleteOnClose);
-    m_question->setTextFormat(Qt::PlainText);
-    QPushButton* accept = m_question->addButton(tr("&Deal"), QMessageBox::AcceptRole);
-    QPushButton* decline = m_question->addButton(tr("&Play On"), QMessageBox::RejectRole);
-    m_question->setDefaultButton(decline);
-    m_question->setEscapeButton(decline);
-    connect(m_question, &QMessageBox::buttonClicked, this, [this, accept](QAbstractButton* b) {
+        m_question->withdraw();
+    auto* question = new DealOfferDialog(m_seat->peerName(), m_window);
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    connect(question, &PeerQuestionDialog::answered, this, [this](bool accept) {
         if (m_seat)
-            m_seat->answerOffer(b == accept);
+            m_seat->answerOffer(accept);
     });
-    m_question->open();
-    m_say(m_question->text());
+    m_question = question;
+    question->open();
+    m_say(question->sentence());
 }
 
 void NetworkPlay::seatEnded(const net::NetEnd& end) {
     auto* seat = qobject_cast<NetworkSeat*>(sender());
     if (m_question)
-        m_question->close();
+        m_question->withdraw();
     if (seat && seat->playing()) {
-        if (end.reason != net::EndReason::Left)
-            tell(tr("The network game is over: %1").arg(net::describeEnd(end)));
+        const QString sentence = netEndSentence(end, seat->peerName(), m_peerVersion);
+        // Leaving is this player's own doing: said, not shown in a box.
+        if (end.reason == net::EndReason::Left)
+            m_say(sentence);
+        else
+            tell(sentence);
         stopHosting();
+    } else if (m_waiting) {
+        // The guest went before the game began: the host waits for another.
+        m_waiting->show();
     }
     if (seat)
         seat->deleteLater();
@@ -225,7 +240,7 @@ bool NetworkPlay::offerDeal() {
     if (!playing())
         return false;
     if (m_seat->offerDeal())
-        m_say(tr("A new deal is offered to %1.").arg(m_seat->peerName()));
+        m_say(dealOfferedSentence(m_seat->peerName()));
     return true;
 }
 
@@ -242,8 +257,8 @@ void NetworkPlay::optionsChanged() {
 
 void NetworkPlay::tell(const QString& text) {
     m_say(text);
-    auto* box = new QMessageBox(QMessageBox::Information, tr("Network Game"), text, QMessageBox::Ok,
-                                m_window);
+    auto* box =
+        new QMessageBox(QMessageBox::Information, netGameTitle(), text, QMessageBox::Ok, m_window);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextFormat(Qt::PlainText);
     box->open();

@@ -12,6 +12,7 @@
 
 class GameSession;
 class NetworkSeat;
+class PeerQuestionDialog;
 class QMessageBox;
 class QWidget;
 
@@ -41,6 +42,8 @@ public:
     void askToJoin();
 
     bool hosting() const;
+    // The port a hosted game listens on; 0 when not hosting.
+    quint16 hostingPort() const;
     // Joining: connected or connecting, the game not started yet.
     bool joining() const;
     // A game across the machines is on the table.
@@ -73,6 +76,9 @@ private:
     net::GamePublisher* m_publisher = nullptr;
     QPointer<net::NetGuest> m_guest;
     QPointer<NetworkSeat> m_seat;
-    QPointer<QMessageBox> m_waiting;  // hosting: waiting for a guest
-    QPointer<QMessageBox> m_question; // a guest asks, or the other side offers a deal
+    QPointer<QMessageBox> m_waiting;         // hosting: waiting for a guest
+    QPointer<PeerQuestionDialog> m_question; // a guest asks, or the other side offers a deal
+    QString m_peerName; // the other player's name and program, once it said hello
+    QString m_peerVersion;
+    QString m_lastJoined; // the join dialog offers it again
 };

@@ -25,6 +25,7 @@ public:
     void close() { m_server.close(); }
     quint16 port() const { return m_server.serverPort(); }
     QString errorString() const { return m_server.errorString(); }
+    QAbstractSocket::SocketError serverError() const { return m_server.serverError(); }
 
     // The current guest's game, null when there is none.
     NetMatch* match() const { return m_match; }

@@ -55,7 +55,9 @@ NetworkSeat::~NetworkSeat() {
 
 net::Hello NetworkSeat::helloOf(const OptionValues& options, const QString& programVersion) {
     net::Hello hello;
-    hello.program = programVersion.left(net::kProgramLimit);
+    // The other side takes 1 to 40 characters here; a build without a version says so.
+    hello.program = programVersion.isEmpty() ? QStringLiteral("unknown")
+                                             : programVersion.left(net::kProgramLimit);
     const PlayerOptions& own = options.player[1];
     QString name = trimmedSpaces(own.typedName);
     hello.name = name.isEmpty() ? defaultPlayerName(1) : name.left(net::kNameLimit);
@@ -66,7 +68,7 @@ net::Hello NetworkSeat::helloOf(const OptionValues& options, const QString& prog
 
 QString NetworkSeat::peerName() const {
     if (m_playing)
-        return m_session.common().PlayerNames[static_cast<size_t>(m_remotePlayer)];
+        return m_peerShownName;
     if (!m_match)
         return {};
     const QString name = m_match->protocol()->peerHello().name;
@@ -92,6 +94,7 @@ void NetworkSeat::takeSeats() {
     CommonVariables names;
     SetPlayerNames(named, names);
     m_session.common().PlayerNames = names.PlayerNames;
+    m_peerShownName = names.PlayerNames[static_cast<size_t>(m_remotePlayer)];
     // Both machines record the game under these two, marked as played over the network.
     std::array<PlayerIdentity, 2> players;
     for (int i = 1; i <= 2; ++i) {

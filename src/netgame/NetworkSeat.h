@@ -78,6 +78,7 @@ private:
     int m_localPlayer = 1;
     int m_remotePlayer = 2;
     OptionValues m_rules;
+    QString m_peerShownName; // the other player's name on this table, kept past the end
     bool m_playing = false;
     bool m_over = false;
     net::Side m_turnedBy = net::Side::Host;

@@ -345,6 +345,8 @@ void TestNetworkSeat::leavingReturnsToALocalGame() {
     const auto end = hostEnded.first().first().value<net::NetEnd>();
     QCOMPARE(end.reason, net::EndReason::PeerLeft);
     QCOMPARE(end.bye, net::ByeReason::WindowClosed);
+    // The sentence of the end names the other player as the table showed her.
+    QCOMPARE(m_host->seat->peerName(), QStringLiteral("Chip"));
     // Each table is back to a game of its own: its own seats and names, every face dealt here.
     for (Machine* machine : {m_host.get(), m_guest.get()}) {
         QVERIFY(play([&] { return machine->engine().remoteSeat() == nullptr; }, 1000));

@@ -100,8 +100,8 @@ class RecordsWindowTest : public QObject {
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    // Deal, Options, Records..., the two switches, Exit: the new items have no key, and F2 to F4
-    // keep theirs.
+    // Deal, Options, Records..., the network game's three, the two switches, Exit: the new
+    // items have no key, and F2 to F4 keep theirs.
     void theGameMenuOffersRecordsBeforeExit() {
         Fixture f;
         auto* menu = f.window->findChild<QMenu*>(QStringLiteral("MenuGame"));
@@ -110,6 +110,7 @@ private slots:
         for (const QAction* action : menu->actions())
             names << action->objectName();
         QCOMPARE(names, (QStringList{"MenuGameDeal", "MenuGameOptions", "MenuGameRecords", "",
+                                     "MenuGameHost", "MenuGameJoin", "MenuGameLeave", "",
                                      "MenuGameAnimate", "MenuGameSounds", "", "MenuGameExit"}));
         const auto* records = f.window->findChild<QAction*>(QStringLiteral("MenuGameRecords"));
         QCOMPARE(records->text(), QStringLiteral("&Records..."));

@@ -1,0 +1,12 @@
+// The host's answer to a guest.
+#include "GuestRequestDialog.h"
+
+GuestRequestDialog::GuestRequestDialog(const QString& name, const QString& address, QWidget* parent)
+    : PeerQuestionDialog(question(name, address), tr("&Accept"), tr("&Refuse"), parent) {
+    setObjectName(QStringLiteral("GuestRequestDialog"));
+}
+
+QString GuestRequestDialog::question(const QString& name, const QString& address) {
+    //: %1 is the guest's player name, %2 the address of their computer.
+    return tr("%1 at %2 wants to play").arg(name, address);
+}

@@ -1,0 +1,51 @@
+// "Join a Network Game": the games found on the local network, and an address field that
+// always works. Choosing a found game fills the field; Join is enabled while the field reads
+// as a host and port. Without Avahi one line says that finding games is not available.
+#pragma once
+
+#include "GameDiscovery.h"
+#include "HostPort.h"
+#include "NetProtocol.h"
+
+#include <QDBusConnection>
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+class JoinDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // Lists the games found through Avahi on `bus` (a private bus in tests); `defaultPort` is
+    // the port of an address typed without one.
+    explicit JoinDialog(const QDBusConnection& bus = QDBusConnection::systemBus(),
+                        quint16 defaultPort = net::kDefaultPort, QWidget* parent = nullptr);
+
+    // The host and port in the field; only meaningful once the dialog is accepted.
+    HostPort chosen() const;
+    // Puts a text into the address field (the last address joined, say).
+    void setAddress(const QString& text);
+
+    QListWidget* gameList() const { return m_games; }
+    QLineEdit* addressField() const { return m_address; }
+    QPushButton* joinButton() const { return m_join; }
+    // The line under the list: looking, nothing found, or not available.
+    QLabel* findingLine() const { return m_finding; }
+    net::GameBrowser* browser() const { return m_browser; }
+
+private:
+    void showGames();
+    void showFinding();
+    void chooseRow();
+    void checkAddress();
+
+    quint16 m_defaultPort;
+    net::GameBrowser* m_browser = nullptr;
+    QListWidget* m_games = nullptr;
+    QLabel* m_finding = nullptr;
+    QLineEdit* m_address = nullptr;
+    QPushButton* m_join = nullptr;
+};
