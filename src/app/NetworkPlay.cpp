@@ -121,7 +121,9 @@ void NetworkPlay::join(const QString& host, quint16 port) {
     connect(m_guest, &net::NetGuest::ended, this, [this, typed](const net::NetEnd& end) {
         // An attempt that never became a game is told here; a game, by its seat.
         if (!(m_seat && m_seat->playing())) {
-            logEnd(end);
+            // A seat, once there is one, logs its own end.
+            if (!m_seat)
+                logEnd(end);
             const bool unreached = end.reason == net::EndReason::ConnectionRefused ||
                                    end.reason == net::EndReason::HostNotFound;
             tell(netEndSentence(end, unreached || m_peerName.isEmpty() ? typed : m_peerName,

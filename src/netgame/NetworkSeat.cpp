@@ -59,7 +59,9 @@ net::Hello NetworkSeat::helloOf(const OptionValues& options, const QString& prog
     hello.program = programVersion.isEmpty() ? QStringLiteral("unknown")
                                              : programVersion.left(net::kProgramLimit);
     const PlayerOptions& own = options.player[1];
-    QString name = trimmedSpaces(own.typedName);
+    // A computer plays under its own name, as at one table; a person under the typed one.
+    const QString name =
+        own.kind == PlayerKind::Computer ? computerPlayerName() : trimmedSpaces(own.typedName);
     hello.name = name.isEmpty() ? defaultPlayerName(1) : name.left(net::kNameLimit);
     hello.kind = own.kind == PlayerKind::Computer ? net::PeerKind::Computer : net::PeerKind::Person;
     hello.skill = own.skill;

@@ -4,8 +4,12 @@
 #include "OptionValues.h"
 #include "ShownNames.h"
 
+QString computerPlayerName() {
+    return QStringLiteral("Chip");
+}
+
 void SetPlayerNames(OptionValues& options, CommonVariables& common) {
-    const QString chip = QStringLiteral("Chip");
+    const QString chip = computerPlayerName();
     const QString meg = QStringLiteral("Meg");
     auto& names = common.PlayerNames;
 

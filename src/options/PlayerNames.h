@@ -13,6 +13,9 @@ struct CommonVariables;
 // " (1)" and " (2)".
 void SetPlayerNames(OptionValues& options, CommonVariables& common);
 
+// The name a computer plays under ("Chip"), the same in every language.
+QString computerPlayerName();
+
 // A display name as it is set into the game's sentences (panels, winner, announcements).
 // A name that holds right-to-left letters or bidirectional controls could reorder the text
 // around it, so it is set off as a Unicode isolate (FSI ... PDI); stray controls that would
