@@ -27,11 +27,6 @@ net::Welcome welcomeOf(const OptionValues& options) {
             delaySeconds(options.delayText(TimeBetweenComputerMatches))};
 }
 
-void logEnd(const net::NetEnd& end) {
-    qCInfo(netLog, "ended %s: %s", net::endReasonName(end.reason),
-           qUtf8Printable(net::describeEnd(end)));
-}
-
 } // namespace
 
 NetworkPlay::NetworkPlay(QWidget* window, GameSession& session,
@@ -123,7 +118,7 @@ void NetworkPlay::join(const QString& host, quint16 port) {
         if (!(m_seat && m_seat->playing())) {
             // A seat, once there is one, logs its own end.
             if (!m_seat)
-                logEnd(end);
+                logNetEnd(end);
             const bool unreached = end.reason == net::EndReason::ConnectionRefused ||
                                    end.reason == net::EndReason::HostNotFound;
             tell(netEndSentence(end, unreached || m_peerName.isEmpty() ? typed : m_peerName,

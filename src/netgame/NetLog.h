@@ -6,3 +6,10 @@
 #include <QLoggingCategory>
 
 Q_DECLARE_LOGGING_CATEGORY(netLog)
+
+namespace net {
+struct NetEnd;
+}
+
+// The line of a game's end: "ended REASON: what happened".
+void logNetEnd(const net::NetEnd& end);

@@ -217,8 +217,7 @@ void NetworkSeat::finish(const net::NetEnd& end) {
         return;
     m_over = true;
     m_nextDeal.stop();
-    qCInfo(netLog, "ended %s: %s", net::endReasonName(end.reason),
-           qUtf8Printable(net::describeEnd(end)));
+    logNetEnd(end);
     m_remoteCards.clear();
     if (m_playing) {
         // Back to a game at this table, with its own seats and names; the deal across the
