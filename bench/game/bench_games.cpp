@@ -21,10 +21,11 @@ Outcome playGame(uint64_t seed, int a, int b) {
     game.setDelays("0", "0", "0", "0");
     game.start();
     game.host.runUntil([&] { return game.host.winnerShown; }, 1e9);
-    const auto& score = game.engine.Score;
-    if (score[1] > score[2])
+    const int first = game.engine.score(1);
+    const int second = game.engine.score(2);
+    if (first > second)
         return Outcome::FirstWins;
-    return score[2] > score[1] ? Outcome::SecondWins : Outcome::Tie;
+    return second > first ? Outcome::SecondWins : Outcome::Tie;
 }
 
 } // namespace

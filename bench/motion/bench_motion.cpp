@@ -46,8 +46,12 @@ public:
         QCoreApplication::sendPostedEvents();
         t = std::max(t, deadline);
     }
-    void setTimerActive(int timer, bool active) override { m_active[timer == 1 ? 0 : 1] = active; }
-    bool timerActive(int timer) const override { return m_active[timer == 1 ? 0 : 1]; }
+    void setTimerActive(GameTimer timer, bool active) override {
+        m_active[timer == GameTimer::Timer1 ? 0 : 1] = active;
+    }
+    bool timerActive(GameTimer timer) const override {
+        return m_active[timer == GameTimer::Timer1 ? 0 : 1];
+    }
 
 private:
     bool m_active[2] = {false, false};

@@ -94,7 +94,7 @@ int main(int argc, char* argv[]) {
         // Turns the second card and waits the no-match delay in here.
         window.engine().MouseDown(static_cast<float>(b.x()), static_cast<float>(b.y()));
         done();
-        if (cards.faceUpCount() != 0 || window.engine().CurrentPlayer != 2)
+        if (cards.faceUpCount() != 0 || window.engine().currentPlayer() != 2)
             perf::note("the turn did not pass after the no-match delay");
     };
     subject.startComputers = [&window](const QStringList& delays) {

@@ -141,7 +141,11 @@ PlayTable::PlayTable(PlayTableServices services, QWidget* parent)
     m_table->setFocus();
 }
 
-PlayTable::~PlayTable() = default;
+PlayTable::~PlayTable() {
+    // The network game goes first: its seat hands the table back to the session, which is
+    // still here.
+    delete m_network;
+}
 
 void PlayTable::createMenus() {
     QMenu* game = menuBar()->addMenu(tr("&Game"));

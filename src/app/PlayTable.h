@@ -98,9 +98,9 @@ public:
     bool winnerVisible() const;
     QWidget* tableWidget() const;
     // The game clock's two timers: a computer turn, the next game of two computers.
-    bool timer1Enabled() const { return m_clock->timerActive(1); }
-    bool timer2Enabled() const { return m_clock->timerActive(2); }
-    void setTimer1Enabled(bool enabled) { m_clock->setTimerActive(1, enabled); }
+    bool timer1Enabled() const { return m_clock->timerActive(GameTimer::Timer1); }
+    bool timer2Enabled() const { return m_clock->timerActive(GameTimer::Timer2); }
+    void setTimer1Enabled(bool enabled) { m_clock->setTimerActive(GameTimer::Timer1, enabled); }
 
     // GameHost
     void setPanelText(int panel, const QString& text) override;

@@ -7,6 +7,12 @@
 
 #include <functional>
 
+// The engine's two timers, by their names at the table.
+enum class GameTimer {
+    Timer1 = 1, // every 500 ms: the turn of a seat that plays by itself (a computer)
+    Timer2 = 2, // every 100 ms once a game has ended: the next game of two computers
+};
+
 class EventClock {
 public:
     virtual ~EventClock() = default;
@@ -16,10 +22,14 @@ public:
     // Sleeps until an event arrives or the clock reaches `deadline`, then serves every
     // pending event (each to completion, pauses included) and returns.
     virtual void waitAndServe(double deadline) = 0;
-    // Timer 1 ticks every 500 ms (a computer turn), timer 2 every 100 ms (the next game of
-    // two computers), while active; each tick calls onTick.
-    virtual void setTimerActive(int timer, bool active) = 0;
-    virtual bool timerActive(int timer) const = 0;
+    // Each timer ticks at its interval while active; each tick calls onTick.
+    virtual void setTimerActive(GameTimer timer, bool active) = 0;
+    virtual bool timerActive(GameTimer timer) const = 0;
 
-    std::function<void(int timer)> onTick;
+    // The interval of a timer, in seconds.
+    static constexpr double intervalOf(GameTimer timer) {
+        return timer == GameTimer::Timer1 ? 0.5 : 0.1;
+    }
+
+    std::function<void(GameTimer timer)> onTick;
 };

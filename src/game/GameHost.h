@@ -4,14 +4,9 @@
 // The main window implements it with Qt; tests implement it by recording what is shown.
 #pragma once
 
-#include <QString>
+#include "TableSound.h"
 
-// What a player may hear of the table.
-enum class TableSound {
-    CardTurned, // a card turns face up
-    PairTaken,  // a pair leaves the table
-    GameWon,    // the last pair is taken and the result shows
-};
+#include <QString>
 
 class GameHost {
 public:

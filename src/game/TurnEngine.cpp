@@ -2,13 +2,11 @@
 
 #include "CardNames.h"
 #include "CardTable.h"
-#include "CommonVariables.h"
+#include "Dealer.h"
 #include "EventClock.h"
 #include "GameHost.h"
-#include "OptionValues.h"
 #include "PlayerNames.h"
 #include "Random.h"
-#include "RemoteSeat.h"
 #include "TableSurface.h"
 #include "TurnObserver.h"
 
@@ -41,38 +39,29 @@ private:
 
 } // namespace
 
-TurnEngine::TurnEngine(GameHost& host, EventClock& clock, TableSurface& table,
-                       OptionValues& options, CommonVariables& common, Random& random)
+TurnEngine::TurnEngine(GameHost& host, EventClock& clock, TableSurface& table, SeatsSource seats,
+                       Random& random)
     : m_host(host)
     , m_clock(clock)
     , m_table(table)
-    , m_options(options)
-    , m_common(common)
+    , m_seats(std::move(seats))
     , m_random(random) {
 }
 
 void TurnEngine::resetTurnFlags() {
     LastTurnMatched = false;
-    m_clock.setTimerActive(1, false);
-    m_clock.setTimerActive(2, false);
+    m_clock.setTimerActive(GameTimer::Timer1, false);
+    m_clock.setTimerActive(GameTimer::Timer2, false);
     Busy = false;
     NewGamePending = false;
 }
 
-const OptionValues& TurnEngine::rules() const {
-    return m_remote ? m_remote->rules() : m_options;
+const CardTable& TurnEngine::cards() const {
+    return m_table.cards();
 }
 
-bool TurnEngine::isComputer(int i) const {
-    return rules().isComputer(i);
-}
-
-void TurnEngine::setRemoteSeat(RemoteSeat* seat) {
-    m_remote = seat;
-}
-
-bool TurnEngine::remoteToMove() const {
-    return m_remote && m_remote->remotePlayer() == CurrentPlayer;
+Seat& TurnEngine::seatToMove() const {
+    return *seats()[CurrentPlayer].player;
 }
 
 double TurnEngine::delayOf(int slot) const {
@@ -81,7 +70,7 @@ double TurnEngine::delayOf(int slot) const {
     // the player sets then is simply in force when the deal comes.
     if (NewGamePending)
         return 0;
-    return delaySeconds(rules().delayText(slot));
+    return seats().delay[static_cast<size_t>(slot)];
 }
 
 void TurnEngine::NewGame() {
@@ -92,6 +81,9 @@ void TurnEngine::NewGame() {
     }
 
     NewGamePending = false;
+    // A deal that needs the other machine too is laid when both agree, by a later call.
+    if (!seats().dealer->lay(m_table.cards()))
+        return;
     m_pickAfterTurn = 0;
     CurrentPlayer = 1;
     Score[1] = 0;
@@ -99,20 +91,16 @@ void TurnEngine::NewGame() {
     if (m_observer)
         m_observer->dealt();
     m_host.hideWinner();
-    m_clock.setTimerActive(1, false);
-    m_clock.setTimerActive(2, false);
-    if (m_remote)
-        m_table.cards().ForgetFaces();
-    else
-        m_table.cards().ShuffleTheDeck(m_random);
+    m_clock.setTimerActive(GameTimer::Timer1, false);
+    m_clock.setTimerActive(GameTimer::Timer2, false);
     m_table.cards().ResetCardStates();
     m_table.DrawPlayTable(TableDraw::Clear);
     UpdateStatusBar();
     m_host.announce(tr("New deal. %1's Turn").arg(currentName()));
-    // A computer to move starts at the next tick; so do the other machine's cards that came
-    // while this deal was put off.
-    if (isComputer(1) || remoteToMove())
-        m_clock.setTimerActive(1, true);
+    // A seat that plays by itself opens the game at the next tick; so do the other
+    // machine's cards that came while this deal was put off.
+    if (!seatToMove().takesPicks())
+        m_clock.setTimerActive(GameTimer::Timer1, true);
 }
 
 void TurnEngine::Pause(double seconds) {
@@ -127,9 +115,9 @@ void TurnEngine::MouseDown(float X, float Y) {
 }
 
 void TurnEngine::PickCard(int position) {
-    // A pick counts only for a person on the move, with no evaluation or computer turn
+    // A pick counts only for a person on the move, with no evaluation or other turn
     // running and fewer than two cards up.
-    if (computerToMove() || remoteToMove() || Busy)
+    if (!seatToMove().takesPicks() || Busy)
         return;
     if (m_table.cards().faceUpCount() >= 2)
         return;
@@ -142,25 +130,52 @@ void TurnEngine::PickCard(int position) {
     }
     const bool waited = showCard(position);
     EvalutePlayTable();
-    // What came while the card turned over: a deal goes first, then a pick; a tick dropped
-    // meanwhile comes again for a player who became a computer then.
+    // What came while the card turned over or its face travelled: a deal goes first (also
+    // when the face never came), then a pick; a tick dropped meanwhile comes again for a seat
+    // that plays by itself now.
     const int next = std::exchange(m_pickAfterTurn, 0);
-    if (!waited || Busy)
+    if (Busy || m_turningOver)
         return;
     if (NewGamePending) {
         NewGame();
         return;
     }
-    if (computerToMove())
-        m_clock.setTimerActive(1, true);
+    if (!waited)
+        return;
+    if (!seatToMove().takesPicks())
+        m_clock.setTimerActive(GameTimer::Timer1, true);
     else if (next != 0)
         PickCard(next);
 }
 
+bool TurnEngine::mayTurn() const {
+    return !NewGamePending && m_table.cards().faceUpCount() < 2 &&
+           m_table.cards().onTableCount() > 0;
+}
+
+void TurnEngine::turnCard(int position) {
+    if (position < 1 || position > kPositions || !m_table.cards().isOnTable(position))
+        return;
+    showCard(position);
+    EvalutePlayTable();
+}
+
 bool TurnEngine::showCard(int position) {
-    const bool wasFaceDown = m_table.cards()(position, CardFaceDown) != 0;
-    if (wasFaceDown && !revealFace(position))
-        return false;
+    CardTable& table = m_table.cards();
+    const bool wasFaceDown = table(position, CardFaceDown) != 0;
+    if (wasFaceDown) {
+        // While the face is on its way the card counts as turning over: a deal and a seat's
+        // turn are put off and a pick is kept. A deal put off ends the turn as it stands.
+        const bool outer = !m_turningOver;
+        m_turningOver = true;
+        const std::optional<int> face =
+            seats().dealer->reveal(table, position, [this] { return NewGamePending; });
+        if (outer)
+            m_turningOver = false;
+        if (!face)
+            return false;
+        table.setFace(position, *face);
+    }
     m_table.ShowCard(position);
     if (!wasFaceDown)
         return false;
@@ -170,50 +185,8 @@ bool TurnEngine::showCard(int position) {
     //: this sentence needs (the "turned" translations of the card names).
     m_host.announce(
         tr("%1 turns the %2")
-            .arg(currentName(), faceName(m_table.cards()(position, CardValue), CardForm::Turned)));
+            .arg(currentName(), faceName(table(position, CardValue), CardForm::Turned)));
     return waited;
-}
-
-bool TurnEngine::revealFace(int position) {
-    if (!m_remote)
-        return m_table.cards().faceKnown(position);
-    // A deal put off ends the turn as it stands: no move of it goes to the other machine.
-    if (NewGamePending || m_remote->over())
-        return false;
-    // This side's move goes to the other machine, even for a card seen before; the other
-    // player's cards are open here already.
-    if (!remoteToMove() && !m_remote->turn(position))
-        return false;
-    // While the face is on its way, the card counts as turning over: a deal and a computer
-    // turn are put off and a pick is kept.
-    const bool outer = !m_turningOver;
-    m_turningOver = true;
-    std::optional<int> face;
-    while (m_remote && !NewGamePending && !m_remote->over() && !(face = m_remote->face(position)))
-        m_clock.waitAndServe(m_clock.now() + 1.0);
-    if (outer)
-        m_turningOver = false;
-    if (!face)
-        return false;
-    m_table.cards().setFace(position, *face);
-    return true;
-}
-
-void TurnEngine::playRemoteCards() {
-    if (!m_remote || m_inRemote || Busy || m_turningOver)
-        return;
-    m_inRemote = true;
-    while (m_remote && remoteToMove() && !Busy && !NewGamePending &&
-           m_table.cards().faceUpCount() < 2) {
-        const std::optional<int> position = m_remote->nextRemoteCard();
-        if (!position)
-            break;
-        showCard(*position);
-        EvalutePlayTable();
-    }
-    m_inRemote = false;
-    if (NewGamePending && !Busy && !m_turningOver)
-        NewGame();
 }
 
 bool TurnEngine::waitForTurnOver() {
@@ -229,7 +202,7 @@ bool TurnEngine::waitForTurnOver() {
 }
 
 QString TurnEngine::nameOf(int player) const {
-    return isolatedName(m_common.PlayerNames[static_cast<size_t>(player)]);
+    return isolatedName(seats()[player].name);
 }
 
 QString TurnEngine::currentName() const {
@@ -254,12 +227,12 @@ void TurnEngine::turnUpFaceUpCards(bool matched) {
 }
 
 void TurnEngine::EvalutePlayTable() {
-    std::array<int32_t, 2> ranks{};
+    std::array<int32_t, 2> faces{};
     int found = 0;
     for (int p = 1; p <= kPositions; ++p) {
         if (m_table.cards().isFaceUpOnTable(p)) {
             if (found < 2)
-                ranks[static_cast<size_t>(found)] = m_table.cards()(p, CardRank);
+                faces[static_cast<size_t>(found)] = m_table.cards()(p, CardValue);
             ++found;
         }
     }
@@ -267,7 +240,7 @@ void TurnEngine::EvalutePlayTable() {
         return;
 
     Busy = true;
-    const bool matched = ranks[0] == ranks[1];
+    const bool matched = isPair(faces[0], faces[1]);
     Pause(delayOf(matched ? FlipTimeOnMatch : FlipTimeOnNoMatch));
     LastTurnMatched = matched;
     turnUpFaceUpCards(matched);
@@ -276,13 +249,14 @@ void TurnEngine::EvalutePlayTable() {
     const int scorer = CurrentPlayer;
     UpdateScore();
     if (matched) {
+        const QString pair = pairName(rankOf(faces[0]));
         if (m_table.cards().onTableCount() == 0) {
             //: %1 is the rank's "pair taken" name ("Kings"), %2 the score ("Anna : 4").
-            m_host.announce(tr("Pair of %1 taken. %2").arg(pairName(ranks[0]), scoreText(scorer)));
+            m_host.announce(tr("Pair of %1 taken. %2").arg(pair, scoreText(scorer)));
         } else {
             //: %1 is the rank's "pair taken" name ("Kings"), %2 the score ("Anna : 4"), %3 a name.
             m_host.announce(tr("Pair of %1 taken. %2. %3 plays again")
-                                .arg(pairName(ranks[0]), scoreText(scorer), currentName()));
+                                .arg(pair, scoreText(scorer), currentName()));
         }
     } else {
         m_host.announce(tr("No match. %1's Turn").arg(currentName()));
@@ -298,12 +272,12 @@ void TurnEngine::UpdateScore() {
     if (m_observer)
         m_observer->judged(CurrentPlayer, LastTurnMatched);
     if (LastTurnMatched)
-        Score[static_cast<size_t>(CurrentPlayer)] += 2;
+        Score[static_cast<size_t>(CurrentPlayer)] += kPairPoints;
     else
         CurrentPlayer = CurrentPlayer == 1 ? 2 : 1;
     UpdateStatusBar();
     if (!TheGameIsOver())
-        m_clock.setTimerActive(1, true);
+        m_clock.setTimerActive(GameTimer::Timer1, true);
 }
 
 void TurnEngine::UpdateStatusBar() {
@@ -318,11 +292,10 @@ bool TurnEngine::TheGameIsOver() {
     m_host.setPanelText(2, tr("Please press [F2] if you would like to play another game."));
     m_host.showWinner(winnerCaption());
     m_host.playSound(TableSound::GameWon);
-    m_clock.setTimerActive(2, true);
+    m_clock.setTimerActive(GameTimer::Timer2, true);
     if (m_observer)
         m_observer->gameOver(Score[1], Score[2]);
-    if (m_remote)
-        m_remote->gameShown();
+    seats().dealer->gameShown(Score[1], Score[2]);
     return true;
 }
 
@@ -356,53 +329,40 @@ void TurnEngine::Timer1Tick() {
     HandlerGuard guard(m_inTimer1);
     if (!guard.entered())
         return;
-    m_clock.setTimerActive(1, false);
-    // A computer turn starts only between turns: never inside a running evaluation or
-    // computer turn, and never with two cards already up. Whatever is running then enables
-    // Timer1 again when it ends, so the computer's turn still comes.
+    m_clock.setTimerActive(GameTimer::Timer1, false);
+    // A seat's turn starts only between turns: never inside a running evaluation or turn,
+    // and never with two cards already up. Whatever is running then enables Timer1 again
+    // when it ends, so the seat's turn still comes.
     if (Busy || m_turningOver || m_table.cards().faceUpCount() >= 2)
         return;
-    if (m_table.cards().onTableCount() >= 2 && computerToMove())
-        ComputerPlay();
-    else if (remoteToMove())
-        playRemoteCards();
+    if (m_table.cards().onTableCount() > 0)
+        playSeat();
+}
+
+void TurnEngine::moveReady() {
+    if (Busy || m_turningOver || m_table.cards().faceUpCount() >= 2 ||
+        m_table.cards().onTableCount() == 0)
+        return;
+    playSeat();
+}
+
+void TurnEngine::playSeat() {
+    Busy = true;
+    seatToMove().play(*this);
+    Busy = false;
+    if (NewGamePending)
+        NewGame();
 }
 
 void TurnEngine::Timer2Tick() {
     HandlerGuard guard(m_inTimer2);
     if (!guard.entered())
         return;
-    if (!(isComputer(1) && isComputer(2)))
+    if (!seats().bothComputers())
         return;
     Pause(delayOf(TimeBetweenComputerMatches));
-    if (m_clock.timerActive(2)) {
+    if (m_clock.timerActive(GameTimer::Timer2)) {
         NewGame();
-        m_clock.setTimerActive(2, false);
+        m_clock.setTimerActive(GameTimer::Timer2, false);
     }
-}
-
-void TurnEngine::ComputerPlay() {
-    Busy = true;
-    // A card already up (the player became a computer after turning it) is the first card.
-    int firstUp = 0;
-    for (int p = 1; p <= kPositions && firstUp == 0; ++p) {
-        if (m_table.cards().isFaceUpOnTable(p))
-            firstUp = p;
-    }
-    const double r = m_random.next();
-    const int skill = rules().player[static_cast<size_t>(CurrentPlayer)].skill;
-    auto& pick = m_computerPick;
-    if (playsFromMemory(r, skill))
-        ComputerPlayStrategyWin(m_table.cards(), m_random, pick, firstUp);
-    else
-        ComputerPlayStrategyLoose(m_table.cards(), m_random, pick, firstUp);
-
-    if (firstUp == 0)
-        showCard(pick[0]);
-    Pause(delayOf(FlipTimeBetweenComputerSelections));
-    showCard(pick[1]);
-    EvalutePlayTable();
-    Busy = false;
-    if (NewGamePending)
-        NewGame();
 }

@@ -3,16 +3,11 @@
 
 #include "Commitment.h"
 #include "DealRandom.h"
+#include "PairRule.h"
 
 #include <type_traits>
 
 namespace net {
-
-namespace {
-int rankOf(int card) {
-    return card / 4;
-}
-} // namespace
 
 MatchProtocol::MatchProtocol(Side side, const Hello& ownHello, QRandomGenerator& generator,
                              Sender send, QObject* parent)
@@ -363,11 +358,11 @@ void MatchProtocol::cardIsOpen() {
     // in view is the window's business.
     const int first = m_faceUp;
     m_faceUp = 0;
-    const bool pair = rankOf(*m_dealState->cardAt(first)) == rankOf(card);
+    const bool pair = isPair(*m_dealState->cardAt(first), card);
     if (pair) {
         m_taken[first] = m_taken[place] = true;
         m_takenCount += 2;
-        m_scores[by == Side::Host ? 0 : 1] += 2;
+        m_scores[by == Side::Host ? 0 : 1] += kPairPoints;
         if (m_takenCount == kCardCount)
             m_stage = Stage::DealOver;
     } else {

@@ -39,6 +39,8 @@ const char* protocolFaultText(ProtocolFault fault) {
         return "a card turned that is face up";
     case ProtocolFault::TooEarly:
         return "a card turned while the last one was being opened";
+    case ProtocolFault::ScoresDiffer:
+        return "the deal's scores differ from the table's";
     case ProtocolFault::Deal:
         return "the deal's checks failed";
     }

@@ -34,6 +34,7 @@ enum class ProtocolFault {
     PlaceFaceUp,       // a card turned at the place already face up in this turn
     TooEarly,          // a card turned while the last one is still being opened
     Deal,              // the deal's checks failed (the DealFault says which)
+    ScoresDiffer,      // the deal's scores on the wire differ from those on the table
 };
 
 // A short English sentence for the log.

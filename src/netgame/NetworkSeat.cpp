@@ -1,12 +1,14 @@
 #include "NetworkSeat.h"
 
+#include "EventClock.h"
 #include "GameSession.h"
 #include "NetLog.h"
 #include "PlayerNames.h"
 
 namespace {
 
-constexpr int kMillisecondsPerSecond = 1000;
+// How often a wait for a face looks again when nothing else wakes it.
+constexpr double kFaceWaitSlice = 1.0;
 
 } // namespace
 
@@ -27,7 +29,7 @@ NetworkSeat::NetworkSeat(GameSession& session, net::NetMatch* match, QObject* pa
     connect(protocol, &net::MatchProtocol::dealOffered, this, [this] {
         // A computer seat takes every new deal, once its table has shown how the last one
         // ended; a person is asked.
-        if (!m_rules.isComputer(m_localPlayer))
+        if (m_match->protocol()->ownHello().kind != net::PeerKind::Computer)
             emit dealOffered();
         else if (m_match->protocol()->stage() == net::MatchProtocol::Stage::DealOver &&
                  m_session.cards().onTableCount() > 0)
@@ -37,20 +39,12 @@ NetworkSeat::NetworkSeat(GameSession& session, net::NetMatch* match, QObject* pa
     });
     connect(protocol, &net::MatchProtocol::offerAnswered, this, &NetworkSeat::offerAnswered);
     connect(match, &net::NetMatch::ended, this, &NetworkSeat::finish);
-
-    m_nextDeal.setSingleShot(true);
-    connect(&m_nextDeal, &QTimer::timeout, this, [this] {
-        // Offers that cross agree; an offer of the other side that came first is taken.
-        net::MatchProtocol* current = m_match ? m_match->protocol() : nullptr;
-        if (current && current->stage() == net::MatchProtocol::Stage::DealOver &&
-            !current->offerDeal())
-            current->answerOffer(true);
-    });
 }
 
 NetworkSeat::~NetworkSeat() {
-    if (m_session.engine().remoteSeat() == this)
-        m_session.engine().setRemoteSeat(nullptr);
+    // The session must not keep a seat that is gone.
+    if (m_playing && !m_over)
+        m_session.playAcrossMachines(std::nullopt);
 }
 
 net::Hello NetworkSeat::helloOf(const OptionValues& options, const QString& programVersion) {
@@ -77,86 +71,112 @@ QString NetworkSeat::peerName() const {
     return name.isEmpty() ? m_match->connection()->peerAddress().toString() : name;
 }
 
-void NetworkSeat::takeSeats() {
+Seats NetworkSeat::seatsOfTheGame() {
     const net::MatchProtocol& protocol = *m_match->protocol();
     // Each seat as its hello said: what this side's options were when the game began holds
-    // for the whole game, on both tables alike.
-    OptionValues named = m_session.options();
-    const auto seat = [&named](int player, const net::Hello& hello) {
+    // for the whole game, on both tables alike. The names as both tables show them: a
+    // computer "Chip" (or "Meg" beside another), equal names told apart by seat.
+    OptionValues named;
+    const auto describe = [&named](int player, const net::Hello& hello) {
         PlayerOptions& options = named.player[static_cast<size_t>(player)];
         options.kind =
             hello.kind == net::PeerKind::Computer ? PlayerKind::Computer : PlayerKind::Person;
         options.typedName = hello.name;
         options.skill = hello.skill;
     };
-    seat(m_localPlayer, protocol.ownHello());
-    seat(m_remotePlayer, protocol.peerHello());
-    // The names as both tables show them: a computer "Chip" (or "Meg" beside another), equal
-    // names told apart by seat.
+    describe(m_localPlayer, protocol.ownHello());
+    describe(m_remotePlayer, protocol.peerHello());
     CommonVariables names;
     SetPlayerNames(named, names);
-    m_session.common().PlayerNames = names.PlayerNames;
-    m_peerShownName = names.PlayerNames[static_cast<size_t>(m_remotePlayer)];
-    // Both machines record the game under these two, marked as played over the network.
-    std::array<PlayerIdentity, 2> players;
-    for (int i = 1; i <= 2; ++i) {
-        const QString& name = names.PlayerNames[static_cast<size_t>(i)];
-        players[static_cast<size_t>(i - 1)] =
-            named.isComputer(i)
-                ? PlayerIdentity::machine(name, named.player[static_cast<size_t>(i)].skill)
-                : PlayerIdentity::person(name);
-    }
-    m_session.recorder().setNetworkPlayers(players);
 
-    // No computer of ours plays for the other player, whatever it is at home; the host's
-    // delays govern.
-    m_rules = named;
-    m_rules.player[static_cast<size_t>(m_remotePlayer)].kind = PlayerKind::Person;
+    Seats seats;
+    for (int i = 1; i <= 2; ++i) {
+        SeatPlayer& seat = seats[i];
+        const PlayerOptions& player = named.player[static_cast<size_t>(i)];
+        seat.kind = player.kind;
+        seat.name = names.PlayerNames[static_cast<size_t>(i)];
+        seat.skill = player.skill;
+        seat.here = i == m_localPlayer;
+    }
+    // This machine's player moves as one at this table would; this seat moves for the other.
+    seats[m_localPlayer].player = &m_session.seatFor(seats[m_localPlayer].kind);
+    seats[m_remotePlayer].player = this;
+    // The host's delays govern both tables.
     const net::Welcome& delays = protocol.delays();
-    m_rules.delayText(FlipTimeOnMatch) = QString::number(delays.matchDelay);
-    m_rules.delayText(FlipTimeOnNoMatch) = QString::number(delays.noMatchDelay);
-    m_rules.delayText(FlipTimeBetweenComputerSelections) = QString::number(delays.selectionDelay);
-    m_rules.delayText(TimeBetweenComputerMatches) = QString::number(delays.gamesDelay);
+    seats.delay[FlipTimeOnMatch] = delays.matchDelay;
+    seats.delay[FlipTimeOnNoMatch] = delays.noMatchDelay;
+    seats.delay[FlipTimeBetweenComputerSelections] = delays.selectionDelay;
+    seats.delay[TimeBetweenComputerMatches] = delays.gamesDelay;
+    seats.dealer = this;
+    return seats;
 }
 
 void NetworkSeat::showNames() {
-    if (m_playing && m_match && !m_over)
-        takeSeats();
     m_session.engine().UpdateStatusBar();
 }
 
 void NetworkSeat::dealStarted(qint64 deal) {
     qCInfo(netLog, "deal %lld started", static_cast<long long>(deal));
-    m_nextDeal.stop();
     m_acceptWhenShown = false;
     m_remoteCards.clear();
+    m_dealToLay = deal;
     if (!m_playing) {
         m_playing = true;
-        takeSeats();
-        m_session.engine().setRemoteSeat(this);
+        const Seats seats = seatsOfTheGame();
+        m_peerShownName = seats[m_remotePlayer].name;
+        m_session.playAcrossMachines(seats);
     }
     m_session.engine().NewGame();
 }
 
-bool NetworkSeat::turn(int position) {
-    if (!m_match || !m_match->protocol()->turn(position))
+bool NetworkSeat::lay(CardTable& cards) {
+    net::MatchProtocol* protocol = m_match ? m_match->protocol() : nullptr;
+    if (!protocol || m_over)
         return false;
-    qCInfo(netLog, "turn %d", position);
-    return true;
+    if (m_dealToLay != 0 && m_dealToLay == protocol->deal()) {
+        // No face of the new deal is on this machine until its card is turned.
+        m_dealToLay = 0;
+        cards.ForgetFaces();
+        return true;
+    }
+    // A deal asked for here (two computers play on) is offered to the other side; offers
+    // that cross agree, and an offer of the other side that came first is taken.
+    if (protocol->stage() == net::MatchProtocol::Stage::DealOver && !protocol->offerDeal())
+        protocol->answerOffer(true);
+    return false;
 }
 
-std::optional<int> NetworkSeat::face(int position) const {
-    if (!m_match)
+std::optional<int> NetworkSeat::reveal(const CardTable& /*cards*/, int position,
+                                       const std::function<bool()>& stop) {
+    if (!m_match || m_over || stop())
         return std::nullopt;
-    return m_match->protocol()->cardAt(position);
+    net::MatchProtocol& protocol = *m_match->protocol();
+    // This side's move goes to the other machine, even for a card seen before; the other
+    // player's cards are open here already.
+    if (m_session.engine().currentPlayer() == m_localPlayer) {
+        if (!protocol.turn(position))
+            return std::nullopt;
+        qCInfo(netLog, "turn %d", position);
+    }
+    // The face is known once both halves are open. The wait ends with the game too, which
+    // the connection's own limits bound.
+    EventClock& clock = m_session.clock();
+    std::optional<int> face;
+    while (m_match && !m_over && !stop() &&
+           (protocol.opening() || !(face = protocol.cardAt(position))))
+        clock.waitAndServe(clock.now() + kFaceWaitSlice);
+    if (!m_match || m_over || stop())
+        return std::nullopt;
+    return face;
 }
 
-std::optional<int> NetworkSeat::nextRemoteCard() {
-    if (m_remoteCards.empty())
-        return std::nullopt;
-    const int position = m_remoteCards.front();
-    m_remoteCards.pop_front();
-    return position;
+void NetworkSeat::play(SeatTurn& turn) {
+    while (!m_remoteCards.empty() && m_session.engine().currentPlayer() == m_remotePlayer &&
+           turn.mayTurn()) {
+        const int position = m_remoteCards.front();
+        m_remoteCards.pop_front();
+        turn.turnCard(position);
+    }
 }
 
 const char* NetworkSeat::sideName(net::Side side) const {
@@ -171,12 +191,7 @@ void NetworkSeat::cardOpened(int place, int card) {
     // Shown from the event loop, never inside the message that opened it; a turn running now
     // shows it when it is over.
     QMetaObject::invokeMethod(
-        this, [this] { m_session.engine().playRemoteCards(); }, Qt::QueuedConnection);
-}
-
-bool NetworkSeat::bothComputers() const {
-    return m_match && m_rules.isComputer(m_localPlayer) &&
-           m_match->protocol()->peerHello().kind == net::PeerKind::Computer;
+        this, [this] { m_session.engine().moveReady(); }, Qt::QueuedConnection);
 }
 
 void NetworkSeat::dealOver(int hostScore, int guestScore) {
@@ -187,15 +202,18 @@ void NetworkSeat::dealOver(int hostScore, int guestScore) {
         qCInfo(netLog, "commitments checked %lld", static_cast<long long>(protocol.deal()));
 }
 
-void NetworkSeat::gameShown() {
-    if (std::exchange(m_acceptWhenShown, false)) {
-        answerOffer(true);
+void NetworkSeat::gameShown(int score1, int score2) {
+    if (!m_match || m_over)
+        return;
+    // The wire and the table count by the same rule: scores that differ mean one side
+    // played a game the other did not see.
+    const net::MatchProtocol& protocol = *m_match->protocol();
+    if (protocol.score(net::Side::Host) != score1 || protocol.score(net::Side::Guest) != score2) {
+        m_match->end(net::ruleEnd(net::ProtocolFault::ScoresDiffer));
         return;
     }
-    // Two computers play on after the pause between games, as at one table.
-    if (bothComputers())
-        m_nextDeal.start(delaySeconds(m_rules.delayText(TimeBetweenComputerMatches)) *
-                         kMillisecondsPerSecond);
+    if (std::exchange(m_acceptWhenShown, false))
+        answerOffer(true);
 }
 
 bool NetworkSeat::offerDeal() {
@@ -216,19 +234,12 @@ void NetworkSeat::finish(const net::NetEnd& end) {
     if (m_over)
         return;
     m_over = true;
-    m_nextDeal.stop();
     logNetEnd(end);
     m_remoteCards.clear();
-    if (m_playing) {
-        // Back to a game at this table, with its own seats and names; the deal across the
-        // machines, unfinished, leaves no record.
-        TurnEngine& engine = m_session.engine();
-        engine.setRemoteSeat(nullptr);
-        m_session.recorder().abandon();
-        m_session.recorder().setNetworkPlayers(std::nullopt);
-        SetPlayerNames(m_session.options(), m_session.common());
-        engine.NewGame();
-    }
+    // Back to a game at this table, with its own seats and a deal of its own; the deal
+    // across the machines, unfinished, leaves no record.
+    if (m_playing)
+        m_session.playAcrossMachines(std::nullopt);
     if (m_match)
         m_match->deleteLater();
     emit ended(end);

@@ -1,25 +1,28 @@
 // One network game on a game session's table. This machine's player sits at its side's seat
-// (the host's player is Player One, the guest's Player Two), with the kind and skill its own
-// options give its first player; the other player's cards come in as they open, and the
-// host's delays govern. The options themselves stay as they are: the seats, names and delays
-// of the game are the seat's own, and when the game ends the session goes back to them and to
-// a local deal.
+// (the host's player is Player One, the guest's Player Two) with the kind and skill its own
+// options give its first player; the other machine's player sits at the other seat, and this
+// object moves for it: its cards come in as they open. It is also the game's dealer: no face
+// is known here before its card is turned, each comes from the fair deal as both halves open,
+// and a new deal needs both machines. The host's delays govern. The options themselves stay
+// as they are: the seats of the game are the session's while it runs, and when the game ends
+// the session goes back to the options' seats and to a local deal.
 #pragma once
 
+#include "Dealer.h"
 #include "NetEnd.h"
 #include "NetMatch.h"
 #include "OptionValues.h"
-#include "RemoteSeat.h"
+#include "Seat.h"
+#include "Seats.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 
 #include <deque>
 
 class GameSession;
 
-class NetworkSeat : public QObject, public RemoteSeat {
+class NetworkSeat : public QObject, public Seat, public Dealer {
     Q_OBJECT
 public:
     // Plays `match` on the session's table from its first deal on. The seat takes the match
@@ -30,18 +33,19 @@ public:
     // What this side says of its player in its hello: the options' first player.
     static net::Hello helloOf(const OptionValues& options, const QString& programVersion);
 
-    // RemoteSeat
-    int remotePlayer() const override { return m_remotePlayer; }
-    const OptionValues& rules() const override { return m_rules; }
-    bool turn(int position) override;
-    std::optional<int> face(int position) const override;
-    std::optional<int> nextRemoteCard() override;
-    bool over() const override { return m_over; }
-    void gameShown() override;
+    // Seat: the other machine's player turns the cards that came, in order.
+    void play(SeatTurn& turn) override;
+    // Dealer: faces from the fair deal, deals agreed by both machines.
+    bool lay(CardTable& cards) override;
+    std::optional<int> reveal(const CardTable& cards, int position,
+                              const std::function<bool()>& stop) override;
+    void gameShown(int score1, int score2) override;
 
     net::NetMatch* match() const { return m_match; }
     // A deal across the machines is on the table (after the first one started).
     bool playing() const { return m_playing; }
+    // The game between the machines has ended: no face comes any more.
+    bool over() const { return m_over; }
     // The other player's name as the table shows it; the address until it said hello.
     QString peerName() const;
 
@@ -52,7 +56,8 @@ public:
     // This side leaves (F3, the window closed, the desktop session's end): the other side is
     // told at once.
     void leave(net::ByeReason reason);
-    // The options changed: the table shows the seats' names again.
+    // The options changed: the table shows the game's seats again (the options change
+    // nothing in a game across the machines).
     void showNames();
 
 signals:
@@ -68,8 +73,7 @@ private:
     void cardOpened(int place, int card);
     void dealOver(int hostScore, int guestScore);
     void finish(const net::NetEnd& end);
-    void takeSeats();
-    bool bothComputers() const;
+    Seats seatsOfTheGame();
     const char* sideName(net::Side side) const;
 
     GameSession& m_session;
@@ -77,12 +81,11 @@ private:
     net::Side m_side;
     int m_localPlayer = 1;
     int m_remotePlayer = 2;
-    OptionValues m_rules;
     QString m_peerShownName; // the other player's name on this table, kept past the end
     bool m_playing = false;
     bool m_over = false;
+    qint64 m_dealToLay = 0; // a deal agreed on the wire, not laid on the table yet
     net::Side m_turnedBy = net::Side::Host;
     std::deque<int> m_remoteCards;  // the other player's cards open here, not yet shown
-    QTimer m_nextDeal;              // two computers: the next deal after the last one's end
     bool m_acceptWhenShown = false; // a computer seat takes the offer once the result shows
 };

@@ -1,38 +1,34 @@
 #include "GameRecorder.h"
 
 #include "CommonVariables.h"
-#include "OptionValues.h"
 #include "RecordStore.h"
 
 #include <algorithm>
 
-PlayerIdentity identityOf(const OptionValues& options, const CommonVariables& common, int i) {
-    const QString& name = common.PlayerNames[static_cast<size_t>(i)];
-    if (options.isComputer(i))
-        return PlayerIdentity::machine(name, options.player[static_cast<size_t>(i)].skill);
-    return PlayerIdentity::person(name);
+PlayerIdentity identityOf(const SeatPlayer& seat) {
+    if (seat.kind == PlayerKind::Computer)
+        return PlayerIdentity::machine(seat.name, seat.skill);
+    return PlayerIdentity::person(seat.name);
 }
 
-GameRecorder::GameRecorder(const OptionValues& options, const CommonVariables& common,
-                           RecordStore& store, std::function<QDateTime()> now)
-    : m_options(options)
-    , m_common(common)
+PlayerIdentity identityOf(const OptionValues& options, const CommonVariables& common, int i) {
+    SeatPlayer seat;
+    seat.kind = options.player[static_cast<size_t>(i)].kind;
+    seat.name = common.PlayerNames[static_cast<size_t>(i)];
+    seat.skill = options.player[static_cast<size_t>(i)].skill;
+    return identityOf(seat);
+}
+
+GameRecorder::GameRecorder(std::function<const Seats&()> seats, RecordStore& store,
+                           std::function<QDateTime()> now)
+    : m_seats(std::move(seats))
     , m_store(store)
     , m_now(std::move(now)) {
 }
 
 std::array<PlayerIdentity, 2> GameRecorder::players() const {
-    if (m_network)
-        return *m_network;
-    return {identityOf(m_options, m_common, 1), identityOf(m_options, m_common, 2)};
-}
-
-void GameRecorder::setNetworkPlayers(std::optional<std::array<PlayerIdentity, 2>> players) {
-    // A game begun at this keyboard is not finished over the network, nor the other way
-    // round, nor a network game by another player.
-    if (players != m_network)
-        abandon();
-    m_network = std::move(players);
+    const Seats& seats = m_seats();
+    return {identityOf(seats[1]), identityOf(seats[2])};
 }
 
 void GameRecorder::abandon() {

@@ -8,11 +8,12 @@ GameSession::GameSession(GameHost& host, EventClock& clock, const TableMaker& ma
     , m_services(std::move(services))
     , m_random(m_services.seeds)
     , m_table(makeTable(m_cards, m_common))
-    , m_engine(host, m_clock, *m_table, m_options, m_common, m_random)
+    , m_engine(
+          host, m_clock, *m_table, [this]() -> const Seats& { return seats(); }, m_random)
     , m_records(m_services.recordsFolder)
-    , m_recorder(m_options, m_common, m_records, m_services.now) {
-    m_clock.onTick = [this](int timer) {
-        if (timer == 1)
+    , m_recorder([this]() -> const Seats& { return seats(); }, m_records, m_services.now) {
+    m_clock.onTick = [this](GameTimer timer) {
+        if (timer == GameTimer::Timer1)
             m_engine.Timer1Tick();
         else
             m_engine.Timer2Tick();
@@ -30,6 +31,27 @@ void GameSession::start() {
     m_engine.NewGame();
 }
 
-std::array<PlayerIdentity, 2> GameSession::players() const {
-    return m_recorder.players();
+const Seats& GameSession::seats() {
+    if (m_acrossMachines)
+        return *m_acrossMachines;
+    // Made again at each reading, so whatever the options dialog changes counts at once;
+    // a handful of values, and the names are shared, not copied.
+    m_atOneTable =
+        seatsAtOneTable(m_options, m_common.PlayerNames, m_person, m_computer, m_shuffled);
+    return m_atOneTable;
+}
+
+Seat& GameSession::seatFor(PlayerKind kind) {
+    if (kind == PlayerKind::Computer)
+        return m_computer;
+    return m_person;
+}
+
+void GameSession::playAcrossMachines(std::optional<Seats> seats) {
+    // A game is played wholly at one table or wholly across the machines.
+    m_recorder.abandon();
+    const bool backHome = m_acrossMachines && !seats;
+    m_acrossMachines = std::move(seats);
+    if (backHome)
+        m_engine.NewGame();
 }

@@ -1,16 +1,18 @@
 // One game without a window: the values every part shares, the options, the cards and the
-// generator, the turn engine with the computer opponent, and the records of play that follow
-// its games. What the engine shows goes to a GameHost, its time comes from an EventClock and
-// its drawing goes to a TableSurface; the main window, the tests' headless games and the
-// network game each hand in their own and build the rest here. QtCore only.
+// generator, the seats and who sits in them, the turn engine, and the records of play that
+// follow its games. What the engine shows goes to a GameHost, its time comes from an
+// EventClock and its drawing goes to a TableSurface; the main window, the tests' headless
+// games and the network game each hand in their own and build the rest here. QtCore only.
 #pragma once
 
 #include "CardTable.h"
 #include "CommonVariables.h"
 #include "GameRecorder.h"
+#include "LocalSeats.h"
 #include "OptionValues.h"
 #include "Random.h"
 #include "RecordStore.h"
+#include "Seats.h"
 #include "TableSurface.h"
 #include "TurnEngine.h"
 
@@ -20,6 +22,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class EventClock;
 class GameHost;
@@ -57,10 +60,23 @@ public:
     TurnEngine& engine() { return m_engine; }
     RecordStore& records() { return m_records; }
     GameRecorder& recorder() { return m_recorder; }
+    EventClock& clock() { return m_clock; }
+    // The seat that moves for a player of this kind at this table.
+    Seat& seatFor(PlayerKind kind);
+    const ComputerSeat& computer() const { return m_computer; }
 
-    // The two players (1 and 2) as the records see them now: the options' own, or those of
-    // the game across two machines.
-    std::array<PlayerIdentity, 2> players() const;
+    // Who sits where in the game on the table: those of a game across two machines while
+    // one runs, otherwise those of the options (their kinds and skills, the names
+    // PlayerNames holds, their delays), as they are at this moment.
+    const Seats& seats();
+    // The game on the table is played across two machines with `seats` from now on; the
+    // caller deals next. std::nullopt goes back to a game at this table, dealt at once. The
+    // game that was running leaves no record either way.
+    void playAcrossMachines(std::optional<Seats> seats);
+    bool acrossMachines() const { return m_acrossMachines.has_value(); }
+
+    // The two players (1 and 2) as the records see them now.
+    std::array<PlayerIdentity, 2> players() const { return m_recorder.players(); }
 
 private:
     EventClock& m_clock;
@@ -69,6 +85,11 @@ private:
     OptionValues m_options;
     CardTable m_cards;
     Random m_random;
+    PersonSeat m_person;
+    ComputerSeat m_computer;
+    ShuffledDealer m_shuffled{m_random};
+    std::optional<Seats> m_acrossMachines;
+    Seats m_atOneTable; // made afresh from the options at each reading
     std::unique_ptr<TableSurface> m_table;
     TurnEngine m_engine;
     RecordStore m_records;

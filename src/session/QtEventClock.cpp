@@ -6,25 +6,15 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-constexpr int kTimer1IntervalMs = 500;
-constexpr int kTimer2IntervalMs = 100;
-
-} // namespace
-
 QtEventClock::QtEventClock() {
     m_clock.start();
-    m_timer1.setInterval(kTimer1IntervalMs);
-    m_timer2.setInterval(kTimer2IntervalMs);
-    QObject::connect(&m_timer1, &QTimer::timeout, [this] {
-        if (onTick)
-            onTick(1);
-    });
-    QObject::connect(&m_timer2, &QTimer::timeout, [this] {
-        if (onTick)
-            onTick(2);
-    });
+    for (const GameTimer which : {GameTimer::Timer1, GameTimer::Timer2}) {
+        timer(which).setInterval(static_cast<int>(std::lround(intervalOf(which) * 1000.0)));
+        QObject::connect(&timer(which), &QTimer::timeout, [this, which] {
+            if (onTick)
+                onTick(which);
+        });
+    }
 }
 
 double QtEventClock::now() const {
@@ -42,13 +32,13 @@ void QtEventClock::waitAndServe(double deadline) {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
 }
 
-void QtEventClock::setTimerActive(int number, bool active) {
+void QtEventClock::setTimerActive(GameTimer number, bool active) {
     if (active)
         timer(number).start();
     else
         timer(number).stop();
 }
 
-bool QtEventClock::timerActive(int number) const {
+bool QtEventClock::timerActive(GameTimer number) const {
     return timer(number).isActive();
 }

@@ -13,12 +13,14 @@ public:
 
     double now() const override;
     void waitAndServe(double deadline) override;
-    void setTimerActive(int timer, bool active) override;
-    bool timerActive(int timer) const override;
+    void setTimerActive(GameTimer timer, bool active) override;
+    bool timerActive(GameTimer timer) const override;
 
 private:
-    QTimer& timer(int number) { return number == 1 ? m_timer1 : m_timer2; }
-    const QTimer& timer(int number) const { return number == 1 ? m_timer1 : m_timer2; }
+    QTimer& timer(GameTimer which) { return which == GameTimer::Timer1 ? m_timer1 : m_timer2; }
+    const QTimer& timer(GameTimer which) const {
+        return which == GameTimer::Timer1 ? m_timer1 : m_timer2;
+    }
 
     QElapsedTimer m_clock;
     QTimer m_timer1;

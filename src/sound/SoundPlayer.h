@@ -3,7 +3,7 @@
 // recorder, or nothing.
 #pragma once
 
-#include "GameHost.h"
+#include "TableSound.h"
 
 class SoundPlayer {
 public:

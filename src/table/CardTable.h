@@ -2,6 +2,8 @@
 // covers on the table and whether it is face down, taken off or not yet seen this deal.
 #pragma once
 
+#include "PairRule.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -21,12 +23,7 @@ enum CardAttribute : int {
 };
 
 inline constexpr int kPositions = 52;
-inline constexpr int kFaces = 52;
-
-// Two cards pair exactly when their ranks are equal; the suit plays no part.
-constexpr int32_t rankOf(int32_t faceId) {
-    return faceId / 4;
-}
+inline constexpr int kFaces = kFaceCount;
 
 class CardTable {
 public:

@@ -3,6 +3,7 @@
 #include "CardNames.h"
 #include "GameFixture.h"
 #include "Language.h"
+#include "TurnEngineTestAccess.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -61,7 +62,7 @@ private slots:
             for (int p = 3; p <= kPositions; ++p)
                 game.cards(p, CardRemoved) = 1;
         }
-        game.engine.Score = {0, int16_t(scores[0]), int16_t(scores[1])};
+        TurnEngineTestAccess::scores(game.engine) = {0, int16_t(scores[0]), int16_t(scores[1])};
         game.host.announcements.clear();
         game.engine.PickCard(1);
         game.engine.PickCard(2);
@@ -213,7 +214,7 @@ private slots:
         game.engine.PickCard(0);
         game.engine.PickCard(kPositions + 1);
         QCOMPARE(game.host.announcements.size(), 1);
-        game.engine.Busy = true;
+        TurnEngineTestAccess::busy(game.engine) = true;
         game.engine.PickCard(6);
         QCOMPARE(game.host.announcements.size(), 1);
         QCOMPARE(game.cards(6, CardFaceDown), 1);
@@ -226,8 +227,8 @@ private slots:
         QVERIFY(game.host.runUntil([&] { return game.host.announcements.size() >= 4; }, 60));
         const QStringList& said = game.host.announcements;
         QCOMPARE(said[0], QStringLiteral("New deal. Chip's Turn"));
-        const auto first = game.engine.computerPick()[0];
-        const auto second = game.engine.computerPick()[1];
+        const auto first = game.session.computer().computerPick()[0];
+        const auto second = game.session.computer().computerPick()[1];
         QCOMPARE(said[1],
                  "Chip turns the " + faceName(game.cards(first, CardValue), CardForm::Turned));
         QCOMPARE(said[2],

@@ -6,6 +6,7 @@
 #include "PlayTable.h"
 #include "TablePlay.h"
 #include "TableWidget.h"
+#include "TurnEngineTestAccess.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -218,7 +219,7 @@ private slots:
             w.window->setTimer1Enabled(false);
             w.window->options().player[1].kind = PlayerKind::Computer;
         } else if (situation == "busy") {
-            w.window->engine().Busy = true;
+            TurnEngineTestAccess::busy(w.window->engine()) = true;
         } else {
             cards(1, CardFaceDown) = 0;
             cards(2, CardFaceDown) = 0;
@@ -229,7 +230,7 @@ private slots:
         w.key(Qt::Key_Return);
         QCOMPARE(cards(3, CardFaceDown), 1);
         QCOMPARE(said.count(), 0);
-        w.window->engine().Busy = false;
+        TurnEngineTestAccess::busy(w.window->engine()) = false;
     }
 
     void theFrameShowsAfterAnArrowKeyAndGoesWithTheMouse() {

@@ -7,6 +7,8 @@
 #include "NetworkPlay.h"
 #include "NetworkSeat.h"
 #include "PlayTable.h"
+#include "PlayerNames.h"
+#include "frmOptions.h"
 
 #include <QAction>
 #include <QMessageBox>
@@ -28,6 +30,8 @@ std::unique_ptr<PlayTable> tableOf(const QString& name, uint64_t seed) {
     auto window = std::make_unique<PlayTable>(std::move(services));
     window->options().player[1].typedName = name;
     window->options().player[2].typedName = name + QStringLiteral(" Two");
+    // As the options dialog would: the names of a game at this table follow the options.
+    SetPlayerNames(window->options(), window->common());
     return window;
 }
 
@@ -56,6 +60,7 @@ class TestNetworkPlay : public QObject {
 
 private slots:
     void aWholeVisitFromAskingToLeaving();
+    void theOptionsOpenedDuringTheGameChangeNothingOnTheTable();
 };
 
 void TestNetworkPlay::aWholeVisitFromAskingToLeaving() {
@@ -108,6 +113,37 @@ void TestNetworkPlay::aWholeVisitFromAskingToLeaving() {
     // Back to a game at each table, with its own names and every face dealt there.
     QTRY_COMPARE(guest->panelText(3), QStringLiteral("Bea Two : 0"));
     QVERIFY(guest->cards().faceKnown(1));
+}
+
+void TestNetworkPlay::theOptionsOpenedDuringTheGameChangeNothingOnTheTable() {
+    const auto host = tableOf(QStringLiteral("Ann"), 3);
+    const auto guest = tableOf(QStringLiteral("Bea"), 4);
+    host->show();
+    guest->show();
+    QVERIFY(host->network().host(0));
+    guest->network().join(QStringLiteral("127.0.0.1"), host->network().hostingPort());
+    QTRY_VERIFY_WITH_TIMEOUT(shown<GuestRequestDialog>(*host), 10000);
+    QTest::mouseClick(shown<GuestRequestDialog>(*host)->yesButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(host->network().playing() && guest->network().playing(), 10000);
+
+    // F4 on the guest's table: the options dialog derives the names of a game at this table
+    // from its own options, and the table goes on showing the network game's seats, in the
+    // panels and in what is said, while the dialog is open and after it closes.
+    frmOptions& dialog = guest->optionsDialog();
+    dialog.show();
+    QTRY_VERIFY(dialog.isVisible());
+    guest->engine().UpdateStatusBar(); // as the window's focus does
+    QCOMPARE(guest->panelText(1), QStringLiteral("Ann : 0"));
+    QCOMPARE(guest->panelText(3), QStringLiteral("Bea : 0"));
+    QSignalSpy said(guest.get(), &PlayTable::announced);
+    host->engine().PickCard(1);
+    QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), 10000);
+    QVERIFY2(said.first().first().toString().startsWith(QLatin1String("Ann turns")),
+             qPrintable(said.first().first().toString()));
+    dialog.reject();
+    QCOMPARE(guest->panelText(1), QStringLiteral("Ann : 0"));
+    QCOMPARE(guest->panelText(3), QStringLiteral("Bea : 0"));
+    guest->network().leave(net::ByeReason::Exit);
 }
 
 QTEST_MAIN(TestNetworkPlay)

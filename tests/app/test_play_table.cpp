@@ -2,6 +2,7 @@
 // played with presses, and the orderly exit.
 #include "PlayTable.h"
 #include "TablePlay.h"
+#include "TurnEngineTestAccess.h"
 
 #include <QAction>
 #include <QDialog>
@@ -244,9 +245,9 @@ private slots:
 
     void anExitWhileADealIsPendingWritesTheRealDelays() {
         WindowFixture f;
-        f.window->engine().Busy = true; // as inside a turn
+        TurnEngineTestAccess::busy(f.window->engine()) = true; // as inside a turn
         f.window->engine().NewGame();
-        QVERIFY(f.window->engine().NewGamePending);
+        QVERIFY(f.window->engine().newGamePending());
         QCOMPARE(f.window->options().delayText(1), QStringLiteral("2")); // never hidden
         f.log.delaysAtWrite.clear();
         f.window->AllDone();

@@ -4,6 +4,7 @@
 #include "DefaultSettingsLines.h"
 #include "PlayTable.h"
 #include "TestFiles.h"
+#include "TurnEngineTestAccess.h"
 #include "UpDownArrows.h"
 #include "frmOptions.h"
 
@@ -237,9 +238,9 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("Pairlore.ini"));
         Game game(path);
         game.window->options().SaveOptionsOnExitCheck = true;
-        game.window->engine().Busy = true;
+        TurnEngineTestAccess::busy(game.window->engine()) = true;
         game.window->engine().NewGame();
-        QVERIFY(game.window->engine().NewGamePending);
+        QVERIFY(game.window->engine().newGamePending());
         game.exitBy(QStringLiteral("f3"));
         const QByteArray written = fileContents(path);
         QVERIFY(written.contains("Match Flip Time = 2\r\nNo Match Flip Time = 3\r\n"
@@ -255,9 +256,9 @@ private slots:
         Game game(path);
         game.window->options().SaveOptionsOnExitCheck = true;
         TurnEngine& engine = game.window->engine();
-        engine.Busy = true; // a turn is running
+        TurnEngineTestAccess::busy(engine) = true; // a turn is running
         engine.NewGame();
-        QVERIFY(engine.NewGamePending);
+        QVERIFY(engine.newGamePending());
 
         frmOptions* dialog = &game.window->optionsDialog();
         QVERIFY(dialog);
@@ -277,9 +278,9 @@ private slots:
         dialog->accept();
 
         // The turn ends and the deal that was put off comes.
-        engine.Busy = false;
+        TurnEngineTestAccess::busy(engine) = false;
         engine.NewGame();
-        QVERIFY(!engine.NewGamePending);
+        QVERIFY(!engine.newGamePending());
         QCOMPARE(game.window->options().delayText(FlipTimeOnNoMatch), QStringLiteral("5"));
         game.exitBy(QStringLiteral("f3"));
         QVERIFY(fileContents(path).contains("No Match Flip Time = 5\r\n"));

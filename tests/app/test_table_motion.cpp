@@ -48,8 +48,8 @@ struct MotionWindow {
         const CardTable& cards = window->cards();
         for (int p = 1; p <= kPositions; ++p)
             state << (cards.isOnTable(p) ? (cards(p, CardFaceDown) ? 1 : 2) : 3);
-        state << window->engine().Score[1] << window->engine().Score[2]
-              << window->engine().CurrentPlayer;
+        state << window->engine().score(1) << window->engine().score(2)
+              << window->engine().currentPlayer();
         return state;
     }
 

@@ -1,6 +1,7 @@
 // The turn engine on a virtual clock: turns, scoring, the panels, the end of a game, the
 // timers, and commands that arrive inside a pause.
 #include "GameFixture.h"
+#include "TurnEngineTestAccess.h"
 
 #include <QTest>
 
@@ -18,17 +19,17 @@ private slots:
         QCOMPARE(game.cards.faceUpCount(), 1);
         game.host.at(2.9, [&] {
             QCOMPARE(game.cards.faceUpCount(), 2); // still up inside the no-match delay
-            QVERIFY(game.engine.Busy);
+            QVERIFY(game.engine.busy());
         });
         game.press(b);
         QCOMPARE(game.host.now, 3.0);
         QCOMPARE(game.cards.faceUpCount(), 0);
         QCOMPARE(game.cards(a, CardUnseen), 0);
-        QCOMPARE(game.engine.CurrentPlayer, int16_t(2));
+        QCOMPARE(game.engine.currentPlayer(), 2);
         QCOMPARE(game.host.panels[1], QStringLiteral("Player One : 0"));
         QCOMPARE(game.host.panels[2], QStringLiteral("Player Two's Turn"));
         QCOMPARE(game.host.panels[3], QStringLiteral("Player Two : 0"));
-        QVERIFY(!game.engine.Busy);
+        QVERIFY(!game.engine.busy());
         QVERIFY(game.host.timer1Enabled());
     }
 
@@ -42,8 +43,8 @@ private slots:
         QCOMPARE(game.cards(sevens[0], CardRemoved), 1);
         QCOMPARE(game.cards(sevens[2], CardRemoved), 1);
         QCOMPARE(game.cards(sevens[0], CardFaceDown), 0); // taken off face up
-        QCOMPARE(game.engine.Score[1], int16_t(2));
-        QCOMPARE(game.engine.CurrentPlayer, int16_t(1));
+        QCOMPARE(game.engine.score(1), 2);
+        QCOMPARE(game.engine.currentPlayer(), 1);
         QCOMPARE(game.host.panels[1], QStringLiteral("Player One : 2"));
         QCOMPARE(game.host.panels[2], QStringLiteral("Player One's Turn"));
     }
@@ -84,7 +85,7 @@ private slots:
         const auto fours = game.positionsOfRank(4);
         game.cards(fours[0], CardRemoved) = 1;
         game.cards(fours[1], CardRemoved) = 1;
-        game.engine.Score = {0, int16_t(score1), int16_t(score2)};
+        TurnEngineTestAccess::scores(game.engine) = {0, int16_t(score1), int16_t(score2)};
         game.press(fours[2]);
         game.press(fours[3]);
         QTEST(game.host.winner, "caption");
@@ -145,7 +146,7 @@ private slots:
         const int valueAtA = game.cards(a, CardValue);
         game.host.at(1, [&] {
             game.engine.NewGame();
-            QVERIFY(game.engine.NewGamePending);
+            QVERIFY(game.engine.newGamePending());
             // The options keep the real delays while the rest of the turn waits no time.
             QCOMPARE(game.delayTexts(), QStringList({"2", "3", "3", "15"}));
         });
@@ -154,8 +155,8 @@ private slots:
         game.press(b);
         QCOMPARE(game.host.now, 3.0); // the running pause kept its own end
         QCOMPARE(game.host.deals, 2); // the first deal and exactly one more
-        QVERIFY(!game.engine.NewGamePending);
-        QCOMPARE(game.engine.CurrentPlayer, int16_t(1));
+        QVERIFY(!game.engine.newGamePending());
+        QCOMPARE(game.engine.currentPlayer(), 1);
         QCOMPARE(game.cards.faceUpCount(), 0);
         QCOMPARE(game.cards(a, CardUnseen), 1);
         QVERIFY(game.cards(a, CardValue) != valueAtA || game.cards(b, CardUnseen) == 1);
@@ -173,7 +174,7 @@ private slots:
         game.press(a);
         game.press(b);
         QCOMPARE(game.host.deals, 2);
-        QVERIFY(!game.engine.NewGamePending);
+        QVERIFY(!game.engine.newGamePending());
         QCOMPARE(game.delayTexts(), QStringList({"2", "7", "3", "15"}));
         // And the new deal's first miss waits the delay that was set.
         const auto [c, d] = game.aMiss();
@@ -200,7 +201,7 @@ private slots:
         QCOMPARE(game.host.now, 0.5 + 3.0); // first tick, then the full pause, no evaluation delay
         QCOMPARE(game.delayTexts(), QStringList({"2", "3", "3", "15"}));
         QCOMPARE(game.cards.faceUpCount(), 0);
-        QVERIFY(!game.engine.Busy);
+        QVERIFY(!game.engine.busy());
         QVERIFY(game.host.timer1Enabled()); // and the computer opens the new deal
     }
 
@@ -219,7 +220,7 @@ private slots:
     void aPersonsTimerTickDoesNothing() {
         GameFixture game;
         game.start();
-        game.host.clock.setTimerActive(1, true);
+        game.host.clock.setTimerActive(GameTimer::Timer1, true);
         game.host.runUntil(5);
         QCOMPARE(game.cards.faceUpCount(), 0);
         QVERIFY(!game.host.timer1Enabled()); // each enabling gives at most one tick
@@ -247,7 +248,7 @@ private slots:
         // Only the next game's own end may start another countdown.
         QVERIFY(game.host.runUntil([&] { return game.host.winnerShown; }, 3600));
         QCOMPARE(game.host.deals, 2);
-        QCOMPARE(game.engine.Score[1] + game.engine.Score[2], 52);
+        QCOMPARE(game.engine.score(1) + game.engine.score(2), 52);
     }
 
     void computersPlayWholeGamesAtEverySkill_data() {
@@ -268,7 +269,7 @@ private slots:
             game.setDelays("0", "0", "0", "0");
             game.start();
             QVERIFY(game.host.runUntil([&] { return game.host.winnerShown; }, 100000));
-            QCOMPARE(game.engine.Score[1] + game.engine.Score[2], 52);
+            QCOMPARE(game.engine.score(1) + game.engine.score(2), 52);
         }
     }
 
@@ -281,10 +282,11 @@ private slots:
         Q_UNUSED(b);
         game.press(a);
         game.setKinds(PlayerKind::Computer, PlayerKind::Person);
-        game.host.clock.setTimerActive(1, true); // the window's activation after the dialog
+        game.host.clock.setTimerActive(GameTimer::Timer1,
+                                       true); // the window's activation after the dialog
         game.host.runUntil(0.5);
-        QCOMPARE(game.engine.computerPick()[0], int16_t(a));
-        QVERIFY(game.host.runUntil([&] { return !game.engine.Busy; }, 60));
+        QCOMPARE(game.session.computer().computerPick()[0], int16_t(a));
+        QVERIFY(game.host.runUntil([&] { return !game.engine.busy(); }, 60));
         QCOMPARE(game.cards.faceUpCount(), 0);
         // Whoever moves next, the game never waits with no turn coming.
         QVERIFY(game.host.timer1Enabled());
@@ -297,11 +299,11 @@ private slots:
         game.setKinds(PlayerKind::Computer, PlayerKind::Computer);
         game.start();
         // Inside the pause between the computer's two cards, as when the window is activated.
-        game.host.at(1.0, [&] { game.host.clock.setTimerActive(1, true); });
+        game.host.at(1.0, [&] { game.host.clock.setTimerActive(GameTimer::Timer1, true); });
         QVERIFY(game.host.runUntil(
             [&] {
-                return game.engine.Score[1] + game.engine.Score[2] > 0 ||
-                       game.engine.CurrentPlayer == 2;
+                return game.engine.score(1) + game.engine.score(2) > 0 ||
+                       game.engine.currentPlayer() == 2;
             },
             60));
         // One judgement, after exactly the two cards of that one turn.
@@ -314,7 +316,7 @@ private slots:
         });
         QCOMPARE(judged, 1);
         QCOMPARE(turned, 2);
-        QVERIFY(!game.engine.Busy);
+        QVERIFY(!game.engine.busy());
         QVERIFY(game.host.timer1Enabled());
     }
 
@@ -327,7 +329,7 @@ private slots:
         game.press(a);
         QVERIFY_THROWS_EXCEPTION(ProcessEnded, game.press(b));
         QCOMPARE(game.cards.faceUpCount(), 2);
-        QCOMPARE(game.engine.CurrentPlayer, int16_t(1));
+        QCOMPARE(game.engine.currentPlayer(), 1);
         QCOMPARE(game.host.panels[2], QStringLiteral("Player One's Turn"));
     }
 

@@ -67,7 +67,7 @@ private slots:
             game.press(b);
             upAtSecondPick = game.cards.faceUpCount();
         });
-        game.host.runUntil([&] { return game.engine.CurrentPlayer == 2; }, 20);
+        game.host.runUntil([&] { return game.engine.currentPlayer() == 2; }, 20);
         QCOMPARE(upAtSecondPick, 1); // kept, not turned yet
         QCOMPARE(game.host.announcedAt.mid(1), (QList<double>{1.2, 1.4, 1.4 + 3}));
         QVERIFY(game.host.announcements[1].startsWith(QStringLiteral("Player One turns the ")));
@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(game.host.announcements.size(), 1 + 3);
         QCOMPARE(game.cards.faceUpCount(), 0);
         QCOMPARE(game.cards(third, CardUnseen), 1);
-        QCOMPARE(game.engine.CurrentPlayer, int16_t(2));
+        QCOMPARE(game.engine.currentPlayer(), 2);
     }
 
     // A deal asked for while a card turns comes once it is up and said; a pick kept then
@@ -112,7 +112,7 @@ private slots:
         QVERIFY(game.host.announcements[1].startsWith(QStringLiteral("Player One turns the ")));
         QVERIFY(game.host.announcements[2].startsWith(QStringLiteral("New deal.")));
         QCOMPARE(game.cards.faceUpCount(), 0);
-        QVERIFY(!game.engine.Busy);
+        QVERIFY(!game.engine.busy());
     }
 
     // The player to move becomes a computer while the first card turns: once it is up the
@@ -124,7 +124,7 @@ private slots:
         game.start();
         game.host.at(1.0, [&] { game.press(1); });
         game.host.at(1.1, [&] {
-            game.host.clock.setTimerActive(1, true);
+            game.host.clock.setTimerActive(GameTimer::Timer1, true);
             game.setKinds(PlayerKind::Computer, PlayerKind::Person);
         });
         game.host.runUntil(4);

@@ -139,10 +139,10 @@ QString MonkeyWindow::brokenRule(bool topLevel) const {
     const int onTable = cards.onTableCount();
     if (faceUp > 2)
         return QStringLiteral("%1 cards face up").arg(faceUp);
-    if (engine.Score[1] + engine.Score[2] != kPositions - onTable)
+    if (engine.score(1) + engine.score(2) != kPositions - onTable)
         return QStringLiteral("scores %1 + %2 but %3 cards taken off")
-            .arg(engine.Score[1])
-            .arg(engine.Score[2])
+            .arg(engine.score(1))
+            .arg(engine.score(2))
             .arg(kPositions - onTable);
     if (faceUp == 0) {
         std::array<int, 13> perRank{};
@@ -154,23 +154,24 @@ QString MonkeyWindow::brokenRule(bool topLevel) const {
                 return QStringLiteral("rank %1 has an odd count on the table").arg(r);
     }
     const auto& names = window->common().PlayerNames;
-    if (window->panelText(1) != names[1] + QStringLiteral(" : ") + QString::number(engine.Score[1]))
+    if (window->panelText(1) != names[1] + QStringLiteral(" : ") + QString::number(engine.score(1)))
         return QStringLiteral("panel 1 reads '%1'").arg(window->panelText(1));
-    if (window->panelText(3) != names[2] + QStringLiteral(" : ") + QString::number(engine.Score[2]))
+    if (window->panelText(3) != names[2] + QStringLiteral(" : ") + QString::number(engine.score(2)))
         return QStringLiteral("panel 3 reads '%1'").arg(window->panelText(3));
     const QString turn =
-        names[static_cast<size_t>(engine.CurrentPlayer)] + QStringLiteral("'s Turn");
+        names[static_cast<size_t>(engine.currentPlayer())] + QStringLiteral("'s Turn");
     const QString prompt =
         QStringLiteral("Please press [F2] if you would like to play another game.");
     if (window->panelText(2) != turn && !(onTable == 0 && window->panelText(2) == prompt))
         return QStringLiteral("panel 2 reads '%1'").arg(window->panelText(2));
     if (!topLevel)
         return {};
-    if (engine.Busy)
+    if (engine.busy())
         return QStringLiteral("Busy with no turn running");
-    if (onTable > 0 && faceUp <= 1 && engine.computerToMove() && !window->timer1Enabled())
+    if (onTable > 0 && faceUp <= 1 && engine.seats().isComputer(engine.currentPlayer()) &&
+        !window->timer1Enabled())
         return QStringLiteral("a computer is to move and no turn is coming");
-    if (onTable == 0 && engine.isComputer(1) && engine.isComputer(2) && !window->timer2Enabled())
+    if (onTable == 0 && engine.seats().bothComputers() && !window->timer2Enabled())
         return QStringLiteral("two computers and no next game coming");
     return {};
 }

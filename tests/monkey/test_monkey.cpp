@@ -154,13 +154,13 @@ private:
     // them meanwhile.
     void deal() {
         TurnEngine& engine = m_game.window->engine();
-        if (engine.Busy && !engine.NewGamePending)
+        if (engine.busy() && !engine.newGamePending())
             m_delaysBeforePendingDeal = m_game.delays();
         m_game.pressF2();
     }
 
     void checkPendingDelays() {
-        if (!m_delaysBeforePendingDeal || m_game.window->engine().NewGamePending)
+        if (!m_delaysBeforePendingDeal || m_game.window->engine().newGamePending())
             return;
         if (m_game.delays() != *m_delaysBeforePendingDeal)
             fail(m_events, QStringLiteral("deal"),
@@ -279,7 +279,7 @@ private slots:
 
         const QString broken = game.brokenRule(true);
         QVERIFY2(broken.isEmpty(), qPrintable(broken));
-        QVERIFY(!game.window->engine().NewGamePending);
+        QVERIFY(!game.window->engine().newGamePending());
         QCOMPARE(game.delays(), MonkeyWindow::delaysFor(pause));
         QVERIFY(game.settingsWrites.isEmpty());
     }

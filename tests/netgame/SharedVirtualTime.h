@@ -25,16 +25,15 @@ public:
         }
         double now() const override { return m_time.t; }
         void waitAndServe(double deadline) override { m_time.serve(deadline); }
-        void setTimerActive(int timer, bool active) override {
-            m_due[static_cast<size_t>(timer)] = active ? m_time.t + interval(timer) : kOff;
+        void setTimerActive(GameTimer timer, bool active) override {
+            m_due[static_cast<size_t>(timer)] = active ? m_time.t + intervalOf(timer) : kOff;
         }
-        bool timerActive(int timer) const override {
+        bool timerActive(GameTimer timer) const override {
             return m_due[static_cast<size_t>(timer)] != kOff;
         }
 
     private:
         friend class SharedVirtualTime;
-        static double interval(int timer) { return timer == 1 ? 0.5 : 0.1; }
         SharedVirtualTime& m_time;
         std::array<double, 3> m_due{kOff, kOff, kOff};
     };
@@ -62,9 +61,10 @@ private:
         }
         if (clock && due <= deadline) {
             t = std::max(t, due);
-            clock->m_due[static_cast<size_t>(timer)] = t + Clock::interval(timer);
+            const auto which = static_cast<GameTimer>(timer);
+            clock->m_due[static_cast<size_t>(timer)] = t + EventClock::intervalOf(which);
             if (clock->onTick)
-                clock->onTick(timer);
+                clock->onTick(which);
             return;
         }
         t = std::max(t, deadline);

@@ -10,6 +10,7 @@
 #include "PlayerNames.h"
 #include "SharedVirtualTime.h"
 #include "TableSurface.h"
+#include "TurnEngineTestAccess.h"
 #include "VirtualHost.h"
 
 #include <QRandomGenerator>
@@ -42,7 +43,7 @@ struct Machine {
 
     // No face lies on this table unless its card was turned in this deal across the machines.
     bool holdsOnlyTurnedFaces() {
-        if (engine().remoteSeat() == nullptr || engine().NewGamePending)
+        if (!session.acrossMachines() || engine().newGamePending())
             return true;
         for (int p = 1; p <= kPositions; ++p)
             if (cards()(p, CardUnseen) == 1 && cards().faceKnown(p))
@@ -67,12 +68,24 @@ struct Machine {
         return first < 0 ? QStringList() : host.announcements.mid(first);
     }
 
+    // What has happened on this machine so far; it changes whenever the game moves.
+    QString progress() {
+        const net::MatchProtocol* protocol =
+            seat && seat->match() ? seat->match()->protocol() : nullptr;
+        return QStringLiteral("%1 %2 %3 %4 %5")
+            .arg(host.announcements.size())
+            .arg(host.deals)
+            .arg(protocol ? protocol->nextSeq() : -1)
+            .arg(protocol ? protocol->deal() : -1)
+            .arg(protocol ? int(protocol->stage()) : -1);
+    }
+
     QString state() {
         const net::MatchProtocol* protocol = seat ? seat->match()->protocol() : nullptr;
         return QStringLiteral("player %1 busy %2 up %3 on table %4 | protocol to play %5 stage %6 "
                               "opening %7")
-            .arg(engine().CurrentPlayer)
-            .arg(engine().Busy)
+            .arg(engine().currentPlayer())
+            .arg(engine().busy())
             .arg(cards().faceUpCount())
             .arg(cards().onTableCount())
             .arg(protocol ? int(protocol->toPlay()) : 0)
@@ -98,7 +111,7 @@ private:
 // whenever it is her move.
 void personMoves(Machine& machine, int player) {
     TurnEngine& engine = machine.engine();
-    if (engine.CurrentPlayer != player || engine.Busy || machine.cards().faceUpCount() >= 2)
+    if (engine.currentPlayer() != player || engine.busy() || machine.cards().faceUpCount() >= 2)
         return;
     for (int p = 1; p <= kPositions; ++p) {
         if (machine.cards().isOnTable(p) && machine.cards()(p, CardFaceDown) == 1) {
@@ -136,6 +149,7 @@ private slots:
     void personAgainstComputer();
     void newDealAgreedInTheMiddle();
     void leavingReturnsToALocalGame();
+    void scoresThatDifferFromTheWireEndTheGame();
 
 private:
     // Connects the two machines over loopback; the host's player takes the guest.
@@ -215,12 +229,25 @@ void TestNetworkSeat::connectMachines(const net::Welcome& delays) {
 }
 
 bool TestNetworkSeat::play(const std::function<bool()>& done, int steps) {
+    // A game that stalls fails here within seconds rather than at the suite's time limit:
+    // nothing said, turned or dealt on either machine for this many steps (far longer than
+    // any delay these games use) is a stall.
+    constexpr int kStallSteps = 3000;
+    QString lastProgress;
+    int still = 0;
     for (int i = 0; i < steps; ++i) {
         if (done())
             return true;
         m_time->step();
         if (!m_host->holdsOnlyTurnedFaces() || !m_guest->holdsOnlyTurnedFaces())
             m_sawHiddenFace = true;
+        const QString progress = m_host->progress() + QLatin1Char('|') + m_guest->progress();
+        still = progress == lastProgress ? still + 1 : 0;
+        lastProgress = progress;
+        if (still >= kStallSteps) {
+            qWarning("stalled for %d steps at %.1f s", still, m_time->t);
+            break;
+        }
     }
     if (done())
         return true;
@@ -275,7 +302,8 @@ void TestNetworkSeat::personAgainstComputer() {
     host.session.options().player[1].typedName = QStringLiteral("Bob");
     SetPlayerNames(host.session.options(), host.session.common());
     host.seat->showNames();
-    QCOMPARE(host.session.common().PlayerNames[1], QStringLiteral("Ann"));
+    QCOMPARE(host.session.seats()[1].name, QStringLiteral("Ann"));
+    QCOMPARE(host.host.panels[1], QStringLiteral("Ann : 0"));
     QVERIFY(play([&] {
         personMoves(host, 1);
         return resultScores(m_guest->host.announcements).size() >= 1 &&
@@ -287,7 +315,7 @@ void TestNetworkSeat::personAgainstComputer() {
     QVERIFY(!seenByHost.isEmpty());
     QVERIFY(seenByHost.first().startsWith(QLatin1String("New deal. Ann's Turn")));
     // The host's delays govern the guest's table too.
-    QCOMPARE(m_guest->seat->rules().delayText(FlipTimeOnNoMatch), QStringLiteral("2"));
+    QCOMPARE(m_guest->session.seats().delay[FlipTimeOnNoMatch], 2);
     // Both machines keep the finished game in their records, under the two players' names,
     // marked as played over the network.
     for (Machine* machine : {m_host.get(), m_guest.get()}) {
@@ -349,14 +377,29 @@ void TestNetworkSeat::leavingReturnsToALocalGame() {
     QCOMPARE(m_host->seat->peerName(), QStringLiteral("Chip"));
     // Each table is back to a game of its own: its own seats and names, every face dealt here.
     for (Machine* machine : {m_host.get(), m_guest.get()}) {
-        QVERIFY(play([&] { return machine->engine().remoteSeat() == nullptr; }, 1000));
-        QVERIFY(play([&] { return !machine->engine().Busy; }, 1000));
+        QVERIFY(play([&] { return !machine->session.acrossMachines(); }, 1000));
+        QVERIFY(play([&] { return !machine->engine().busy(); }, 1000));
         for (int p = 1; p <= kPositions; ++p)
             QVERIFY(machine->cards().faceKnown(p));
         QVERIFY(machine->session.records().book().isEmpty());
     }
     QCOMPARE(m_host->session.common().PlayerNames[2], QStringLiteral("Player Two"));
     QCOMPARE(m_host->host.panels[1], QStringLiteral("Ann : 0"));
+}
+
+void TestNetworkSeat::scoresThatDifferFromTheWireEndTheGame() {
+    m_host->seatAs(PlayerKind::Computer, 5, QStringLiteral("Host"));
+    m_guest->seatAs(PlayerKind::Computer, 5, QStringLiteral("Guest"));
+    connectMachines();
+    QSignalSpy guestEnded(m_guest->seat.data(), &NetworkSeat::ended);
+    QVERIFY(play([&] { return m_guest->networkAnnouncements().size() > 10; }));
+    // The guest's table counts a pair the wire never saw: at the end of the deal the two
+    // disagree, and the game ends as a broken rule.
+    TurnEngineTestAccess::scores(m_guest->engine())[2] += kPairPoints;
+    QVERIFY(play([&] { return guestEnded.count() == 1; }));
+    const auto end = guestEnded.first().first().value<net::NetEnd>();
+    QCOMPARE(end.reason, net::EndReason::RuleBroken);
+    QCOMPARE(end.protocolFault, net::ProtocolFault::ScoresDiffer);
 }
 
 QTEST_MAIN(TestNetworkSeat)

@@ -3,6 +3,7 @@
 // finished games.
 #include "GameFixture.h"
 #include "GameRecorder.h"
+#include "LocalSeats.h"
 #include "RecordStore.h"
 #include "RecordsFile.h"
 #include "RecordsTestData.h"
@@ -10,6 +11,27 @@
 #include <QTest>
 
 #include <limits>
+
+// The seats of a game at one table, made afresh from the options at each reading, as the game
+// session makes them.
+struct SeatsAtOneTable {
+    SeatsAtOneTable(const OptionValues& values, const CommonVariables& shared)
+        : options(values)
+        , common(shared) {}
+
+    const OptionValues& options;
+    const CommonVariables& common;
+    PersonSeat person;
+    ComputerSeat computer;
+    Random random{Random::fixedSeeds(1)};
+    ShuffledDealer dealer{random};
+    Seats seats;
+
+    const Seats& operator()() {
+        seats = seatsAtOneTable(options, common.PlayerNames, person, computer, dealer);
+        return seats;
+    }
+};
 
 class RecordBookTest : public QObject {
     Q_OBJECT
@@ -216,7 +238,8 @@ private slots:
                                          : PlayerKind::Person;
         SetPlayerNames(options, common);
         RecordStore store(QString{}); // the session only: no file
-        GameRecorder recorder(options, common, store,
+        SeatsAtOneTable atOneTable{options, common};
+        GameRecorder recorder(std::ref(atOneTable), store,
                               [] { return QDateTime::currentDateTimeUtc(); });
         int recordedCalls = 0;
         recorder.recorded = [&] {
@@ -292,21 +315,38 @@ private slots:
         CommonVariables common;
         SetPlayerNames(options, common);
         RecordStore store(QString{});
-        GameRecorder recorder(options, common, store,
-                              [] { return QDateTime::currentDateTimeUtc(); });
+        SeatsAtOneTable atOneTable{options, common};
+        // The seats of a network game: the other machine's player at seat 2.
+        std::optional<Seats> acrossMachines;
+        GameRecorder recorder(
+            [&]() -> const Seats& { return acrossMachines ? *acrossMachines : atOneTable(); },
+            store, [] { return QDateTime::currentDateTimeUtc(); });
         const QStringList seats = network.split(QLatin1Char('|'));
         const std::array<PlayerIdentity, 2> remote{playerFrom(seats[0]), playerFrom(seats[1])};
+        Seats remoteSeats;
+        for (int i = 1; i <= 2; ++i) {
+            const PlayerIdentity& who = remote[static_cast<size_t>(i - 1)];
+            remoteSeats[i].kind = who.computer ? PlayerKind::Computer : PlayerKind::Person;
+            remoteSeats[i].name = who.name;
+            remoteSeats[i].skill = who.skill;
+            remoteSeats[i].here = i == 1;
+        }
         const std::array<PlayerIdentity, 2> local{identityOf(options, common, 1),
                                                   identityOf(options, common, 2)};
 
         for (const QString& e : events.split(QLatin1Char(' '))) {
             if (e == QLatin1String("d"))
                 recorder.dealt();
-            else if (e == QLatin1String("n"))
-                recorder.setNetworkPlayers(remote);
-            else if (e == QLatin1String("l"))
-                recorder.setNetworkPlayers(std::nullopt);
-            else if (e == QLatin1String("a"))
+            // The session abandons the game in progress whenever the seats change hands.
+            else if (e == QLatin1String("n")) {
+                if (!acrossMachines)
+                    recorder.abandon();
+                acrossMachines = remoteSeats;
+            } else if (e == QLatin1String("l")) {
+                if (acrossMachines)
+                    recorder.abandon();
+                acrossMachines.reset();
+            } else if (e == QLatin1String("a"))
                 recorder.abandon();
             else if (e.startsWith(QLatin1Char('o')))
                 recorder.gameOver(e.mid(1).section('-', 0, 0).toInt(),
@@ -356,7 +396,7 @@ private slots:
         game.options.player[2].skill = skill;
         game.setKinds(PlayerKind::Person, PlayerKind::Computer);
         RecordStore store(QString{});
-        GameRecorder recorder(game.options, game.common, store,
+        GameRecorder recorder([&]() -> const Seats& { return game.session.seats(); }, store,
                               [] { return QDateTime::currentDateTimeUtc(); });
         game.engine.setObserver(&recorder);
         game.start();
@@ -378,7 +418,7 @@ private slots:
         int personRun = 0;
         int personLongest = 0;
         for (int guard = 0; game.cards.onTableCount() > 0 && guard < 1000; ++guard) {
-            if (game.engine.computerToMove() || game.engine.Busy) {
+            if (game.engine.seats().isComputer(game.engine.currentPlayer()) || game.engine.busy()) {
                 game.host.runUntil(game.host.now + 0.5);
                 continue;
             }
@@ -406,14 +446,14 @@ private slots:
         QCOMPARE(r.players[0], PlayerIdentity::person(QStringLiteral("Player One")));
         QCOMPARE(r.players[1], PlayerIdentity::machine(QStringLiteral("Chip"), skill));
         QCOMPARE(r.games, 1);
-        QCOMPARE(r.pairs[0], game.engine.Score[1] / 2);
-        QCOMPARE(r.pairs[1], game.engine.Score[2] / 2);
+        QCOMPARE(r.pairs[0], game.engine.score(1) / 2);
+        QCOMPARE(r.pairs[1], game.engine.score(2) / 2);
         QCOMPARE(r.pairs[0] + r.pairs[1], 26);
         QCOMPARE(r.longestRun[0], personLongest);
         QVERIFY(r.longestRun[1] <= r.pairs[1]);
         QCOMPARE(r.longestRun[1] > 0, r.pairs[1] > 0);
         QCOMPARE(r.wins[0] + r.wins[1] + r.ties, 1);
-        QCOMPARE(r.wins[0], game.engine.Score[1] > game.engine.Score[2] ? 1 : 0);
+        QCOMPARE(r.wins[0], game.engine.score(1) > game.engine.score(2) ? 1 : 0);
     }
 
     // Two computers play game after game on their own; none of them is recorded.
@@ -423,7 +463,7 @@ private slots:
                        QStringLiteral("1"));
         game.setKinds(PlayerKind::Computer, PlayerKind::Computer);
         RecordStore store(QString{});
-        GameRecorder recorder(game.options, game.common, store,
+        GameRecorder recorder([&]() -> const Seats& { return game.session.seats(); }, store,
                               [] { return QDateTime::currentDateTimeUtc(); });
         game.engine.setObserver(&recorder);
         game.start();

@@ -39,10 +39,10 @@ public:
         --depth;
     }
 
-    void setTimerActive(int timer, bool active) override {
-        m_due[static_cast<size_t>(timer)] = active ? t + interval(timer) : kOff;
+    void setTimerActive(GameTimer timer, bool active) override {
+        m_due[index(timer)] = active ? t + intervalOf(timer) : kOff;
     }
-    bool timerActive(int timer) const override { return m_due[static_cast<size_t>(timer)] != kOff; }
+    bool timerActive(GameTimer timer) const override { return m_due[index(timer)] != kOff; }
 
     double nextDue() const {
         double due = std::min(m_due[1], m_due[2]);
@@ -63,8 +63,8 @@ public:
             action();
             return;
         }
-        const int timer = m_due[1] == due ? 1 : 2;
-        m_due[static_cast<size_t>(timer)] = t + interval(timer); // repeating, as a QTimer
+        const GameTimer timer = m_due[1] == due ? GameTimer::Timer1 : GameTimer::Timer2;
+        m_due[index(timer)] = t + intervalOf(timer); // repeating, as a QTimer
         if (onTick)
             onTick(timer);
     }
@@ -88,7 +88,7 @@ public:
     }
 
 private:
-    static double interval(int timer) { return timer == 1 ? 0.5 : 0.1; }
+    static size_t index(GameTimer timer) { return static_cast<size_t>(timer); }
 
     std::array<double, 3> m_due{kOff, kOff, kOff};
 };

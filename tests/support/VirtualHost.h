@@ -46,8 +46,8 @@ public:
         return clock.runUntil(done, limit);
     }
 
-    bool timer1Enabled() const { return clock.timerActive(1); }
-    bool timer2Enabled() const { return clock.timerActive(2); }
+    bool timer1Enabled() const { return clock.timerActive(GameTimer::Timer1); }
+    bool timer2Enabled() const { return clock.timerActive(GameTimer::Timer2); }
     void setPanelText(int panel, const QString& text) override {
         panels[static_cast<size_t>(panel)] = text;
     }
