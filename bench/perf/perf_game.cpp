@@ -3,9 +3,9 @@
 // written. See PerfProbe.h for the modes.
 #include "PerfProbe.h"
 
-#include "EffectSounds.h"
 #include "PlayTable.h"
 #include "PlayerNames.h"
+#include "ProgramModules.h"
 #include "SingleInstance.h"
 
 #include <QApplication>
@@ -59,8 +59,10 @@ int main(int argc, char* argv[]) {
     }
 
     PlayTableServices services; // no settingsPath: no settings file is read or written
-    // The sound player as the program starts it (its sounds are made at their first play).
-    services.sounds = std::make_shared<EffectSounds>();
+    // The sound player and the network game as the program has them: each module is loaded
+    // when first needed (the sounds' when the computers play).
+    services.sounds = programSounds();
+    services.network = programNetwork();
     services.endProcess = [] {
         std::fflush(stdout);
         std::_Exit(EXIT_SUCCESS);

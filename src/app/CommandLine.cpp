@@ -1,6 +1,5 @@
 #include "CommandLine.h"
 
-#include "HostPort.h"
 #include "NetProtocol.h"
 
 #include <cstring>
@@ -30,7 +29,8 @@ std::optional<quint16> portOf(const QString& text) {
 
 } // namespace
 
-StartRequest parseCommandLine(const QStringList& arguments) {
+StartRequest parseCommandLine(const QStringList& arguments,
+                              const JoinTargetReader& readJoinTarget) {
     StartRequest request;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
@@ -62,7 +62,8 @@ StartRequest parseCommandLine(const QStringList& arguments) {
             } else {
                 target = argument.mid(7);
             }
-            const std::optional<HostPort> place = parseHostPort(target, net::kDefaultPort);
+            const std::optional<JoinTarget> place =
+                readJoinTarget ? readJoinTarget(target, net::kDefaultPort) : std::nullopt;
             if (!place)
                 return errorOf(
                     QStringLiteral("--join needs HOST or HOST:PORT, not \"%1\"").arg(target));

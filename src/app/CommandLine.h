@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 struct StartRequest {
@@ -15,8 +16,19 @@ struct StartRequest {
     QString error;    // Error: what was wrong, in English for the terminal
 };
 
+// Where --join goes, read from HOST or HOST:PORT.
+struct JoinTarget {
+    QString host;
+    quint16 port = 0;
+};
+// Reads what --join gets, with defaultPort when it names none; nullopt when it is neither a
+// host nor a host and port. Reading addresses is the network game's: the program's reader
+// loads it, which is no cost since a --join starts a network game.
+using JoinTargetReader =
+    std::function<std::optional<JoinTarget>(const QString& text, quint16 defaultPort)>;
+
 // The arguments after the program's name, with the toolkit's own already taken out.
-StartRequest parseCommandLine(const QStringList& arguments);
+StartRequest parseCommandLine(const QStringList& arguments, const JoinTargetReader& readJoinTarget);
 
 // Whether the raw arguments ask for the help or the version, which need no window system.
 std::optional<StartRequest> earlyRequest(int argc, const char* const* argv);

@@ -31,7 +31,7 @@ net::Welcome welcomeOf(const OptionValues& options) {
 
 NetworkPlay::NetworkPlay(QWidget* window, GameSession& session,
                          std::function<void(const QString&)> say)
-    : QObject(window)
+    : NetworkMenu(window)
     , m_window(window)
     , m_session(session)
     , m_say(std::move(say)) {

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "NetEnd.h"
+#include "NetworkMenu.h"
 
 #include <QHostAddress>
-#include <QObject>
 #include <QPointer>
 
 class GameSession;
@@ -24,7 +24,7 @@ class NetMatch;
 struct Hello;
 } // namespace net
 
-class NetworkPlay : public QObject {
+class NetworkPlay : public NetworkMenu {
     Q_OBJECT
 public:
     // Shows its questions and sentences over `window`; `say` hands a sentence to the screen
@@ -34,31 +34,27 @@ public:
 
     // Hosts a game on port (0: any free one); false, after telling the player, when it
     // cannot listen there.
-    bool host(quint16 port);
+    bool host(quint16 port) override;
     // Joins the game hosted at host (a name or an address) and port.
-    void join(const QString& host, quint16 port);
+    void join(const QString& host, quint16 port) override;
     // The Game menu's commands: ask where and how, then host or join.
-    void askToHost();
-    void askToJoin();
+    void askToHost() override;
+    void askToJoin() override;
 
-    bool hosting() const;
+    bool hosting() const override;
     // The port a hosted game listens on; 0 when not hosting.
-    quint16 hostingPort() const;
+    quint16 hostingPort() const override;
     // Joining: connected or connecting, the game not started yet.
-    bool joining() const;
+    bool joining() const override;
     // A game across the machines is on the table.
-    bool playing() const;
+    bool playing() const override;
     // F2 in a network game: offers a new deal to the other side. False when no network game
     // runs (the table deals as usual).
-    bool offerDeal();
+    bool offerDeal() override;
     // This side leaves the game and stops hosting; the other side is told at once.
-    void leave(net::ByeReason reason);
+    void leave(net::ByeReason reason) override;
     // The options changed: the seats' names are shown again.
-    void optionsChanged();
-
-signals:
-    // Something changed that the Game menu shows (hosting, playing).
-    void stateChanged();
+    void optionsChanged() override;
 
 private:
     net::Hello ownHello() const;

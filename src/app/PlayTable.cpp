@@ -4,7 +4,6 @@
 #include "ElidedLabel.h"
 #include "HelpViewer.h"
 #include "ManageINIFile.h"
-#include "NetworkPlay.h"
 #include "OptionsLoad.h"
 #include "PlayerNames.h"
 #include "QtEventClock.h"
@@ -32,6 +31,24 @@ constexpr int kSettleMs = 90;
 
 // The winner label's design place and size over the table.
 constexpr QRect kWinnersBoxRect(32, 22, 631, 153);
+
+// Stands in for a network game that could not be made: nothing hosts, joins or runs, and the
+// Game menu offers neither.
+class NoNetwork : public NetworkMenu {
+public:
+    using NetworkMenu::NetworkMenu;
+    bool host(quint16) override { return false; }
+    void join(const QString&, quint16) override {}
+    void askToHost() override {}
+    void askToJoin() override {}
+    bool hosting() const override { return false; }
+    quint16 hostingPort() const override { return 0; }
+    bool joining() const override { return false; }
+    bool playing() const override { return false; }
+    bool offerDeal() override { return false; }
+    void leave(net::ByeReason) override {}
+    void optionsChanged() override {}
+};
 
 GameSessionServices sessionServices(const PlayTableServices& services) {
     GameSessionServices session;
@@ -81,7 +98,6 @@ PlayTable::PlayTable(PlayTableServices services, QWidget* parent)
     m_winnersBox->setTextFormat(Qt::PlainText);
     m_winnersBox->hide();
 
-    m_network = new NetworkPlay(this, m_session, [this](const QString& text) { announce(text); });
     createMenus();
     createStatusBar();
 
@@ -155,7 +171,7 @@ void PlayTable::createMenus() {
     deal->setShortcut(Qt::Key_F2);
     // In a network game the other side is asked first.
     connect(deal, &QAction::triggered, this, [this] {
-        if (!m_network->offerDeal())
+        if (!m_network || !m_network->offerDeal())
             engine().NewGame();
     });
     QAction* options = game->addAction(tr("&Options"));
@@ -166,22 +182,19 @@ void PlayTable::createMenus() {
     records->setObjectName(QStringLiteral("MenuGameRecords"));
     connect(records, &QAction::triggered, this, &PlayTable::showRecords);
     game->addSeparator();
-    QAction* hostGame = game->addAction(tr("&Host a Network Game..."));
-    hostGame->setObjectName(QStringLiteral("MenuGameHost"));
-    connect(hostGame, &QAction::triggered, m_network, &NetworkPlay::askToHost);
-    QAction* joinGame = game->addAction(tr("&Join a Network Game..."));
-    joinGame->setObjectName(QStringLiteral("MenuGameJoin"));
-    connect(joinGame, &QAction::triggered, m_network, &NetworkPlay::askToJoin);
+    // The network game is made (its module loaded) when the player first hosts or joins.
+    m_hostAction = game->addAction(tr("&Host a Network Game..."));
+    m_hostAction->setObjectName(QStringLiteral("MenuGameHost"));
+    connect(m_hostAction, &QAction::triggered, this, [this] { network().askToHost(); });
+    m_joinAction = game->addAction(tr("&Join a Network Game..."));
+    m_joinAction->setObjectName(QStringLiteral("MenuGameJoin"));
+    connect(m_joinAction, &QAction::triggered, this, [this] { network().askToJoin(); });
     m_leaveNetworkAction = game->addAction(tr("&Leave the Network Game"));
     m_leaveNetworkAction->setObjectName(QStringLiteral("MenuGameLeave"));
     m_leaveNetworkAction->setEnabled(false);
-    connect(m_leaveNetworkAction, &QAction::triggered, this,
-            [this] { m_network->leave(net::ByeReason::Exit); });
-    connect(m_network, &NetworkPlay::stateChanged, this, [this, hostGame, joinGame] {
-        const bool busy = m_network->hosting() || m_network->playing() || m_network->joining();
-        hostGame->setEnabled(!busy);
-        joinGame->setEnabled(!busy);
-        m_leaveNetworkAction->setEnabled(busy);
+    connect(m_leaveNetworkAction, &QAction::triggered, this, [this] {
+        if (m_network)
+            m_network->leave(net::ByeReason::Exit);
     });
     game->addSeparator();
     m_animateAction = game->addAction(tr("&Animate Cards"));
@@ -210,6 +223,27 @@ void PlayTable::createMenus() {
     QAction* about = help->addAction(tr("&About Pairlore"));
     about->setObjectName(QStringLiteral("MenuHelpAbout"));
     connect(about, &QAction::triggered, this, [this] { showAboutBox(this); });
+}
+
+NetworkMenu& PlayTable::network() {
+    if (m_network)
+        return *m_network;
+    if (m_services.network)
+        m_network =
+            m_services.network(this, m_session, [this](const QString& text) { announce(text); });
+    if (!m_network) {
+        m_network = new NoNetwork(this);
+        m_hostAction->setEnabled(false);
+        m_joinAction->setEnabled(false);
+        return *m_network;
+    }
+    connect(m_network, &NetworkMenu::stateChanged, this, [this] {
+        const bool busy = m_network->hosting() || m_network->playing() || m_network->joining();
+        m_hostAction->setEnabled(!busy);
+        m_joinAction->setEnabled(!busy);
+        m_leaveNetworkAction->setEnabled(busy);
+    });
+    return *m_network;
 }
 
 void PlayTable::createStatusBar() {
@@ -363,7 +397,8 @@ void PlayTable::showOptions() {
     // to move starts at the next Timer1 tick.
     m_canvas->DrawPlayTable(TableDraw::NoClear);
     engine().UpdateStatusBar();
-    m_network->optionsChanged();
+    if (m_network)
+        m_network->optionsChanged();
     if (m_recordsWindow)
         m_recordsWindow->refresh();
     setTimer1Enabled(true);
@@ -422,7 +457,8 @@ void PlayTable::closeEvent(QCloseEvent* event) {
 }
 
 void PlayTable::leaveAndExit(net::ByeReason reason) {
-    m_network->leave(reason);
+    if (m_network)
+        m_network->leave(reason);
     AllDone();
 }
 
@@ -431,7 +467,8 @@ void PlayTable::AllDone() {
         return;
     m_ending = true;
     // The other side of a network game hears of it before the process ends.
-    m_network->leave(net::ByeReason::Exit);
+    if (m_network)
+        m_network->leave(net::ByeReason::Exit);
     // A deal put off leaves the options' delays as they are, so they are the real ones here.
     processSettings(options().SaveOptionsOnExitCheck ? SettingsMode::WriteEverything
                                                      : SettingsMode::WritePositionOnly);

@@ -9,6 +9,7 @@
 #include "GameHost.h"
 #include "GameSession.h"
 #include "NetEnd.h"
+#include "NetworkMenu.h"
 #include "Random.h"
 #include "SoundPlayer.h"
 #include "TableCanvas.h"
@@ -25,7 +26,6 @@
 #include <optional>
 
 class ElidedLabel;
-class NetworkPlay;
 class QAction;
 class QLabel;
 class RecordsWindow;
@@ -57,6 +57,9 @@ struct PlayTableServices {
         askDesktopMotion;
     // Plays the table's sounds; silent when empty.
     std::shared_ptr<SoundPlayer> sounds;
+    // Makes the network game the first time the player hosts or joins; until then there is
+    // none to ask or tell. Without it (or when it makes none), hosting and joining are off.
+    NetworkMenuMaker network;
 };
 
 class PlayTable : public QMainWindow, public GameHost {
@@ -80,8 +83,9 @@ public:
     // The one orderly exit: tells the other side of a network game, writes the settings,
     // releases the card renderer and ends the process. Runs at most once.
     void AllDone();
-    // The network game (hosting, joining, the game across the machines).
-    NetworkPlay& network() { return *m_network; }
+    // The network game (hosting, joining, the game across the machines), made when first
+    // asked for.
+    NetworkMenu& network();
     // Leaves a network game saying why (the window closed, the desktop session ended), then
     // the orderly exit.
     void leaveAndExit(net::ByeReason reason);
@@ -170,7 +174,9 @@ private:
     bool m_shownOnce = false;
     TableSwitches m_switches;
     std::optional<bool> m_desktopLessMotion; // unknown until the desktop answers
-    NetworkPlay* m_network = nullptr;
+    NetworkMenu* m_network = nullptr;
+    QAction* m_hostAction = nullptr;
+    QAction* m_joinAction = nullptr;
     QAction* m_leaveNetworkAction = nullptr;
     QAction* m_animateAction = nullptr;
     QAction* m_soundsAction = nullptr;

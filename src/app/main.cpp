@@ -1,14 +1,13 @@
 // Starts the game: one copy at a time, then the main window.
 #include "CommandLine.h"
 #include "DesktopMotion.h"
-#include "EffectSounds.h"
 #include "ExitRequests.h"
 #include "ImageMemory.h"
 #include "Language.h"
 #include "ManageINIFile.h"
-#include "NetworkPlay.h"
 #include "PlayTable.h"
 #include "ProgramIcon.h"
+#include "ProgramModules.h"
 #include "SingleInstance.h"
 #include "TableSwitches.h"
 
@@ -44,7 +43,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Pairlore"));
     QApplication::setApplicationVersion(QStringLiteral(PAIRLORE_VERSION));
     // The toolkit has taken its own options out by now.
-    const StartRequest start = parseCommandLine(QApplication::arguments().mid(1));
+    const StartRequest start =
+        parseCommandLine(QApplication::arguments().mid(1), programJoinTargets());
     if (start.kind == StartRequest::Kind::Error)
         return answerInTerminal(start);
     // The desktop's language, before the first text is made: the warning of a second copy
@@ -78,7 +78,10 @@ int main(int argc, char* argv[]) {
     services.recordsFolder = recordsFolderPath();
     services.switchesPath = tableSwitchesPath();
     services.askDesktopMotion = askDesktopMotion;
-    services.sounds = std::make_shared<EffectSounds>();
+    // Neither the sound player nor the network game is loaded before they are needed: the
+    // table is painted first.
+    services.sounds = programSounds();
+    services.network = programNetwork();
     // The orderly exit ends the process at once, also from inside a pause of a turn, so no
     // code of that turn runs afterwards. The lock is released by the OS with us.
     services.endProcess = [] {

@@ -2,6 +2,7 @@
 // address or a bracketed IPv6 address with or without a port, the help and the version, and
 // every malformed request refused with a reason rather than taken as a local game.
 #include "CommandLine.h"
+#include "HostPort.h"
 
 #include <QTest>
 
@@ -25,8 +26,8 @@ void TestCommandLine::requests_data() {
 
     QTest::newRow("nothing") << QStringList{} << Kind::Local << QString() << 0;
     QTest::newRow("host") << QStringList{"--host"} << Kind::Host << QString() << 52052;
-    QTest::newRow("host on a port") << QStringList{"--host", "4000"} << Kind::Host << QString()
-                                    << 4000;
+    QTest::newRow("host on a port")
+        << QStringList{"--host", "4000"} << Kind::Host << QString() << 4000;
     QTest::newRow("host, port 0") << QStringList{"--host", "0"} << Kind::Error << QString() << 0;
     QTest::newRow("host, port too big")
         << QStringList{"--host", "65536"} << Kind::Error << QString() << 0;
@@ -36,18 +37,16 @@ void TestCommandLine::requests_data() {
                                  << "table.local" << 52052;
     QTest::newRow("join with a port")
         << QStringList{"--join", "192.168.1.20:4000"} << Kind::Join << "192.168.1.20" << 4000;
-    QTest::newRow("join=") << QStringList{"--join=127.0.0.1:7"} << Kind::Join << "127.0.0.1"
-                           << 7;
+    QTest::newRow("join=") << QStringList{"--join=127.0.0.1:7"} << Kind::Join << "127.0.0.1" << 7;
     QTest::newRow("join IPv6 bracketed")
         << QStringList{"--join", "[::1]:4000"} << Kind::Join << "::1" << 4000;
-    QTest::newRow("join IPv6 bare") << QStringList{"--join", "fe80::1"} << Kind::Join
-                                    << "fe80::1" << 52052;
-    QTest::newRow("join, nothing after") << QStringList{"--join"} << Kind::Error << QString()
-                                         << 0;
+    QTest::newRow("join IPv6 bare")
+        << QStringList{"--join", "fe80::1"} << Kind::Join << "fe80::1" << 52052;
+    QTest::newRow("join, nothing after") << QStringList{"--join"} << Kind::Error << QString() << 0;
     QTest::newRow("join, empty port")
         << QStringList{"--join", "table:"} << Kind::Error << QString() << 0;
-    QTest::newRow("join, no host") << QStringList{"--join", ":4000"} << Kind::Error << QString()
-                                   << 0;
+    QTest::newRow("join, no host")
+        << QStringList{"--join", ":4000"} << Kind::Error << QString() << 0;
     QTest::newRow("host and join")
         << QStringList{"--host", "--join", "table"} << Kind::Error << QString() << 0;
     QTest::newRow("join twice") << QStringList{"--join", "a", "--join", "b"} << Kind::Error
@@ -62,7 +61,11 @@ void TestCommandLine::requests() {
     QFETCH(StartRequest::Kind, kind);
     QFETCH(QString, host);
     QFETCH(int, port);
-    const StartRequest request = parseCommandLine(arguments);
+    const StartRequest request =
+        parseCommandLine(arguments, [](const QString& text, quint16 defaultPort) {
+            const std::optional<HostPort> place = parseHostPort(text, defaultPort);
+            return place ? std::optional<JoinTarget>({place->host, place->port}) : std::nullopt;
+        });
     QCOMPARE(request.kind, kind);
     if (kind == StartRequest::Kind::Error) {
         QVERIFY(!request.error.isEmpty());

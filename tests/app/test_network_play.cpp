@@ -27,6 +27,11 @@ std::unique_ptr<PlayTable> tableOf(const QString& name, uint64_t seed) {
     // The exit is observed, not performed.
     services.endProcess = [] {
     };
+    // The network game linked in, where the program loads it from its module.
+    services.network = [](QWidget* window, GameSession& session,
+                          std::function<void(const QString&)> say) {
+        return new NetworkPlay(window, session, std::move(say));
+    };
     auto window = std::make_unique<PlayTable>(std::move(services));
     window->options().player[1].typedName = name;
     window->options().player[2].typedName = name + QStringLiteral(" Two");

@@ -24,8 +24,9 @@
 # Functions (names are stable; other tests rely on them):
 #   dt_start_desktop [RC_XML]        start Xvfb and openbox (with this rc.xml if given)
 #   dt_stop_desktop                  stop openbox and Xvfb (dt_cleanup does it too)
-#   dt_make_copy PROGRAM [FILE...]   copy PROGRAM and its data (Pairlore.html beside it, and
-#                                    any FILE given) into a fresh folder; sets DT_DIR etc.
+#   dt_make_copy PROGRAM [FILE...]   copy PROGRAM and its data (Pairlore.html and the modules
+#                                    pairlore-*.so beside it, and any FILE given) into a fresh
+#                                    folder; sets DT_DIR etc.
 #   dt_start_program                 start the copy in the background (log in $DT_DIR/program.log);
 #                                    call it directly, not in $(...), so the program is this
 #                                    shell's child and DT_PID is set here
@@ -197,6 +198,10 @@ dt_make_copy() {
     DT_DIR=$(mktemp -d "$DT_WORK/copy.XXXXXX")
     cp "$program" "$DT_DIR/"
     [ -f "$from/Pairlore.html" ] && cp "$from/Pairlore.html" "$DT_DIR/"
+    # The modules the program loads when first needed (sounds, network game) sit beside it.
+    for module in "$from"/pairlore-*.so; do
+        [ -f "$module" ] && cp "$module" "$DT_DIR/"
+    done
     [ $# -gt 0 ] && cp "$@" "$DT_DIR/"
     DT_PROGRAM=$DT_DIR/$(basename "$program")
     DT_INI=$DT_DIR/Pairlore.ini

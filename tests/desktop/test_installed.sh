@@ -3,8 +3,9 @@
 # installs the package from its file without recommended packages; the desktop entry's
 # command starts the game, its window shows with its icon, F1 opens the installed help (in
 # the desktop's language too), the records are read from ~/.local/share/Pairlore/, a second
-# start finds the first one running, and F3 writes the settings to
-# ~/.config/Pairlore/Pairlore.ini, the program's folder being read-only. Then the package
+# start finds the first one running, F3 writes the settings to
+# ~/.config/Pairlore/Pairlore.ini, the program's folder being read-only, and the sounds and
+# the network game load from their installed modules at their first use, not before. Then the package
 # is removed (also when a case fails), and the player's files stay.
 # Usage: test_installed.sh PACKAGE.deb   (as root: it installs and removes the package)
 set -uo pipefail
@@ -97,6 +98,44 @@ dt_keys "$win" F3
 dt_wait_gone
 dt_expect "settings lines in $DT_INI" "$(tr -d '\r' <"$DT_INI" | wc -l)" 23
 [ -e "$(dirname "$program")/Pairlore.ini" ] && dt_fail "a settings file beside the program"
+
+dt_log "case: the sounds and the network game load from their installed modules when first needed"
+modules=$(dirname "$(dpkg -L pairlore | grep '/pairlore-network\.so$')")
+[ -f "$modules/pairlore-sounds.so" ] || dt_fail "no sounds module beside $modules/pairlore-network.so"
+loaded() { grep -q "$1" "/proc/$DT_PID/maps"; }
+printf '[Table]\r\nAnimateCards=Off\r\nSounds=On\r\n' >"$XDG_CONFIG_HOME/Pairlore/Switches.ini"
+dt_start_program
+win=$(dt_wait_window '^Pairlore$')
+for part in pairlore-sounds.so libQt6Multimedia pairlore-network.so libQt6Network; do
+    loaded "$part" && dt_fail "$part is loaded before it is needed"
+done
+# The first Space shows the keyboard's frame, the second turns that card: its sound.
+dt_keys "$win" space space
+dt_wait_for "the first sound to load $modules/pairlore-sounds.so" "$DT_TIMEOUT" \
+    loaded "$modules/pairlore-sounds.so"
+loaded pairlore-network.so && dt_fail "a sound loaded the network game"
+dt_keys "$win" F3
+dt_wait_gone
+port=$(python3 -c 'import socket
+s = socket.socket()
+s.bind(("127.0.0.1", 0))
+print(s.getsockname()[1])')
+set -m
+(cd "$DT_DIR" && QT_LOGGING_RULES=pairlore.net.info=true exec "$program" --host "$port") \
+    >>"$DT_DIR/program.log" 2>&1 &
+DT_PID=$!
+set +m
+DT_PIDS+=("$DT_PID")
+dt_wait_window '^Pairlore$' >/dev/null
+listens() { grep -q "pairlore.net: listening $port" "$DT_DIR/program.log"; }
+dt_wait_for "the game to listen on port $port" "$DT_TIMEOUT" listens
+loaded "$modules/pairlore-network.so" || dt_fail "the network game is not $modules/pairlore-network.so"
+# The session's end ends a hosting game in order.
+kill -TERM "$DT_PID"
+dt_wait_gone
+dt_expect "the hosting copy's exit status" "$DT_STATUS" 0
+printf '[Table]\r\nAnimateCards=Off\r\nSounds=Off\r\n' >"$XDG_CONFIG_HOME/Pairlore/Switches.ini"
+dt_log "ok: sounds and network game from $modules, each at its first use"
 
 dt_log "case: the desktop's language picks the translated help"
 : >"$DT_WORK/opened"

@@ -80,6 +80,9 @@ public:
         m_program = path("bin/pairlore");
         if (!QFile::copy(QStringLiteral(PAIRLORE_PROGRAM), m_program))
             return false;
+        // The network game is a module the program loads from beside itself.
+        if (!QFile::copy(QStringLiteral(PAIRLORE_NETWORK_MODULE), path("bin/pairlore-network.so")))
+            return false;
         // Player One is the computer at its best, and nothing waits.
         QStringList lines = kDefaultOptionLines;
         lines[2] = QStringLiteral("Player 1 = Computer");
