@@ -228,15 +228,15 @@ private slots:
                             << "Spieler";
         QTest::newRow("fr") << "fr"
                             << "&Partie"
-                            << "À Joueur 1 de jouer"
+                            << "Joueur 1 joue"
                             << "Joueurs";
         QTest::newRow("es") << "es"
                             << "&Juego"
-                            << "Turno de Jugador 1"
+                            << "Juega Jugador 1"
                             << "Jugadores";
         QTest::newRow("it") << "it"
                             << "&Partita"
-                            << "Tocca a Giocatore 1"
+                            << "Gioca Giocatore 1"
                             << "Giocatori";
         QTest::newRow("nl") << "nl"
                             << "&Spel"
