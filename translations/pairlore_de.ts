@@ -829,7 +829,7 @@
     <message>
         <source>%1 has Pairlore %2, whose network game differs from this Pairlore&apos;s (%3): the two cannot play together.</source>
         <extracomment>%1 is the other player&apos;s name or address; %2 their version of Pairlore, %3 ours.</extracomment>
-        <translation>%1 verwendet Pairlore %2, dieser Computer Pairlore %3. Ihre Netzwerkspiele sind nicht miteinander vereinbar.</translation>
+        <translation>%1 verwendet Pairlore %2, dieser Computer Pairlore %3. Die Netzwerkspiele der beiden Versionen sind nicht miteinander vereinbar.</translation>
     </message>
     <message>
         <source>%1 did not accept your request to play.</source>
@@ -849,7 +849,7 @@
     <message>
         <source>No game is hosted at %1. Check the address and the port, and that the other player has started hosting.</source>
         <extracomment>%1 is the address (and port) the player tried to join.</extracomment>
-        <translation>Unter %1 wird kein Spiel angeboten. Prüfen Sie Adresse und Port und ob der andere Spieler bereits ein Spiel eröffnet hat.</translation>
+        <translation>Unter %1 wird kein Spiel angeboten. Prüfen Sie Adresse und Port und ob der andere Spieler bereits ein Spiel anbietet.</translation>
     </message>
     <message>
         <source>The computer %1 could not be found. Check its name, or type its address.</source>
@@ -873,17 +873,17 @@
     <message>
         <source>Port %1 is already in use on this computer, so no game can be hosted on it.</source>
         <extracomment>%1 is a port number.</extracomment>
-        <translation>Port %1 wird auf diesem Computer bereits verwendet, daher kann dort kein Spiel eröffnet werden.</translation>
+        <translation>Port %1 wird auf diesem Computer bereits verwendet, daher kann dort kein Spiel angeboten werden.</translation>
     </message>
     <message>
         <source>Pairlore may not use port %1 on this computer, so no game can be hosted on it.</source>
         <extracomment>%1 is a port number.</extracomment>
-        <translation>Pairlore darf Port %1 auf diesem Computer nicht verwenden, daher kann dort kein Spiel eröffnet werden.</translation>
+        <translation>Pairlore darf Port %1 auf diesem Computer nicht verwenden, daher kann dort kein Spiel angeboten werden.</translation>
     </message>
     <message>
         <source>No game can be hosted on port %1: %2</source>
         <extracomment>%1 is a port number; %2 the system&apos;s reason, which may be in English.</extracomment>
-        <translation>Auf Port %1 kann kein Spiel eröffnet werden: %2</translation>
+        <translation>Auf Port %1 kann kein Spiel angeboten werden: %2</translation>
     </message>
     <message>
         <source>Joining the game at %1…</source>
@@ -1111,12 +1111,12 @@
     </message>
     <message>
         <source>At the table: two computers. Their games are not recorded.</source>
-        <translation>Am Tisch: zwei Computer. Ihre Spiele werden nicht erfasst.</translation>
+        <translation>Am Tisch: zwei Computer. Deren Spiele werden nicht erfasst.</translation>
     </message>
     <message>
         <source>At the table: %1 against %2. Their record is marked.</source>
         <extracomment>%1 and %2 are the two players at the table (a computer with its skill).</extracomment>
-        <translation>Am Tisch: %1 gegen %2. Ihre Paarung ist hervorgehoben.</translation>
+        <translation>Am Tisch: %1 gegen %2. Die Paarung der beiden ist hervorgehoben.</translation>
     </message>
     <message>
         <source>At the table: %1 against %2. They have no record yet.</source>

@@ -789,17 +789,17 @@
     <message>
         <source>You ended the network game with %1.</source>
         <extracomment>This player ended the game; %1 is the other player&apos;s name.</extracomment>
-        <translation>Ha terminado la partida en red con %1.</translation>
+        <translation>Ha terminado la partida en red: usted y %1 ya no juegan.</translation>
     </message>
     <message>
         <source>You closed the window: the network game with %1 is over.</source>
         <extracomment>%1 is the other player&apos;s name.</extracomment>
-        <translation>Ha cerrado la ventana: la partida en red con %1 ha terminado.</translation>
+        <translation>Ha cerrado la ventana: usted y %1 ya no juegan en red.</translation>
     </message>
     <message>
         <source>The desktop session ended: the network game with %1 is over.</source>
         <extracomment>This computer&apos;s desktop session ended; %1 is the other player&apos;s name.</extracomment>
-        <translation>La sesión de escritorio ha terminado: la partida en red con %1 ha finalizado.</translation>
+        <translation>La sesión de escritorio ha terminado: usted y %1 ya no juegan en red.</translation>
     </message>
     <message>
         <source>%1 ended the network game.</source>
@@ -814,7 +814,7 @@
     <message>
         <source>%1 left: their desktop session ended. The network game is over.</source>
         <extracomment>The other player logged out or shut down; %1 is their name.</extracomment>
-        <translation>La sesión de escritorio de %1 ha terminado. La partida en red ha finalizado.</translation>
+        <translation>%1 ha cerrado su sesión de escritorio: la partida en red ha finalizado.</translation>
     </message>
     <message>
         <source>The other program (%1) ended the game, saying this program broke the rules of the network game. The game is over and is not recorded.</source>
@@ -824,7 +824,7 @@
     <message>
         <source>%1 has a version of Pairlore whose network game differs from this one&apos;s: the two cannot play together.</source>
         <extracomment>%1 is the other player&apos;s name, or the address of their computer.</extracomment>
-        <translation>%1 usa una versión de Pairlore con otro juego en red distinto del de esta: no pueden jugar juntas.</translation>
+        <translation>%1 usa una versión de Pairlore cuyo juego en red es distinto del de esta: las dos no pueden jugar juntas.</translation>
     </message>
     <message>
         <source>%1 has Pairlore %2, whose network game differs from this Pairlore&apos;s (%3): the two cannot play together.</source>
@@ -849,7 +849,7 @@
     <message>
         <source>No game is hosted at %1. Check the address and the port, and that the other player has started hosting.</source>
         <extracomment>%1 is the address (and port) the player tried to join.</extracomment>
-        <translation>No hay ninguna partida abierta en %1. Compruebe la dirección y el puerto, y que el otro jugador haya abierto ya la partida.</translation>
+        <translation>No hay ninguna partida creada en %1. Compruebe la dirección y el puerto, y que el otro jugador haya creado ya la partida.</translation>
     </message>
     <message>
         <source>The computer %1 could not be found. Check its name, or type its address.</source>
@@ -859,7 +859,7 @@
     <message>
         <source>Connection to %1 lost</source>
         <extracomment>%1 is the other player&apos;s name, or the address of their computer.</extracomment>
-        <translation>Se perdió la conexión con %1</translation>
+        <translation>%1: se perdió la conexión</translation>
     </message>
     <message>
         <source>Network Game</source>
@@ -873,17 +873,17 @@
     <message>
         <source>Port %1 is already in use on this computer, so no game can be hosted on it.</source>
         <extracomment>%1 is a port number.</extracomment>
-        <translation>El puerto %1 ya está en uso en este ordenador, así que no se puede abrir una partida en él.</translation>
+        <translation>El puerto %1 ya está en uso en este ordenador, así que no se puede crear una partida en él.</translation>
     </message>
     <message>
         <source>Pairlore may not use port %1 on this computer, so no game can be hosted on it.</source>
         <extracomment>%1 is a port number.</extracomment>
-        <translation>Pairlore no tiene permiso para usar el puerto %1 en este ordenador, así que no se puede abrir una partida en él.</translation>
+        <translation>Pairlore no tiene permiso para usar el puerto %1 en este ordenador, así que no se puede crear una partida en él.</translation>
     </message>
     <message>
         <source>No game can be hosted on port %1: %2</source>
         <extracomment>%1 is a port number; %2 the system&apos;s reason, which may be in English.</extracomment>
-        <translation>No se puede abrir una partida en el puerto %1: %2</translation>
+        <translation>No se puede crear una partida en el puerto %1: %2</translation>
     </message>
     <message>
         <source>Joining the game at %1…</source>
@@ -1178,7 +1178,7 @@ no se puede ejecutar una segunda copia a la vez.</translation>
     <name>TurnEngine</name>
     <message>
         <source>New deal. %1&apos;s Turn</source>
-        <translation>Nuevo reparto. Turno de %1</translation>
+        <translation>Nuevo reparto. Juega %1</translation>
     </message>
     <message>
         <source>%1 turns the %2</source>
@@ -1202,11 +1202,11 @@ no se puede ejecutar una segunda copia a la vez.</translation>
     </message>
     <message>
         <source>No match. %1&apos;s Turn</source>
-        <translation>No hay pareja. Turno de %1</translation>
+        <translation>No hay pareja. Juega %1</translation>
     </message>
     <message>
         <source>%1&apos;s Turn</source>
-        <translation>Turno de %1</translation>
+        <translation>Juega %1</translation>
     </message>
     <message>
         <source>Please press [F2] if you would like to play another game.</source>

@@ -789,17 +789,17 @@
     <message>
         <source>You ended the network game with %1.</source>
         <extracomment>This player ended the game; %1 is the other player&apos;s name.</extracomment>
-        <translation>Vous avez mis fin à la partie en réseau avec %1.</translation>
+        <translation>Vous avez mis fin à la partie en réseau&#xa0;: %1 et vous ne jouez plus ensemble.</translation>
     </message>
     <message>
         <source>You closed the window: the network game with %1 is over.</source>
         <extracomment>%1 is the other player&apos;s name.</extracomment>
-        <translation>Vous avez fermé la fenêtre&#xa0;: la partie en réseau avec %1 est terminée.</translation>
+        <translation>Vous avez fermé la fenêtre&#xa0;: %1 et vous ne jouez plus en réseau.</translation>
     </message>
     <message>
         <source>The desktop session ended: the network game with %1 is over.</source>
         <extracomment>This computer&apos;s desktop session ended; %1 is the other player&apos;s name.</extracomment>
-        <translation>La session de bureau s’est terminée&#xa0;: la partie en réseau avec %1 est finie.</translation>
+        <translation>La session de bureau s’est terminée&#xa0;: %1 et vous ne jouez plus en réseau.</translation>
     </message>
     <message>
         <source>%1 ended the network game.</source>
@@ -814,7 +814,7 @@
     <message>
         <source>%1 left: their desktop session ended. The network game is over.</source>
         <extracomment>The other player logged out or shut down; %1 is their name.</extracomment>
-        <translation>La session de bureau de %1 s’est terminée. La partie en réseau est finie.</translation>
+        <translation>%1 a fermé sa session de bureau&#xa0;: la partie en réseau est finie.</translation>
     </message>
     <message>
         <source>The other program (%1) ended the game, saying this program broke the rules of the network game. The game is over and is not recorded.</source>
@@ -844,7 +844,7 @@
     <message>
         <source>No answer from %1 in time: nobody accepted the game, or the computer could not be reached.</source>
         <extracomment>%1 is the host&apos;s name, or the address of their computer.</extracomment>
-        <translation>Pas de réponse de %1 à temps&#xa0;: personne n’a accepté la partie, ou l’ordinateur n’a pas pu être joint.</translation>
+        <translation>%1 n’a pas répondu à temps&#xa0;: personne n’a accepté la partie, ou l’ordinateur n’a pas pu être joint.</translation>
     </message>
     <message>
         <source>No game is hosted at %1. Check the address and the port, and that the other player has started hosting.</source>
@@ -859,7 +859,7 @@
     <message>
         <source>Connection to %1 lost</source>
         <extracomment>%1 is the other player&apos;s name, or the address of their computer.</extracomment>
-        <translation>Connexion à %1 perdue</translation>
+        <translation>%1&#xa0;: connexion perdue</translation>
     </message>
     <message>
         <source>Network Game</source>
@@ -888,17 +888,17 @@
     <message>
         <source>Joining the game at %1…</source>
         <extracomment>%1 is the name or address of the computer being joined.</extracomment>
-        <translation>Connexion à la partie de %1…</translation>
+        <translation>Connexion à la partie hébergée sur %1…</translation>
     </message>
     <message>
         <source>Waiting for %1 to accept…</source>
         <extracomment>%1 is the host&apos;s name, or the address of their computer.</extracomment>
-        <translation>En attente de la réponse de %1…</translation>
+        <translation>%1 doit encore accepter…</translation>
     </message>
     <message>
         <source>Waiting for %1 to agree to a new deal…</source>
         <extracomment>%1 is the other player&apos;s name.</extracomment>
-        <translation>En attente de l’accord de %1 pour une nouvelle donne…</translation>
+        <translation>%1 doit encore accepter une nouvelle donne…</translation>
     </message>
     <message>
         <source>%1 declined a new deal.</source>
@@ -1130,7 +1130,7 @@
     </message>
     <message>
         <source>The records cannot be saved on this computer; they are kept until Pairlore ends.</source>
-        <translation>Les statistiques ne peuvent pas être enregistrées sur cet ordinateur&#x202f;; elles sont gardées jusqu’à la fermeture de Pairlore.</translation>
+        <translation>Les statistiques ne peuvent pas être enregistrées sur cet ordinateur&#xa0;; elles sont gardées jusqu’à la fermeture de Pairlore.</translation>
     </message>
     <message>
         <source>Clear records</source>
@@ -1138,7 +1138,7 @@
     </message>
     <message>
         <source>Clear the records of every pairing? This cannot be undone.</source>
-        <translation>Effacer les statistiques de tous les duels&#x202f;? Cette action est irréversible.</translation>
+        <translation>Effacer les statistiques de tous les duels&#xa0;? Cette action est irréversible.</translation>
     </message>
     <message>
         <source>The latest games could not be saved. Pairlore tries again after the next game.</source>
@@ -1147,7 +1147,7 @@
     <message>
         <source>The records file is full: the %1 pairings played longest ago were dropped.</source>
         <extracomment>%1 is a number of pairings.</extracomment>
-        <translation>Le fichier des statistiques est plein : les %1 duels joués il y a le plus longtemps ont été retirés.</translation>
+        <translation>Le fichier des statistiques est plein&#xa0;: les %1 duels joués il y a le plus longtemps ont été retirés.</translation>
     </message>
 </context>
 <context>
@@ -1159,7 +1159,7 @@
     <message>
         <source>Pairlore is already running in the system;<byte value="xd"/>
 a second copy can not be run simultaneously.</source>
-        <translation>Pairlore est déjà en cours d’exécution&#x202f;;<byte value="xd"/>
+        <translation>Pairlore est déjà en cours d’exécution&#xa0;;<byte value="xd"/>
 une deuxième copie ne peut pas être lancée en même temps.</translation>
     </message>
 </context>
@@ -1178,7 +1178,7 @@ une deuxième copie ne peut pas être lancée en même temps.</translation>
     <name>TurnEngine</name>
     <message>
         <source>New deal. %1&apos;s Turn</source>
-        <translation>Nouvelle donne. À %1 de jouer</translation>
+        <translation>Nouvelle donne. %1 joue</translation>
     </message>
     <message>
         <source>%1 turns the %2</source>
@@ -1202,11 +1202,11 @@ une deuxième copie ne peut pas être lancée en même temps.</translation>
     </message>
     <message>
         <source>No match. %1&apos;s Turn</source>
-        <translation>Pas de paire. À %1 de jouer</translation>
+        <translation>Pas de paire. %1 joue</translation>
     </message>
     <message>
         <source>%1&apos;s Turn</source>
-        <translation>À %1 de jouer</translation>
+        <translation>%1 joue</translation>
     </message>
     <message>
         <source>Please press [F2] if you would like to play another game.</source>
@@ -1215,16 +1215,16 @@ une deuxième copie ne peut pas être lancée en même temps.</translation>
     <message>
         <source>Congratulations<byte value="xd"/>%1 Wins!</source>
         <extracomment>The winner&apos;s message on the table, on two lines: %1 is the winner&apos;s name.</extracomment>
-        <translation>Félicitations<byte value="xd"/>%1 a gagné&#x202f;!</translation>
+        <translation>Félicitations<byte value="xd"/>%1 a gagné&#xa0;!</translation>
     </message>
     <message>
         <source>A Tie!</source>
-        <translation>Égalité&#x202f;!</translation>
+        <translation>Égalité&#xa0;!</translation>
     </message>
     <message>
         <source>Congratulations, %1 Wins!</source>
         <extracomment>The result said aloud, one sentence: %1 is the winner&apos;s name. The table shows the same on two lines (&quot;Congratulations&quot;, then &quot;%1 Wins!&quot;).</extracomment>
-        <translation>Félicitations, %1 a gagné&#x202f;!</translation>
+        <translation>Félicitations, %1 a gagné&#xa0;!</translation>
     </message>
 </context>
 <context>

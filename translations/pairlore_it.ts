@@ -789,17 +789,17 @@
     <message>
         <source>You ended the network game with %1.</source>
         <extracomment>This player ended the game; %1 is the other player&apos;s name.</extracomment>
-        <translation>Hai terminato la partita in rete con %1.</translation>
+        <translation>Hai terminato la partita in rete: tu e %1 non giocate più.</translation>
     </message>
     <message>
         <source>You closed the window: the network game with %1 is over.</source>
         <extracomment>%1 is the other player&apos;s name.</extracomment>
-        <translation>Hai chiuso la finestra: la partita in rete con %1 è finita.</translation>
+        <translation>Hai chiuso la finestra: tu e %1 non giocate più in rete.</translation>
     </message>
     <message>
         <source>The desktop session ended: the network game with %1 is over.</source>
         <extracomment>This computer&apos;s desktop session ended; %1 is the other player&apos;s name.</extracomment>
-        <translation>La sessione del desktop è terminata: la partita in rete con %1 è finita.</translation>
+        <translation>La sessione del desktop è terminata: tu e %1 non giocate più in rete.</translation>
     </message>
     <message>
         <source>%1 ended the network game.</source>
@@ -814,7 +814,7 @@
     <message>
         <source>%1 left: their desktop session ended. The network game is over.</source>
         <extracomment>The other player logged out or shut down; %1 is their name.</extracomment>
-        <translation>La sessione del desktop di %1 è terminata. La partita in rete è finita.</translation>
+        <translation>%1 ha chiuso la sessione del desktop: la partita in rete è finita.</translation>
     </message>
     <message>
         <source>The other program (%1) ended the game, saying this program broke the rules of the network game. The game is over and is not recorded.</source>
@@ -844,12 +844,12 @@
     <message>
         <source>No answer from %1 in time: nobody accepted the game, or the computer could not be reached.</source>
         <extracomment>%1 is the host&apos;s name, or the address of their computer.</extracomment>
-        <translation>Nessuna risposta in tempo da %1: nessuno ha accettato la partita, oppure il computer non era raggiungibile.</translation>
+        <translation>%1 non ha risposto in tempo: nessuno ha accettato la partita, oppure il computer non era raggiungibile.</translation>
     </message>
     <message>
         <source>No game is hosted at %1. Check the address and the port, and that the other player has started hosting.</source>
         <extracomment>%1 is the address (and port) the player tried to join.</extracomment>
-        <translation>Nessuna partita ospitata su %1. Controlla l’indirizzo e la porta, e che l’altro giocatore abbia avviato la partita.</translation>
+        <translation>Nessuna partita ospitata su %1. Controlla l’indirizzo e la porta, e che l’altro giocatore stia ospitando una partita.</translation>
     </message>
     <message>
         <source>The computer %1 could not be found. Check its name, or type its address.</source>
@@ -859,7 +859,7 @@
     <message>
         <source>Connection to %1 lost</source>
         <extracomment>%1 is the other player&apos;s name, or the address of their computer.</extracomment>
-        <translation>Connessione con %1 persa</translation>
+        <translation>%1: connessione persa</translation>
     </message>
     <message>
         <source>Network Game</source>
@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>Player one score</source>
-        <translation>Punti del giocatore 1</translation>
+        <translation>Punteggio del giocatore 1</translation>
     </message>
     <message>
         <source>Turn</source>
@@ -961,7 +961,7 @@
     </message>
     <message>
         <source>Player two score</source>
-        <translation>Punti del giocatore 2</translation>
+        <translation>Punteggio del giocatore 2</translation>
     </message>
     <message>
         <source>&amp;Records...</source>
@@ -1178,7 +1178,7 @@ non è possibile avviarne una seconda copia contemporaneamente.</translation>
     <name>TurnEngine</name>
     <message>
         <source>New deal. %1&apos;s Turn</source>
-        <translation>Nuova mano. Tocca a %1</translation>
+        <translation>Nuova mano. Gioca %1</translation>
     </message>
     <message>
         <source>%1 turns the %2</source>
@@ -1202,11 +1202,11 @@ non è possibile avviarne una seconda copia contemporaneamente.</translation>
     </message>
     <message>
         <source>No match. %1&apos;s Turn</source>
-        <translation>Nessuna coppia. Tocca a %1</translation>
+        <translation>Nessuna coppia. Gioca %1</translation>
     </message>
     <message>
         <source>%1&apos;s Turn</source>
-        <translation>Tocca a %1</translation>
+        <translation>Gioca %1</translation>
     </message>
     <message>
         <source>Please press [F2] if you would like to play another game.</source>

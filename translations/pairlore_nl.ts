@@ -22,7 +22,7 @@
     </message>
     <message>
         <source>If you keep &quot;Pairlore&quot; and play it, please give five dollars to a person in need: </source>
-        <translation>Als u „Pairlore” houdt en speelt, geef dan alstublieft vijf dollar aan iemand die het nodig heeft: </translation>
+        <translation>Als u ‘Pairlore’ houdt en speelt, geef dan alstublieft vijf dollar aan iemand die het nodig heeft: </translation>
     </message>
     <message>
         <source>a neighbour who is having a hard time, someone sleeping rough in your town, or a charity that helps people near you. </source>
@@ -707,7 +707,7 @@
     <message>
         <source>%1 Help</source>
         <extracomment>The help window&apos;s title: %1 is the program&apos;s title.</extracomment>
-        <translation>Hulp bij %1</translation>
+        <translation>Help bij %1</translation>
     </message>
     <message>
         <source>Help text</source>
@@ -715,15 +715,15 @@
     </message>
     <message>
         <source>Close help</source>
-        <translation>Hulp sluiten</translation>
+        <translation>Help sluiten</translation>
     </message>
     <message>
         <source>The help file %1 could not be found.</source>
-        <translation>Het hulpbestand %1 is niet gevonden.</translation>
+        <translation>Het helpbestand %1 is niet gevonden.</translation>
     </message>
     <message>
         <source>The help file %1 could not be read.</source>
-        <translation>Het hulpbestand %1 kon niet worden gelezen.</translation>
+        <translation>Het helpbestand %1 kon niet worden gelezen.</translation>
     </message>
     <message>
         <source>&amp;Back</source>
@@ -1318,7 +1318,7 @@ een tweede exemplaar kan niet tegelijk worden gestart.</translation>
     </message>
     <message>
         <source>Between computer matches</source>
-        <translation>Tussen computerpotjes</translation>
+        <translation>Tussen de spellen van de computer</translation>
     </message>
     <message>
         <source>Remember Options on Exit</source>
@@ -1379,7 +1379,7 @@ een tweede exemplaar kan niet tegelijk worden gestart.</translation>
     </message>
     <message>
         <source>delay between computer matches</source>
-        <translation>wachttijd tussen computerpotjes</translation>
+        <translation>wachttijd tussen de spellen van de computer</translation>
     </message>
     <message>
         <source>%1 in seconds</source>

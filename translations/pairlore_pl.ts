@@ -804,17 +804,17 @@
     <message>
         <source>%1 ended the network game.</source>
         <extracomment>%1 is the other player&apos;s name.</extracomment>
-        <translation>%1 kończy grę sieciową.</translation>
+        <translation>Druga strona (%1) zakończyła grę sieciową.</translation>
     </message>
     <message>
         <source>%1 closed Pairlore: the network game is over.</source>
         <extracomment>%1 is the other player&apos;s name.</extracomment>
-        <translation>%1 zamyka Pairlore: gra sieciowa dobiegła końca.</translation>
+        <translation>Druga strona (%1) zamknęła Pairlore: gra sieciowa dobiegła końca.</translation>
     </message>
     <message>
         <source>%1 left: their desktop session ended. The network game is over.</source>
         <extracomment>The other player logged out or shut down; %1 is their name.</extracomment>
-        <translation>Sesja pulpitu gracza %1 została zakończona. Gra sieciowa dobiegła końca.</translation>
+        <translation>Sesja pulpitu drugiej strony (%1) została zakończona. Gra sieciowa dobiegła końca.</translation>
     </message>
     <message>
         <source>The other program (%1) ended the game, saying this program broke the rules of the network game. The game is over and is not recorded.</source>
@@ -834,7 +834,7 @@
     <message>
         <source>%1 did not accept your request to play.</source>
         <extracomment>%1 is the host&apos;s name, or the address of their computer.</extracomment>
-        <translation>%1 odrzuca twoją prośbę o grę.</translation>
+        <translation>Druga strona (%1) nie przyjęła twojej prośby o grę.</translation>
     </message>
     <message>
         <source>%1 is already playing with someone else, or answering another request. Try again later.</source>
@@ -849,7 +849,7 @@
     <message>
         <source>No game is hosted at %1. Check the address and the port, and that the other player has started hosting.</source>
         <extracomment>%1 is the address (and port) the player tried to join.</extracomment>
-        <translation>Pod adresem %1 nie ma żadnej gry. Sprawdź adres i port oraz to, czy drugi gracz udostępnia już grę.</translation>
+        <translation>Pod adresem %1 nie ma żadnej gry. Sprawdź adres i port oraz to, czy drugi gracz utworzył już grę.</translation>
     </message>
     <message>
         <source>The computer %1 could not be found. Check its name, or type its address.</source>
@@ -873,17 +873,17 @@
     <message>
         <source>Port %1 is already in use on this computer, so no game can be hosted on it.</source>
         <extracomment>%1 is a port number.</extracomment>
-        <translation>Port %1 jest już używany na tym komputerze, więc nie można na nim udostępnić gry.</translation>
+        <translation>Port %1 jest już używany na tym komputerze, więc nie można na nim utworzyć gry.</translation>
     </message>
     <message>
         <source>Pairlore may not use port %1 on this computer, so no game can be hosted on it.</source>
         <extracomment>%1 is a port number.</extracomment>
-        <translation>Pairlore nie może używać portu %1 na tym komputerze, więc nie można na nim udostępnić gry.</translation>
+        <translation>Pairlore nie może używać portu %1 na tym komputerze, więc nie można na nim utworzyć gry.</translation>
     </message>
     <message>
         <source>No game can be hosted on port %1: %2</source>
         <extracomment>%1 is a port number; %2 the system&apos;s reason, which may be in English.</extracomment>
-        <translation>Nie można udostępnić gry na porcie %1: %2</translation>
+        <translation>Nie można utworzyć gry na porcie %1: %2</translation>
     </message>
     <message>
         <source>Joining the game at %1…</source>
@@ -903,7 +903,7 @@
     <message>
         <source>%1 declined a new deal.</source>
         <extracomment>%1 is the other player&apos;s name.</extracomment>
-        <translation>%1 nie zgadza się na nowe rozdanie.</translation>
+        <translation>Druga strona (%1) odrzuciła nowe rozdanie.</translation>
     </message>
 </context>
 <context>

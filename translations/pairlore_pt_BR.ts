@@ -683,7 +683,7 @@
     <message>
         <source>%1 offers a new deal</source>
         <extracomment>%1 is the other player&apos;s name.</extracomment>
-        <translation>%1 propõe uma nova rodada</translation>
+        <translation>%1 propõe uma nova distribuição</translation>
     </message>
 </context>
 <context>
@@ -893,17 +893,17 @@
     <message>
         <source>Waiting for %1 to accept…</source>
         <extracomment>%1 is the host&apos;s name, or the address of their computer.</extracomment>
-        <translation>Aguardando %1 aceitar…</translation>
+        <translation>Aguardando que %1 aceite…</translation>
     </message>
     <message>
         <source>Waiting for %1 to agree to a new deal…</source>
         <extracomment>%1 is the other player&apos;s name.</extracomment>
-        <translation>Aguardando %1 concordar com uma nova rodada…</translation>
+        <translation>Aguardando que %1 aceite uma nova distribuição…</translation>
     </message>
     <message>
         <source>%1 declined a new deal.</source>
         <extracomment>%1 is the other player&apos;s name.</extracomment>
-        <translation>%1 recusou uma nova rodada.</translation>
+        <translation>%1 recusou uma nova distribuição.</translation>
     </message>
 </context>
 <context>
@@ -1178,7 +1178,7 @@ não é possível executar uma segunda cópia ao mesmo tempo.</translation>
     <name>TurnEngine</name>
     <message>
         <source>New deal. %1&apos;s Turn</source>
-        <translation>Nova rodada. %1 joga agora</translation>
+        <translation>Nova distribuição. %1 joga agora</translation>
     </message>
     <message>
         <source>%1 turns the %2</source>
@@ -1298,7 +1298,7 @@ não é possível executar uma segunda cópia ao mesmo tempo.</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation>Especialista</translation>
+        <translation>Mestre</translation>
     </message>
     <message>
         <source>Delay time in seconds</source>
@@ -1363,7 +1363,7 @@ não é possível executar uma segunda cópia ao mesmo tempo.</translation>
     </message>
     <message>
         <source>From 0, Novice, to 10, Expert</source>
-        <translation>De 0, iniciante, a 10, especialista</translation>
+        <translation>De 0, iniciante, a 10, mestre</translation>
     </message>
     <message>
         <source>match delay</source>

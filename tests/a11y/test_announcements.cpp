@@ -78,7 +78,6 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("said");
         const QString nb = QString(QChar(0x00a0));
-        const QString nnb = QString(QChar(0x202f));
         QTest::newRow("en")
             << QString()
             << QStringList{"Player One turns the Queen of Hearts",
@@ -107,7 +106,7 @@ private slots:
         QTest::newRow("fr") << "fr"
                             << QStringList{"Joueur 1 retourne la dame de cœur",
                                            "Joueur 1 retourne l’as de pique",
-                                           "Pas de paire. À Joueur 2 de jouer",
+                                           "Pas de paire. Joueur 2 joue",
                                            "Joueur 2 retourne l’as de cœur",
                                            "Joueur 2 retourne l’as de pique",
                                            "Paire d’as retirée. Joueur 2" + nb +
@@ -115,13 +114,13 @@ private slots:
                                            "Joueur 2 retourne la dame de cœur",
                                            "Joueur 2 retourne la dame de trèfle",
                                            "Paire de dames retirée. Joueur 2" + nb + ": 4",
-                                           "Félicitations, Joueur 2 a gagné" + nnb + "! Joueur 1" +
+                                           "Félicitations, Joueur 2 a gagné" + nb + "! Joueur 1" +
                                                nb + ": 0, Joueur 2" + nb + ": 4"};
         QTest::newRow("es")
             << "es"
             << QStringList{"Jugador 1 destapa la reina de corazones",
                            "Jugador 1 destapa el as de picas",
-                           "No hay pareja. Turno de Jugador 2",
+                           "No hay pareja. Juega Jugador 2",
                            "Jugador 2 destapa el as de corazones",
                            "Jugador 2 destapa el as de picas",
                            "Pareja de ases retirada. Jugador 2: 2. Jugador 2 vuelve a jugar",
@@ -133,7 +132,7 @@ private slots:
             << "it"
             << QStringList{"Giocatore 1 scopre la donna di cuori",
                            "Giocatore 1 scopre l’asso di picche",
-                           "Nessuna coppia. Tocca a Giocatore 2",
+                           "Nessuna coppia. Gioca Giocatore 2",
                            "Giocatore 2 scopre l’asso di cuori",
                            "Giocatore 2 scopre l’asso di picche",
                            "Coppia di assi tolta. Giocatore 2: 2. Giocatore 2 gioca ancora",

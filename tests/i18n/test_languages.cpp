@@ -1,7 +1,7 @@
 // The program in each of its languages: the menus' accelerators, the texts the player reads
 // first, the settings file (the same bytes whatever the language), and the fixed-size options
-// dialog and About box with every text inside its control. The suite runs once at the
-// standard scale and once with QT_SCALE_FACTOR=2.
+// dialog and About box with every text inside its control, the skill sliders with room to
+// slide. The suite runs once at the standard scale and once with QT_SCALE_FACTOR=2.
 #include "DefaultSettingsLines.h"
 #include "HelpViewer.h"
 #include "Language.h"
@@ -228,15 +228,15 @@ private slots:
                             << "Spieler";
         QTest::newRow("fr") << "fr"
                             << "&Partie"
-                            << "À Joueur 1 de jouer"
+                            << "Joueur 1 joue"
                             << "Joueurs";
         QTest::newRow("es") << "es"
                             << "&Juego"
-                            << "Turno de Jugador 1"
+                            << "Juega Jugador 1"
                             << "Jugadores";
         QTest::newRow("it") << "it"
                             << "&Partita"
-                            << "Tocca a Giocatore 1"
+                            << "Gioca Giocatore 1"
                             << "Giocatori";
         QTest::newRow("nl") << "nl"
                             << "&Spel"
@@ -324,6 +324,13 @@ private slots:
             tabs->setCurrentIndex(tab);
             QVERIFY2(tabs->tabRect(tab).right() < dialog->width(), qPrintable(tabs->tabText(tab)));
             checkFits(dialog, tabs->tabText(tab));
+        }
+        // The skill labels either side of a slider take room from it: a long word for Expert
+        // can squeeze the slider until its eleven steps are a few pixels apart. It keeps at
+        // least 60 of the 86 pixels it has in English.
+        for (const char* name : {"Slider(1)", "Slider(2)"}) {
+            const QWidget* slider = game.control<QWidget>(name);
+            QVERIFY2(slider->width() >= 60, qPrintable(describe(slider)));
         }
         // Both kinds of each player: the enabled and the disabled controls fit alike.
         game.control<QRadioButton>("PlayerComputer(1)")->click();

@@ -1,9 +1,11 @@
 // The translations as files: every text of the sources is in every .ts file, translated,
 // with its placeholders and its one accelerator; the built .qm files answer every text; the
 // help's translations (translations/help/*.po) hold every paragraph of the English help as it
-// is today, and the pages written from them keep the English one's anchors; and the language
-// is picked from the desktop's list as Qt reads it from the locale variables.
+// is today, each with the links of its English paragraph, and the pages written from them keep
+// the English one's anchors and links; and the language is picked from the desktop's list as
+// Qt reads it from the locale variables.
 #include "Language.h"
+#include "TranslationFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,73 +15,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
-#include <QXmlStreamReader>
+
+using namespace i18n_files;
 
 namespace {
-
-struct Message {
-    QString context;
-    QString source;
-    QString comment; // the disambiguation: which sentence the text goes into
-    QString translation;
-    QString type; // the translation's type attribute: "", "unfinished", "vanished", ...
-};
-
-// The text of the current element, with lupdate's <byte value="xd"/> as the character.
-QString elementText(QXmlStreamReader& xml) {
-    QString text;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isCharacters())
-            text += xml.text();
-        else if (xml.isStartElement() && xml.name() == QLatin1String("byte"))
-            text +=
-                QChar(xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
-        else if (xml.isEndElement() && xml.name() != QLatin1String("byte"))
-            break;
-    }
-    return text;
-}
-
-QList<Message> readTs(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QList<Message> messages;
-    QXmlStreamReader xml(&file);
-    QString context;
-    Message message;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        const auto name = xml.name();
-        if (name == QLatin1String("context")) {
-            context.clear();
-        } else if (name == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (name == QLatin1String("message")) {
-            message = Message{context, {}, {}, {}, {}};
-        } else if (name == QLatin1String("source")) {
-            message.source = elementText(xml);
-        } else if (name == QLatin1String("comment")) {
-            message.comment = elementText(xml);
-        } else if (name == QLatin1String("translation")) {
-            message.type = xml.attributes().value(QLatin1String("type")).toString();
-            message.translation = elementText(xml);
-            messages << message;
-        }
-    }
-    return xml.hasError() ? QList<Message>{} : messages;
-}
-
-QString tsPath(const QString& language) {
-    return QStringLiteral(PAIRLORE_SOURCE_DIR "/translations/pairlore_%1.ts").arg(language);
-}
-
-QStringList languages() {
-    return QString::fromLatin1(PAIRLORE_LANGUAGES).split(QLatin1Char(','));
-}
 
 // The placeholders %1..%99 of a text, sorted, each once.
 QStringList placeholders(const QString& text) {
@@ -90,19 +29,6 @@ QStringList placeholders(const QString& text) {
     found.removeDuplicates();
     found.sort();
     return found;
-}
-
-// The accelerators of a menu text: the letters after a single '&' ("&&" is an ampersand).
-QString accelerators(const QString& text) {
-    QString letters;
-    for (qsizetype k = 0; k + 1 < text.size(); ++k) {
-        if (text.at(k) != QLatin1Char('&'))
-            continue;
-        if (text.at(k + 1) != QLatin1Char('&'))
-            letters += text.at(k + 1);
-        ++k;
-    }
-    return letters;
 }
 
 void addLanguageRows() {
@@ -133,66 +59,6 @@ QStringList anchors(const QString& path) {
             found << match.captured(1) + QLatin1Char('=') + value;
     }
     return found;
-}
-
-// One entry of a PO file: a paragraph of the English help and its translation.
-struct PoEntry {
-    QString msgid;
-    QString msgstr;
-    bool fuzzy = false;
-};
-
-// The quoted text of a PO line ("..."), with its escapes read.
-QString poString(QStringView line) {
-    const qsizetype open = line.indexOf(QLatin1Char('"'));
-    const qsizetype close = line.lastIndexOf(QLatin1Char('"'));
-    QString text;
-    for (qsizetype k = open + 1; k < close; ++k) {
-        QChar c = line.at(k);
-        if (c == QLatin1Char('\\') && k + 1 < close) {
-            c = line.at(++k);
-            if (c == QLatin1Char('n'))
-                c = QLatin1Char('\n');
-            else if (c == QLatin1Char('t'))
-                c = QLatin1Char('\t');
-        }
-        text += c;
-    }
-    return text;
-}
-
-// The entries of a PO file, without its header and the obsolete ones (#~).
-QList<PoEntry> readPo(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    QList<PoEntry> entries;
-    PoEntry entry;
-    QString* field = nullptr;
-    const auto finish = [&] {
-        if (!entry.msgid.isEmpty())
-            entries << entry;
-        entry = PoEntry{};
-        field = nullptr;
-    };
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    for (const QString& line : lines) {
-        if (line.trimmed().isEmpty()) {
-            finish();
-        } else if (line.startsWith(QLatin1String("#,"))) {
-            entry.fuzzy = line.contains(QLatin1String("fuzzy"));
-        } else if (line.startsWith(QLatin1String("msgid "))) {
-            field = &entry.msgid;
-            *field = poString(line);
-        } else if (line.startsWith(QLatin1String("msgstr "))) {
-            field = &entry.msgstr;
-            *field = poString(line);
-        } else if (line.startsWith(QLatin1Char('"')) && field) {
-            *field += poString(line);
-        }
-    }
-    finish();
-    return entries;
 }
 
 } // namespace
@@ -307,6 +173,59 @@ private slots:
                 english.contains(QStringLiteral("name=contents")));
         QCOMPARE(anchors(QStringLiteral(PAIRLORE_BUILD_DIR "/Pairlore_%1.html").arg(language)),
                  english);
+    }
+
+    void everyHelpParagraphKeepsItsLinks() {
+        // A translated paragraph carries the links of its English one: a reference to another
+        // section ("see Records") left as plain words is a link the reader of that language
+        // never gets. The order may change with the sentence; the targets may not.
+        QStringList lost;
+        for (const QString& language : languages()) {
+            const QList<PoEntry> entries = readPo(poPath(language));
+            QVERIFY2(entries.size() > 100, qPrintable(poPath(language)));
+            for (const PoEntry& e : entries) {
+                if (e.msgstr.isEmpty())
+                    continue; // untranslated: everyHelpParagraphIsTranslated names it
+                QStringList english = linkTargets(e.msgid);
+                QStringList translated = linkTargets(e.msgstr);
+                english.sort();
+                translated.sort();
+                if (translated != english)
+                    lost << QStringLiteral("%1: [%2] instead of [%3] in \"%4\"")
+                                .arg(language, translated.join(QLatin1Char(' ')),
+                                     english.join(QLatin1Char(' ')), e.msgid.left(100));
+            }
+        }
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QLatin1Char('\n'))));
+    }
+
+    void everyHelpPageHasTheEnglishLinks_data() { addLanguageRows(); }
+    void everyHelpPageHasTheEnglishLinks() {
+        // Every link of the English page, outside ones too, and each one lands: the section
+        // it names is on the page.
+        QFETCH(QString, language);
+        const auto read = [](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        const QString englishPage = read(QStringLiteral(PAIRLORE_SOURCE_DIR "/data/Pairlore.html"));
+        const QString page =
+            read(QStringLiteral(PAIRLORE_BUILD_DIR "/Pairlore_%1.html").arg(language));
+        QVERIFY(!page.isEmpty());
+        QStringList english = linkTargets(englishPage);
+        QStringList links = linkTargets(page);
+        QVERIFY(english.size() >= 30);
+        english.sort();
+        links.sort();
+        QCOMPARE(links, english);
+        for (const QString& target : links) {
+            if (!target.startsWith(QLatin1Char('#')))
+                continue;
+            const QString name = target.mid(1);
+            QVERIFY2(page.contains(QStringLiteral("id=\"%1\"").arg(name)) ||
+                         page.contains(QStringLiteral("name=\"%1\"").arg(name)),
+                     qPrintable(target));
+        }
     }
 
     void theLanguageIsTheFirstOneTranslated_data() {
