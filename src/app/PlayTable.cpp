@@ -3,8 +3,9 @@
 #include "CardLib.h"
 #include "ElidedLabel.h"
 #include "HelpViewer.h"
+#include "LobbyDialogs.h"
 #include "ManageINIFile.h"
-#include "NetworkPlay.h"
+#include "NetLobby.h"
 #include "OptionsLoad.h"
 #include "PlayerNames.h"
 #include "QtEventClock.h"
@@ -81,7 +82,9 @@ PlayTable::PlayTable(PlayTableServices services, QWidget* parent)
     m_winnersBox->setTextFormat(Qt::PlainText);
     m_winnersBox->hide();
 
-    m_network = new NetworkPlay(this, m_session, [this](const QString& text) { announce(text); });
+    m_network = std::make_unique<NetLobby>(m_session);
+    m_lobbyDialogs =
+        new LobbyDialogs(*m_network, this, [this](const QString& text) { announce(text); });
     createMenus();
     createStatusBar();
 
@@ -164,16 +167,16 @@ void PlayTable::createMenus() {
     game->addSeparator();
     QAction* hostGame = game->addAction(tr("&Host a Network Game..."));
     hostGame->setObjectName(QStringLiteral("MenuGameHost"));
-    connect(hostGame, &QAction::triggered, m_network, &NetworkPlay::askToHost);
+    connect(hostGame, &QAction::triggered, m_lobbyDialogs, &LobbyDialogs::askToHost);
     QAction* joinGame = game->addAction(tr("&Join a Network Game..."));
     joinGame->setObjectName(QStringLiteral("MenuGameJoin"));
-    connect(joinGame, &QAction::triggered, m_network, &NetworkPlay::askToJoin);
+    connect(joinGame, &QAction::triggered, m_lobbyDialogs, &LobbyDialogs::askToJoin);
     m_leaveNetworkAction = game->addAction(tr("&Leave the Network Game"));
     m_leaveNetworkAction->setObjectName(QStringLiteral("MenuGameLeave"));
     m_leaveNetworkAction->setEnabled(false);
     connect(m_leaveNetworkAction, &QAction::triggered, this,
             [this] { m_network->leave(net::ByeReason::Exit); });
-    connect(m_network, &NetworkPlay::stateChanged, this, [this, hostGame, joinGame] {
+    connect(m_network.get(), &NetLobby::stageChanged, this, [this, hostGame, joinGame] {
         const bool busy = m_network->hosting() || m_network->playing() || m_network->joining();
         hostGame->setEnabled(!busy);
         joinGame->setEnabled(!busy);

@@ -25,7 +25,8 @@
 #include <optional>
 
 class ElidedLabel;
-class NetworkPlay;
+class LobbyDialogs;
+class NetLobby;
 class QAction;
 class QLabel;
 class RecordsWindow;
@@ -81,7 +82,7 @@ public:
     // releases the card renderer and ends the process. Runs at most once.
     void AllDone();
     // The network game (hosting, joining, the game across the machines).
-    NetworkPlay& network() { return *m_network; }
+    NetLobby& network() { return *m_network; }
     // Leaves a network game saying why (the window closed, the desktop session ended), then
     // the orderly exit.
     void leaveAndExit(net::ByeReason reason);
@@ -170,7 +171,9 @@ private:
     bool m_shownOnce = false;
     TableSwitches m_switches;
     std::optional<bool> m_desktopLessMotion; // unknown until the desktop answers
-    NetworkPlay* m_network = nullptr;
+    // Declared after the session, so it goes first: its game plays on the session's table.
+    std::unique_ptr<NetLobby> m_network;
+    LobbyDialogs* m_lobbyDialogs = nullptr;
     QAction* m_leaveNetworkAction = nullptr;
     QAction* m_animateAction = nullptr;
     QAction* m_soundsAction = nullptr;

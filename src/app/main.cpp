@@ -6,7 +6,7 @@
 #include "ImageMemory.h"
 #include "Language.h"
 #include "ManageINIFile.h"
-#include "NetworkPlay.h"
+#include "NetLobby.h"
 #include "PlayTable.h"
 #include "ProgramIcon.h"
 #include "SingleInstance.h"
