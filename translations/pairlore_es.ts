@@ -780,6 +780,21 @@
     </message>
 </context>
 <context>
+    <name>LobbyDialogs</name>
+    <message>
+        <source>Host a Network Game</source>
+        <translation>Crear una partida en red</translation>
+    </message>
+    <message>
+        <source>&amp;Port to wait on:</source>
+        <translation>&amp;Puerto de espera:</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Hosting</source>
+        <translation>&amp;Dejar de esperar</translation>
+    </message>
+</context>
+<context>
     <name>NetSentences</name>
     <message>
         <source>The other program (%1) broke the rules of the network game. The game is over and is not recorded.</source>
@@ -904,21 +919,6 @@
         <source>%1 declined a new deal.</source>
         <extracomment>%1 is the other player&apos;s name.</extracomment>
         <translation>%1 ha rechazado un nuevo reparto.</translation>
-    </message>
-</context>
-<context>
-    <name>NetworkPlay</name>
-    <message>
-        <source>&amp;Stop Hosting</source>
-        <translation>&amp;Dejar de esperar</translation>
-    </message>
-    <message>
-        <source>Host a Network Game</source>
-        <translation>Crear una partida en red</translation>
-    </message>
-    <message>
-        <source>&amp;Port to wait on:</source>
-        <translation>&amp;Puerto de espera:</translation>
     </message>
 </context>
 <context>

@@ -780,6 +780,21 @@
     </message>
 </context>
 <context>
+    <name>LobbyDialogs</name>
+    <message>
+        <source>Host a Network Game</source>
+        <translation>Netwerkspel aanbieden</translation>
+    </message>
+    <message>
+        <source>&amp;Port to wait on:</source>
+        <translation>&amp;Poort om op te wachten:</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Hosting</source>
+        <translation>&amp;Niet meer aanbieden</translation>
+    </message>
+</context>
+<context>
     <name>NetSentences</name>
     <message>
         <source>The other program (%1) broke the rules of the network game. The game is over and is not recorded.</source>
@@ -904,21 +919,6 @@
         <source>%1 declined a new deal.</source>
         <extracomment>%1 is the other player&apos;s name.</extracomment>
         <translation>%1 wil niet opnieuw delen.</translation>
-    </message>
-</context>
-<context>
-    <name>NetworkPlay</name>
-    <message>
-        <source>&amp;Stop Hosting</source>
-        <translation>&amp;Niet meer aanbieden</translation>
-    </message>
-    <message>
-        <source>Host a Network Game</source>
-        <translation>Netwerkspel aanbieden</translation>
-    </message>
-    <message>
-        <source>&amp;Port to wait on:</source>
-        <translation>&amp;Poort om op te wachten:</translation>
     </message>
 </context>
 <context>

@@ -1,80 +1,40 @@
-// The network game as the main window offers it: hosting (listening, published on the local
-// network, asking the host's player about each guest), joining, the seat of the game once it
-// runs, and the sentences for the player when it ends or cannot start. The table's rules are
-// the NetworkSeat's; this part only asks and tells.
+// The network game behind the main window's Game menu: the window-free lobby (NetLobby: hosting,
+// joining, finding games, the game on the session's table) with its dialogs (LobbyDialogs: the
+// questions, the hosted game's box and the sentences). Built into the network module, so the
+// program maps QtNetwork only once the player hosts or joins; the window knows it only as a
+// NetworkMenu.
 #pragma once
 
-#include "NetEnd.h"
+#include "NetLobby.h"
 #include "NetworkMenu.h"
 
-#include <QHostAddress>
-#include <QPointer>
+#include <functional>
 
-class GameSession;
-class NetworkSeat;
-class PeerQuestionDialog;
-class QMessageBox;
-class QWidget;
-
-namespace net {
-class GamePublisher;
-class NetHost;
-class NetGuest;
-class NetMatch;
-struct Hello;
-} // namespace net
+class LobbyDialogs;
 
 class NetworkPlay : public NetworkMenu {
     Q_OBJECT
 public:
     // Shows its questions and sentences over `window`; `say` hands a sentence to the screen
-    // reader too.
+    // reader too. The game plays on `session`'s table.
     NetworkPlay(QWidget* window, GameSession& session, std::function<void(const QString&)> say);
     ~NetworkPlay() override;
 
-    // Hosts a game on port (0: any free one); false, after telling the player, when it
-    // cannot listen there.
-    bool host(quint16 port) override;
-    // Joins the game hosted at host (a name or an address) and port.
-    void join(const QString& host, quint16 port) override;
-    // The Game menu's commands: ask where and how, then host or join.
+    bool host(quint16 port) override { return m_lobby.host(port); }
+    void join(const QString& host, quint16 port) override { m_lobby.join(host, port); }
     void askToHost() override;
     void askToJoin() override;
+    bool hosting() const override { return m_lobby.hosting(); }
+    quint16 hostingPort() const override { return m_lobby.hostingPort(); }
+    bool joining() const override { return m_lobby.joining(); }
+    bool playing() const override { return m_lobby.playing(); }
+    bool offerDeal() override { return m_lobby.offerDeal(); }
+    void leave(net::ByeReason reason) override { m_lobby.leave(reason); }
+    void optionsChanged() override { m_lobby.optionsChanged(); }
 
-    bool hosting() const override;
-    // The port a hosted game listens on; 0 when not hosting.
-    quint16 hostingPort() const override;
-    // Joining: connected or connecting, the game not started yet.
-    bool joining() const override;
-    // A game across the machines is on the table.
-    bool playing() const override;
-    // F2 in a network game: offers a new deal to the other side. False when no network game
-    // runs (the table deals as usual).
-    bool offerDeal() override;
-    // This side leaves the game and stops hosting; the other side is told at once.
-    void leave(net::ByeReason reason) override;
-    // The options changed: the seats' names are shown again.
-    void optionsChanged() override;
+    NetLobby& lobby() { return m_lobby; }
 
 private:
-    net::Hello ownHello() const;
-    void guestAsks(const net::Hello& hello, const QHostAddress& address);
-    void seatMatch(net::NetMatch* match);
-    void seatEnded(const net::NetEnd& end);
-    void stopHosting();
-    void tell(const QString& text);
-    void askAboutDeal();
-
-    QWidget* m_window;
-    GameSession& m_session;
-    std::function<void(const QString&)> m_say;
-    net::NetHost* m_host = nullptr;
-    net::GamePublisher* m_publisher = nullptr;
-    QPointer<net::NetGuest> m_guest;
-    QPointer<NetworkSeat> m_seat;
-    QPointer<QMessageBox> m_waiting;         // hosting: waiting for a guest
-    QPointer<PeerQuestionDialog> m_question; // a guest asks, or the other side offers a deal
-    QString m_peerName; // the other player's name and program, once it said hello
-    QString m_peerVersion;
-    QString m_lastJoined; // the join dialog offers it again
+    NetLobby m_lobby;
+    LobbyDialogs* m_dialogs = nullptr;
 };

@@ -4,7 +4,7 @@
 // side in a sentence that names the player, with the menu ready to host or join again.
 #include "DealOfferDialog.h"
 #include "GuestRequestDialog.h"
-#include "NetworkPlay.h"
+#include "NetLobby.h"
 #include "NetworkSeat.h"
 #include "PlayTable.h"
 #include "PlayerNames.h"

@@ -220,7 +220,7 @@ QStringList standardButtons(const QString& source) {
 
 // Every group of texts that share a menu or a dialog:
 // - the menu bar, and each of its menus, read from PlayTable's source (above);
-// - NetworkPlay, whose two texts with a letter are in two windows: the box that waits for a
+// - LobbyDialogs, whose two texts with a letter are in two windows: the box that waits for a
 //   player (its one button, "&Stop Hosting") and the question for the port ("&Port to wait
 //   on:" with Qt's OK and Cancel);
 // - every other context is one window: DealOfferDialog, GuestRequestDialog, HelpViewer,
@@ -231,14 +231,14 @@ QStringList standardButtons(const QString& source) {
 QList<Group> sharedPlaces(const QList<Message>& messages) {
     QList<Group> groups = menuGroups();
     groups << Group{QStringLiteral("the box waiting for a player"),
-                    QStringLiteral("NetworkPlay"),
+                    QStringLiteral("LobbyDialogs"),
                     {QStringLiteral("&Stop Hosting")},
                     {}}
            << Group{QStringLiteral("the question for the port"),
-                    QStringLiteral("NetworkPlay"),
+                    QStringLiteral("LobbyDialogs"),
                     {QStringLiteral("&Port to wait on:")},
                     {QStringLiteral("OK"), QStringLiteral("Cancel")}};
-    const QStringList split{QStringLiteral("PlayTable"), QStringLiteral("NetworkPlay")};
+    const QStringList split{QStringLiteral("PlayTable"), QStringLiteral("LobbyDialogs")};
     QHash<QString, Group> windows;
     for (const Message& m : messages) {
         if (split.contains(m.context) || accelerators(m.source).isEmpty())

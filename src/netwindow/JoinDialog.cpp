@@ -17,9 +17,10 @@ constexpr int kAddressRole = Qt::UserRole;
 constexpr int kServiceRole = Qt::UserRole + 1;
 } // namespace
 
-JoinDialog::JoinDialog(const QDBusConnection& bus, quint16 defaultPort, QWidget* parent)
+JoinDialog::JoinDialog(const net::GameBrowser& browser, quint16 defaultPort, QWidget* parent)
     : QDialog(parent)
-    , m_defaultPort(defaultPort) {
+    , m_defaultPort(defaultPort)
+    , m_browser(&browser) {
     setObjectName(QStringLiteral("JoinDialog"));
     setWindowTitle(tr("Join a Network Game"));
 
@@ -75,10 +76,8 @@ JoinDialog::JoinDialog(const QDBusConnection& bus, quint16 defaultPort, QWidget*
             accept();
     });
 
-    m_browser = new net::GameBrowser(bus, {}, net::GameBrowser::kDefaultLimit, this);
     connect(m_browser, &net::GameBrowser::gamesChanged, this, &JoinDialog::showGames);
     connect(m_browser, &net::GameBrowser::stateChanged, this, &JoinDialog::showFinding);
-    m_browser->start();
 
     showGames();
     checkAddress();

@@ -61,7 +61,7 @@ const QString kNotAvailable =
 
 } // namespace
 
-class TestNetplayDialogs : public QObject {
+class TestNetworkDialogs : public QObject {
     Q_OBJECT
 
 private slots:
@@ -180,7 +180,9 @@ private slots:
             reachable ? bus.connect(QStringLiteral("guest"))
                       : QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"),
                                                       QStringLiteral("unreachable"));
-        JoinDialog dialog(connection);
+        net::GameBrowser browser(connection);
+        browser.start();
+        JoinDialog dialog(browser);
         dialog.show();
         QTRY_COMPARE(dialog.browser()->state(), net::DiscoveryState::NotAvailable);
         QCOMPARE(dialog.findingLine()->text(), kNotAvailable);
@@ -209,7 +211,9 @@ private slots:
         bob.txt = {"proto=1.0", "name=Bob"};
         avahi.resolves[QStringLiteral("Bob")] = bob;
 
-        JoinDialog dialog(bus.connect(QStringLiteral("guest")));
+        net::GameBrowser browser(bus.connect(QStringLiteral("guest")));
+        browser.start();
+        JoinDialog dialog(browser);
         dialog.show();
         QTRY_COMPARE(dialog.browser()->state(), net::DiscoveryState::Running);
         QCOMPARE(dialog.findingLine()->text(),
@@ -255,7 +259,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, enabled);
         PrivateBus bus;
-        JoinDialog dialog(bus.connect(QStringLiteral("guest")));
+        net::GameBrowser browser(bus.connect(QStringLiteral("guest")));
+        browser.start();
+        JoinDialog dialog(browser);
         dialog.setAddress(text);
         QCOMPARE(dialog.joinButton()->isEnabled(), enabled);
     }
@@ -271,7 +277,9 @@ private slots:
         QFETCH(QString, language);
         const Translations translations(language);
         PrivateBus bus;
-        const JoinDialog join(bus.connect(QStringLiteral("guest")));
+        net::GameBrowser browser(bus.connect(QStringLiteral("guest")));
+        browser.start();
+        const JoinDialog join(browser);
         const GuestRequestDialog guest(QStringLiteral("Alice"), QStringLiteral("192.0.2.7"));
         const DealOfferDialog deal(QStringLiteral("Alice"));
         for (const QWidget* dialog :
@@ -287,5 +295,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestNetplayDialogs)
-#include "test_netplay_dialogs.moc"
+QTEST_MAIN(TestNetworkDialogs)
+#include "test_network_dialogs.moc"

@@ -1,5 +1,5 @@
-// Shows one of the network game's dialogs for a look on a real desktop (tests/netplay/look.sh):
-//   netplay_probe join|nothing|guest|deal [LANGUAGE] [SECONDS]
+// Shows one of the network game's dialogs for a look on a real desktop (tests/netwindow/look.sh):
+//   netwindow_probe join|nothing|guest|deal [LANGUAGE] [SECONDS]
 // "join" lists three games a stand-in Avahi daemon on a private bus announces, "nothing" has
 // no Avahi at all; "guest" and "deal" are the other player's questions. The dialog stays up
 // for SECONDS (default 30) or until it is answered, and the answer is printed.
@@ -25,6 +25,7 @@ int main(int argc, char* argv[]) {
 
     PrivateBus bus;
     std::unique_ptr<FakeAvahi> avahi;
+    std::unique_ptr<net::GameBrowser> browser;
     std::unique_ptr<QDialog> dialog;
     if (which == QLatin1String("join")) {
         avahi = std::make_unique<FakeAvahi>(bus.connect(QStringLiteral("avahi")));
@@ -44,17 +45,22 @@ int main(int argc, char* argv[]) {
             for (const auto& game : games)
                 avahi->sendItem("ItemNew", 2, 0, game[0]);
         });
-        dialog = std::make_unique<JoinDialog>(bus.connect(QStringLiteral("guest")));
+        browser = std::make_unique<net::GameBrowser>(bus.connect(QStringLiteral("guest")));
+        browser->start();
+        dialog = std::make_unique<JoinDialog>(*browser);
     } else if (which == QLatin1String("nothing")) {
-        dialog = std::make_unique<JoinDialog>(QDBusConnection::connectToBus(
+        browser = std::make_unique<net::GameBrowser>(QDBusConnection::connectToBus(
             QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("none")));
+        browser->start();
+        dialog = std::make_unique<JoinDialog>(*browser);
     } else if (which == QLatin1String("guest")) {
         dialog = std::make_unique<GuestRequestDialog>(QStringLiteral("Alice"),
                                                       QStringLiteral("192.168.1.23"));
     } else if (which == QLatin1String("deal")) {
         dialog = std::make_unique<DealOfferDialog>(QStringLiteral("Alice"));
     } else {
-        std::fprintf(stderr, "usage: netplay_probe join|nothing|guest|deal [LANGUAGE] [SECONDS]\n");
+        std::fprintf(stderr,
+                     "usage: netwindow_probe join|nothing|guest|deal [LANGUAGE] [SECONDS]\n");
         return 2;
     }
     QObject::connect(dialog.get(), &QDialog::finished, &app, [&dialog](int result) {

@@ -1,13 +1,13 @@
 // "Join a Network Game": the games found on the local network, and an address field that
 // always works. Choosing a found game fills the field; Join is enabled while the field reads
-// as a host and port. Without Avahi one line says that finding games is not available.
+// as a host and port. Without Avahi one line says that finding games is not available. The
+// games come from a browser the lobby runs; the dialog only shows them.
 #pragma once
 
 #include "GameDiscovery.h"
 #include "HostPort.h"
 #include "NetProtocol.h"
 
-#include <QDBusConnection>
 #include <QDialog>
 
 class QLabel;
@@ -19,10 +19,10 @@ class JoinDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // Lists the games found through Avahi on `bus` (a private bus in tests); `defaultPort` is
-    // the port of an address typed without one.
-    explicit JoinDialog(const QDBusConnection& bus = QDBusConnection::systemBus(),
-                        quint16 defaultPort = net::kDefaultPort, QWidget* parent = nullptr);
+    // Lists the games `browser` finds, as long as the dialog lives (the browser outlives it);
+    // `defaultPort` is the port of an address typed without one.
+    explicit JoinDialog(const net::GameBrowser& browser, quint16 defaultPort = net::kDefaultPort,
+                        QWidget* parent = nullptr);
 
     // The host and port in the field; only meaningful once the dialog is accepted.
     HostPort chosen() const;
@@ -34,7 +34,7 @@ public:
     QPushButton* joinButton() const { return m_join; }
     // The line under the list: looking, nothing found, or not available.
     QLabel* findingLine() const { return m_finding; }
-    net::GameBrowser* browser() const { return m_browser; }
+    const net::GameBrowser* browser() const { return m_browser; }
 
 private:
     void showGames();
@@ -43,7 +43,7 @@ private:
     void checkAddress();
 
     quint16 m_defaultPort;
-    net::GameBrowser* m_browser = nullptr;
+    const net::GameBrowser* m_browser;
     QListWidget* m_games = nullptr;
     QLabel* m_finding = nullptr;
     QLineEdit* m_address = nullptr;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A look at the network game's dialogs on a real desktop (Xvfb + openbox): each dialog in each
 # language given, screenshotted with its frame. Not a test; for a person to view the pictures.
-#   tests/netplay/look.sh [BUILD_DIR] [OUT_DIR] [LANGUAGE...]   (default: build, ./shots, en)
+#   tests/netwindow/look.sh [BUILD_DIR] [OUT_DIR] [LANGUAGE...]   (default: build, ./shots, en)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-build}" && pwd)
@@ -12,7 +12,7 @@ languages=("$@")
 
 . "$here/../desktop/harness.sh"
 dt_start_desktop
-dt_make_copy "$build/netplay_probe"
+dt_make_copy "$build/netwindow_probe"
 
 for language in "${languages[@]}"; do
     for dialog in join nothing guest deal; do

@@ -1,0 +1,287 @@
+// The lobby of the network game: the host, the guest, the publisher and the browser, and the seat
+// of the game once one runs.
+#include "NetLobby.h"
+
+#include "GameSession.h"
+#include "HostPort.h"
+#include "NetGuest.h"
+#include "NetHost.h"
+#include "NetLog.h"
+#include "NetSentences.h"
+#include "NetworkSeat.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// The host's delays govern both tables.
+net::Welcome welcomeOf(const OptionValues& options) {
+    return {delaySeconds(options.delayText(FlipTimeOnMatch)),
+            delaySeconds(options.delayText(FlipTimeOnNoMatch)),
+            delaySeconds(options.delayText(FlipTimeBetweenComputerSelections)),
+            delaySeconds(options.delayText(TimeBetweenComputerMatches))};
+}
+
+} // namespace
+
+NetLobby::NetLobby(GameSession& session, NetLobbyServices services, QObject* parent)
+    : QObject(parent)
+    , m_session(session)
+    , m_services(std::move(services)) {
+}
+
+NetLobby::~NetLobby() {
+    // The seat plays on the session's table: it goes while the lobby and the table are whole.
+    delete m_seat.data();
+}
+
+net::Hello NetLobby::ownHello() const {
+    return NetworkSeat::helloOf(m_session.options(), QCoreApplication::applicationVersion());
+}
+
+QDBusConnection NetLobby::bus() const {
+    return m_services.bus ? *m_services.bus : QDBusConnection::systemBus();
+}
+
+bool NetLobby::busy() const {
+    return m_host || m_seat || m_guest;
+}
+
+bool NetLobby::hosting() const {
+    return m_host != nullptr;
+}
+
+quint16 NetLobby::hostingPort() const {
+    return m_host ? m_host->port() : 0;
+}
+
+bool NetLobby::joining() const {
+    return m_guest && !m_joinOver && !playing();
+}
+
+bool NetLobby::playing() const {
+    return m_seat && m_seat->playing() && !m_seat->over();
+}
+
+QString NetLobby::peerName() const {
+    return m_seat ? m_seat->peerName() : QString();
+}
+
+bool NetLobby::host(quint16 port) {
+    if (busy())
+        return false;
+    m_host = new net::NetHost(ownHello(), m_services.timings, *m_services.generator, this);
+    if (!m_host->listen(QHostAddress::Any, port)) {
+        const QString sentence =
+            hostFailedSentence(port, m_host->serverError(), m_host->errorString());
+        delete std::exchange(m_host, nullptr);
+        emit told(sentence);
+        return false;
+    }
+    qCInfo(netLog, "listening %u", static_cast<unsigned>(m_host->port()));
+    connect(m_host, &net::NetHost::matchCreated, this, &NetLobby::seatMatch);
+    connect(m_host, &net::NetHost::guestAsks, this, &NetLobby::ask);
+    m_publisher = new net::GamePublisher(bus(), m_services.discovery, this);
+    m_publisher->publish(m_host->port(), ownHello().name);
+    updateStage();
+    return true;
+}
+
+void NetLobby::stopHosting() {
+    if (m_publisher)
+        delete std::exchange(m_publisher, nullptr);
+    m_guestAsking = false;
+    m_letIn = false;
+    // Taken out first: a guest refused here ends its seat before this returns, and the lobby
+    // then no longer counts as hosting.
+    if (net::NetHost* host = std::exchange(m_host, nullptr)) {
+        // A guest still waiting for an answer hears no.
+        host->refuse();
+        host->close();
+        // A game running belongs to its seat now; the host object goes.
+        host->deleteLater();
+    }
+    updateStage();
+}
+
+void NetLobby::join(const QString& host, quint16 port) {
+    if (busy())
+        return;
+    const QString typed = hostPortText({host, port});
+    auto* guest = new net::NetGuest(ownHello(), m_services.timings, *m_services.generator, this);
+    m_guest = guest;
+    m_joinSeated = false;
+    m_joinPlayed = false;
+    m_joinOver = false;
+    m_hostGreeted = false;
+    m_welcomed = false;
+    m_peerName.clear();
+    m_peerVersion.clear();
+    connect(guest, &net::NetGuest::matchCreated, this, [this](net::NetMatch* match) {
+        qCInfo(netLog, "connected");
+        m_joinSeated = true;
+        seatMatch(match);
+    });
+    connect(guest, &net::NetGuest::ended, this,
+            [this, guest, typed](const net::NetEnd& end) { guestEnded(guest, typed, end); });
+    emit said(joiningSentence(typed));
+    guest->join(host, port);
+    updateStage();
+}
+
+void NetLobby::guestEnded(net::NetGuest* guest, const QString& typed, const net::NetEnd& end) {
+    // An attempt that never became a game is told here; a game, by its seat.
+    if (!m_joinPlayed) {
+        // A seat, once there is one, logs its own end.
+        if (!m_joinSeated)
+            logNetEnd(end);
+        const bool unreached = end.reason == net::EndReason::ConnectionRefused ||
+                               end.reason == net::EndReason::HostNotFound;
+        emit told(netEndSentence(end, unreached || m_peerName.isEmpty() ? typed : m_peerName,
+                                 m_peerVersion));
+    }
+    // The attempt is over: the lobby may join or host again at once.
+    m_joinOver = true;
+    if (m_guest == guest)
+        m_guest = nullptr;
+    guest->deleteLater();
+    updateStage();
+}
+
+const net::GameBrowser& NetLobby::browse() {
+    if (!m_browser)
+        m_browser = new net::GameBrowser(bus(), m_services.discovery,
+                                         net::GameBrowser::kDefaultLimit, this);
+    m_browser->start();
+    return *m_browser;
+}
+
+void NetLobby::stopBrowsing() {
+    delete std::exchange(m_browser, nullptr);
+}
+
+void NetLobby::seatMatch(net::NetMatch* match) {
+    const bool guestSide = match->protocol()->side() == net::Side::Guest;
+    if (!guestSide) {
+        m_peerName.clear();
+        m_peerVersion.clear();
+    }
+    connect(match->protocol(), &net::MatchProtocol::peerGreeted, this,
+            [this, guestSide](const net::Hello& hello) {
+                m_peerName = hello.name;
+                m_peerVersion = hello.program;
+                if (guestSide) {
+                    m_hostGreeted = true;
+                    updateStage();
+                }
+            });
+    if (guestSide) {
+        connect(match->protocol(), &net::MatchProtocol::welcomed, this, [this] {
+            m_welcomed = true;
+            updateStage();
+        });
+    }
+    auto* seat = new NetworkSeat(m_session, match, this);
+    m_seat = seat;
+    connect(seat, &NetworkSeat::ended, this,
+            [this, seat](const net::NetEnd& end) { seatEnded(seat, end); });
+    connect(seat, &NetworkSeat::dealOffered, this, [this] {
+        if (!m_seat)
+            return;
+        m_questionOpen = true;
+        emit dealOffered(m_seat->peerName());
+    });
+    connect(seat, &NetworkSeat::offerAnswered, this, [this](bool accepted) {
+        if (!accepted && m_seat)
+            emit said(dealDeclinedSentence(m_seat->peerName()));
+    });
+    // Connected after the seat's own: the seat is playing when this runs.
+    connect(match->protocol(), &net::MatchProtocol::dealStarted, this, [this, guestSide] {
+        if (guestSide)
+            m_joinPlayed = true;
+        m_letIn = false;
+        m_welcomed = false;
+        updateStage();
+    });
+}
+
+void NetLobby::ask(const net::Hello& hello, const QHostAddress& address) {
+    m_guestAsking = true;
+    m_questionOpen = true;
+    updateStage();
+    emit guestAsks({hello.name, address, hello.program});
+}
+
+void NetLobby::answerGuest(bool accept) {
+    if (!m_host || !m_guestAsking)
+        return;
+    m_guestAsking = false;
+    m_questionOpen = false;
+    if (accept)
+        m_letIn = m_host->accept(welcomeOf(m_session.options()));
+    else
+        m_host->refuse();
+    updateStage();
+}
+
+void NetLobby::seatEnded(NetworkSeat* seat, const net::NetEnd& end) {
+    if (std::exchange(m_questionOpen, false))
+        emit questionWithdrawn();
+    if (m_guest)
+        m_joinOver = true;
+    m_guestAsking = false;
+    m_letIn = false;
+    if (seat->playing()) {
+        const QString sentence = netEndSentence(end, seat->peerName(), m_peerVersion);
+        // Leaving is this player's own doing: said, not shown in a box.
+        if (end.reason == net::EndReason::Left)
+            emit said(sentence);
+        else
+            emit told(sentence);
+        stopHosting();
+    }
+    // Otherwise the guest went before the game began, and a host waits for another.
+    seat->deleteLater();
+    updateStage();
+}
+
+bool NetLobby::offerDeal() {
+    if (!playing())
+        return false;
+    if (m_seat->offerDeal())
+        emit said(dealOfferedSentence(m_seat->peerName()));
+    return true;
+}
+
+void NetLobby::answerOffer(bool accept) {
+    m_questionOpen = false;
+    if (m_seat)
+        m_seat->answerOffer(accept);
+}
+
+void NetLobby::leave(net::ByeReason reason) {
+    if (m_seat)
+        m_seat->leave(reason);
+    stopHosting();
+}
+
+void NetLobby::optionsChanged() {
+    if (playing())
+        m_seat->showNames();
+}
+
+void NetLobby::updateStage() {
+    Stage stage = Stage::Idle;
+    if (playing())
+        stage = Stage::Playing;
+    else if (m_host)
+        stage = m_guestAsking ? Stage::GuestAsking : m_letIn ? Stage::Starting : Stage::Hosting;
+    else if (joining())
+        stage = m_welcomed      ? Stage::Starting
+                : m_hostGreeted ? Stage::AwaitingAnswer
+                                : Stage::Connecting;
+    if (stage == m_stage)
+        return;
+    m_stage = stage;
+    emit stageChanged(stage);
+}

@@ -1,0 +1,148 @@
+// The network game without a window, from the first step to the last: hosting (listening,
+// published on the local network, the host's player asked about each guest), joining, finding
+// the games published nearby, and the game itself once it runs on the session's table through a
+// NetworkSeat. What the player must be asked comes out as a question (guestAsks, dealOffered)
+// answered with answerGuest() and answerOffer(); what the player must hear or read comes out as a
+// sentence (said, told); where the lobby stands comes out as a Stage. The window shows these and
+// hands back the answers; it decides nothing.
+#pragma once
+
+#include "GameDiscovery.h"
+#include "NetEnd.h"
+
+#include <QDBusConnection>
+#include <QHostAddress>
+#include <QObject>
+#include <QPointer>
+#include <QRandomGenerator>
+
+#include <optional>
+
+class GameSession;
+class NetworkSeat;
+
+namespace net {
+class GamePublisher;
+class GameBrowser;
+class NetHost;
+class NetGuest;
+class NetMatch;
+} // namespace net
+
+// What a lobby is handed from outside, so tests can replace each part.
+struct NetLobbyServices {
+    // Where the Avahi daemon is asked to publish and find games; the system bus when empty,
+    // connected to only when a game is hosted or looked for.
+    std::optional<QDBusConnection> bus;
+    net::NetTimings timings;
+    net::DiscoveryTimings discovery;
+    // The source of each side's secret half of the deal.
+    QRandomGenerator* generator = QRandomGenerator::system();
+};
+
+// A guest who asks to play, as the host's question shows them.
+struct GuestRequest {
+    QString name;         // the guest's player, from its hello (plain text)
+    QHostAddress address; // where it connects from
+    QString program;      // its program's version, from its hello
+};
+
+class NetLobby : public QObject {
+    Q_OBJECT
+public:
+    enum class Stage {
+        Idle,           // no network game: the table plays here
+        Hosting,        // listening for a guest
+        GuestAsking,    // hosting: a guest asks to play; the host's player answers (answerGuest)
+        Connecting,     // joining: reaching the host
+        AwaitingAnswer, // joining: the host said hello and its player is being asked
+        Starting,       // the guest is let in; the first deal is being made
+        Playing,        // a game across the machines is on the table
+    };
+    Q_ENUM(Stage)
+
+    // The game runs on `session`'s table, which outlives the lobby.
+    explicit NetLobby(GameSession& session, NetLobbyServices services = {},
+                      QObject* parent = nullptr);
+    ~NetLobby() override;
+
+    // Hosts a game on port (0: any free one) and publishes it on the local network. False when
+    // a network game is under way, or, with the reason told, when it cannot listen there.
+    bool host(quint16 port);
+    // Stops listening and withdraws the game from the local network; a guest still waiting for
+    // an answer hears no. A game already on the table plays on.
+    void stopHosting();
+    // Joins the game hosted at host (a name or an address) and port, unless a network game is
+    // under way; the end of an attempt that never became a game is told with its reason.
+    void join(const QString& host, quint16 port);
+    // The host's player's answer to guestAsks.
+    void answerGuest(bool accept);
+
+    // Starts looking for games published on the local network (again, when it was looking);
+    // the browser lives until stopBrowsing() or the lobby's end.
+    const net::GameBrowser& browse();
+    void stopBrowsing();
+
+    Stage stage() const { return m_stage; }
+    bool hosting() const;
+    // The port a hosted game listens on; 0 when not hosting.
+    quint16 hostingPort() const;
+    // Joining: connected or connecting, the game not started yet.
+    bool joining() const;
+    // A game across the machines is on the table.
+    bool playing() const;
+    // The other player's name as the table shows it (the address until it said hello); empty
+    // when there is no other player.
+    QString peerName() const;
+
+    // F2 in a network game: offers a new deal to the other side. False when no network game
+    // runs (the table deals as usual).
+    bool offerDeal();
+    // The player's answer to dealOffered.
+    void answerOffer(bool accept);
+    // This side leaves the game and stops hosting; the other side is told at once.
+    void leave(net::ByeReason reason);
+    // The options changed: the seats' names are shown again.
+    void optionsChanged();
+
+signals:
+    void stageChanged(NetLobby::Stage stage);
+    // A question for this side's player; a new one takes the place of one still open.
+    void guestAsks(const GuestRequest& request);
+    void dealOffered(const QString& peerName);
+    // The open question no longer stands (the other side left): it goes unanswered.
+    void questionWithdrawn();
+    // A sentence for the player's ears only: what the player just did, or is waiting for.
+    void said(const QString& sentence);
+    // A sentence the player must read (and hear): why a game ended or could not start.
+    void told(const QString& sentence);
+
+private:
+    net::Hello ownHello() const;
+    QDBusConnection bus() const;
+    bool busy() const;
+    void seatMatch(net::NetMatch* match);
+    void seatEnded(NetworkSeat* seat, const net::NetEnd& end);
+    void guestEnded(net::NetGuest* guest, const QString& typed, const net::NetEnd& end);
+    void ask(const net::Hello& hello, const QHostAddress& address);
+    void updateStage();
+
+    GameSession& m_session;
+    NetLobbyServices m_services;
+    net::NetHost* m_host = nullptr;
+    net::GamePublisher* m_publisher = nullptr;
+    net::GameBrowser* m_browser = nullptr;
+    QPointer<net::NetGuest> m_guest;
+    QPointer<NetworkSeat> m_seat;
+    Stage m_stage = Stage::Idle;
+    bool m_guestAsking = false; // hosting: the host's player is asked about a guest
+    bool m_letIn = false;       // hosting: the guest was let in, no deal yet
+    bool m_joinSeated = false;  // joining: connected, and the seat logs the end
+    bool m_joinPlayed = false;  // joining: the first deal started, and the seat tells the end
+    bool m_joinOver = false;    // joining: the attempt or its game is over
+    bool m_hostGreeted = false; // joining: the host said hello
+    bool m_welcomed = false;    // joining: the host let us in, no deal yet
+    bool m_questionOpen = false;
+    QString m_peerName; // the other player's name and program, once it said hello
+    QString m_peerVersion;
+};

@@ -1,0 +1,422 @@
+// Two lobbies (and a third, to be turned away) over loopback, without a window: the host's player
+// is asked about each guest by name and address and answers yes or no, a guest that leaves while
+// asked withdraws the question and the host waits for another, a host that stops hosting refuses
+// the guest it was asked about, each way a join ends before its game is told once with its reason
+// and the right name, and a game on the table ends with a sentence on each side. Hosting
+// publishes the game on a stand-in Avahi daemon, and a lobby finds it there.
+#include "FakeAvahi.h"
+#include "GameSession.h"
+#include "NetLobby.h"
+#include "NetSentences.h"
+#include "PlayerNames.h"
+#include "TableSurface.h"
+#include "VirtualHost.h"
+
+#include <QLoggingCategory>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+
+#include <memory>
+
+using Stage = NetLobby::Stage;
+
+namespace {
+
+// The network game's log lines, as the program would write them.
+QStringList* g_netLog = nullptr;
+QtMessageHandler g_previousHandler = nullptr;
+
+void keepNetLog(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (g_netLog && context.category && qstrcmp(context.category, "pairlore.net") == 0) {
+        g_netLog->append(text);
+        return;
+    }
+    g_previousHandler(type, context, text);
+}
+
+// One machine: a session whose table draws nothing, with a person named `name` at its first
+// seat, its lobby, and everything the lobby said, told, asked and went through.
+struct Machine {
+    Machine(const QString& name, const NetLobbyServices& services)
+        : session(host, host.clock, makeTable(), {})
+        , lobby(session, services) {
+        session.common().CardWidth = 64;
+        session.common().CardHeight = 96;
+        session.options().player[1] = {PlayerKind::Person, name, 5};
+        SetPlayerNames(session.options(), session.common());
+        session.start();
+        QObject::connect(&lobby, &NetLobby::stageChanged, &lobby,
+                         [this](Stage stage) { stages << stage; });
+        QObject::connect(&lobby, &NetLobby::said, &lobby,
+                         [this](const QString& text) { said << text; });
+        QObject::connect(&lobby, &NetLobby::told, &lobby,
+                         [this](const QString& text) { told << text; });
+        QObject::connect(&lobby, &NetLobby::guestAsks, &lobby,
+                         [this](const GuestRequest& request) { asks << request; });
+        QObject::connect(&lobby, &NetLobby::dealOffered, &lobby,
+                         [this](const QString& peer) { offers << peer; });
+        QObject::connect(&lobby, &NetLobby::questionWithdrawn, &lobby, [this] { ++withdrawn; });
+    }
+
+    static GameSession::TableMaker makeTable() {
+        return [](CardTable& cards, CommonVariables& common) {
+            return std::make_unique<HeadlessTable>(cards, common);
+        };
+    }
+
+    VirtualHost host;
+    GameSession session;
+    NetLobby lobby;
+    QList<Stage> stages;
+    QStringList said;
+    QStringList told;
+    QList<GuestRequest> asks;
+    QStringList offers;
+    int withdrawn = 0;
+};
+
+// A port on loopback nothing listens on (as far as anyone can know).
+quint16 closedPort() {
+    QTcpServer server;
+    if (!server.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    const quint16 port = server.serverPort();
+    server.close();
+    return port;
+}
+
+const QString kLoopback = QStringLiteral("127.0.0.1");
+
+} // namespace
+
+class TestNetLobby : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void theHostsPlayerLetsAGuestIn();
+    void theHostsPlayerTurnsAGuestAway();
+    void aGuestThatLeavesWhileAskedWithdrawsTheQuestion();
+    void stoppingHostingRefusesTheGuestAsked();
+    void hostingTellsWhyItCannotListen();
+    void theEndOfAJoinBeforeItsGame_data();
+    void theEndOfAJoinBeforeItsGame();
+    void aGameOnTheTableEndsWithASentenceOnEachSide();
+    void publishesWhileHostingAndFindsGames();
+
+private:
+    std::unique_ptr<Machine> machine(const QString& name, const NetLobbyServices& services);
+    NetLobbyServices services() const;
+    // Ann hosts, Bea joins her and is asked about.
+    bool annAsksAboutBea();
+
+    std::unique_ptr<PrivateBus> m_bus; // Avahi is nowhere on it, unless a test puts it there
+    QStringList m_log;
+    std::unique_ptr<Machine> m_ann;
+    std::unique_ptr<Machine> m_bea;
+};
+
+void TestNetLobby::initTestCase() {
+    // The lobby never reaches for the system's Avahi: every lobby here gets this bus.
+    m_bus = std::make_unique<PrivateBus>();
+    QVERIFY2(!m_bus->address().isEmpty(), "dbus-daemon did not start");
+    QLoggingCategory::setFilterRules(QStringLiteral("pairlore.net.info=true"));
+    g_netLog = &m_log;
+    g_previousHandler = qInstallMessageHandler(keepNetLog);
+}
+
+void TestNetLobby::cleanupTestCase() {
+    qInstallMessageHandler(g_previousHandler);
+    g_netLog = nullptr;
+    m_bus.reset();
+}
+
+void TestNetLobby::init() {
+    m_log.clear();
+}
+
+void TestNetLobby::cleanup() {
+    m_bea.reset();
+    m_ann.reset();
+}
+
+NetLobbyServices TestNetLobby::services() const {
+    NetLobbyServices services;
+    static int lobbies = 0;
+    services.bus = m_bus->connect(QStringLiteral("lobby%1").arg(++lobbies));
+    services.discovery = {500, 500};
+    return services;
+}
+
+std::unique_ptr<Machine> TestNetLobby::machine(const QString& name,
+                                               const NetLobbyServices& services) {
+    return std::make_unique<Machine>(name, services);
+}
+
+bool TestNetLobby::annAsksAboutBea() {
+    m_ann = machine(QStringLiteral("Ann"), services());
+    m_bea = machine(QStringLiteral("Bea"), services());
+    if (!m_ann->lobby.host(0))
+        return false;
+    m_bea->lobby.join(kLoopback, m_ann->lobby.hostingPort());
+    return QTest::qWaitFor([this] { return m_ann->asks.size() == 1; }, 10000);
+}
+
+void TestNetLobby::theHostsPlayerLetsAGuestIn() {
+    QVERIFY(annAsksAboutBea());
+    Machine& ann = *m_ann;
+    Machine& bea = *m_bea;
+    // Ann is asked about Bea by name and address; Bea waits for Ann's answer.
+    const GuestRequest& request = ann.asks.constFirst();
+    QCOMPARE(request.name, QStringLiteral("Bea"));
+    QVERIFY(request.address.isLoopback());
+    QCOMPARE(request.program, QStringLiteral("unknown"));
+    QCOMPARE(ann.lobby.stage(), Stage::GuestAsking);
+    QTRY_COMPARE(bea.lobby.stage(), Stage::AwaitingAnswer);
+    QVERIFY(bea.lobby.joining());
+    QVERIFY(!bea.lobby.playing() && !ann.lobby.playing());
+    QCOMPARE(bea.said, QStringList{joiningSentence(
+                           QStringLiteral("127.0.0.1:%1").arg(ann.lobby.hostingPort()))});
+
+    ann.lobby.answerGuest(true);
+    QTRY_VERIFY_WITH_TIMEOUT(ann.lobby.playing() && bea.lobby.playing(), 10000);
+    QCOMPARE(ann.stages,
+             (QList<Stage>{Stage::Hosting, Stage::GuestAsking, Stage::Starting, Stage::Playing}));
+    QCOMPARE(bea.stages, (QList<Stage>{Stage::Connecting, Stage::AwaitingAnswer, Stage::Starting,
+                                       Stage::Playing}));
+    QCOMPARE(ann.lobby.peerName(), QStringLiteral("Bea"));
+    QCOMPARE(bea.lobby.peerName(), QStringLiteral("Ann"));
+    QVERIFY(!bea.lobby.joining());
+    QCOMPARE(ann.withdrawn, 0);
+    QVERIFY(ann.told.isEmpty() && bea.told.isEmpty());
+    QVERIFY(m_log.contains(QStringLiteral("listening %1").arg(ann.lobby.hostingPort())));
+    QCOMPARE(m_log.count(QStringLiteral("connected")), 1);
+}
+
+void TestNetLobby::theHostsPlayerTurnsAGuestAway() {
+    QVERIFY(annAsksAboutBea());
+    Machine& ann = *m_ann;
+    Machine& bea = *m_bea;
+    ann.lobby.answerGuest(false);
+    QTRY_COMPARE_WITH_TIMEOUT(bea.lobby.stage(), Stage::Idle, 10000);
+    QCOMPARE(bea.told, QStringList{netEndSentence(net::endWith(net::EndReason::Refused),
+                                                  QStringLiteral("Ann"))});
+    QCOMPARE(bea.told.constFirst(), QStringLiteral("Ann did not accept your request to play."));
+    QVERIFY(!bea.lobby.joining());
+    // Ann hosts on, for another guest; the question was answered, not withdrawn.
+    QTRY_VERIFY(ann.stages.endsWith(Stage::Hosting));
+    QVERIFY(ann.lobby.hosting());
+    QCOMPARE(ann.withdrawn, 0);
+    QVERIFY(ann.told.isEmpty());
+    // Bea may join again at once, and is asked about again.
+    bea.lobby.join(kLoopback, ann.lobby.hostingPort());
+    QTRY_COMPARE_WITH_TIMEOUT(ann.asks.size(), 2, 10000);
+}
+
+void TestNetLobby::aGuestThatLeavesWhileAskedWithdrawsTheQuestion() {
+    QVERIFY(annAsksAboutBea());
+    Machine& ann = *m_ann;
+    m_bea->lobby.leave(net::ByeReason::Exit);
+    QTRY_COMPARE_WITH_TIMEOUT(ann.withdrawn, 1, 10000);
+    QTRY_COMPARE(ann.lobby.stage(), Stage::Hosting);
+    QVERIFY(ann.told.isEmpty());
+    // An answer given too late changes nothing.
+    ann.lobby.answerGuest(true);
+    QCOMPARE(ann.lobby.stage(), Stage::Hosting);
+    QTRY_COMPARE(m_bea->lobby.stage(), Stage::Idle);
+
+    // Ann waits for another guest, and is asked about her.
+    const auto cy = machine(QStringLiteral("Cy"), services());
+    cy->lobby.join(kLoopback, ann.lobby.hostingPort());
+    QTRY_COMPARE_WITH_TIMEOUT(ann.asks.size(), 2, 10000);
+    QCOMPARE(ann.asks.constLast().name, QStringLiteral("Cy"));
+    QCOMPARE(ann.lobby.stage(), Stage::GuestAsking);
+}
+
+void TestNetLobby::stoppingHostingRefusesTheGuestAsked() {
+    QVERIFY(annAsksAboutBea());
+    Machine& ann = *m_ann;
+    Machine& bea = *m_bea;
+    const quint16 port = ann.lobby.hostingPort();
+    ann.lobby.stopHosting();
+    // Straight to the end: the box of a hosted game does not come back for a moment.
+    QCOMPARE(ann.stages, (QList<Stage>{Stage::Hosting, Stage::GuestAsking, Stage::Idle}));
+    QVERIFY(!ann.lobby.hosting());
+    QCOMPARE(ann.lobby.hostingPort(), quint16(0));
+    QTRY_COMPARE(ann.withdrawn, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(bea.lobby.stage(), Stage::Idle, 10000);
+    QCOMPARE(bea.told, QStringList{QStringLiteral("Ann did not accept your request to play.")});
+    // Nothing listens there any more.
+    bea.lobby.join(kLoopback, port);
+    QTRY_COMPARE_WITH_TIMEOUT(bea.told.size(), 2, 10000);
+    QCOMPARE(bea.told.constLast(), netEndSentence(net::endWith(net::EndReason::ConnectionRefused),
+                                                  QStringLiteral("127.0.0.1:%1").arg(port)));
+    // Ann may host again.
+    QVERIFY(ann.lobby.host(0));
+    QCOMPARE(ann.lobby.stage(), Stage::Hosting);
+}
+
+void TestNetLobby::hostingTellsWhyItCannotListen() {
+    QTcpServer taken;
+    QVERIFY(taken.listen(QHostAddress::Any, 0));
+    const auto ann = machine(QStringLiteral("Ann"), services());
+    QVERIFY(!ann->lobby.host(taken.serverPort()));
+    QCOMPARE(ann->told, QStringList{hostFailedSentence(taken.serverPort(),
+                                                       QAbstractSocket::AddressInUseError, {})});
+    QCOMPARE(ann->lobby.stage(), Stage::Idle);
+    QVERIFY(ann->stages.isEmpty());
+    QVERIFY(!ann->lobby.hosting());
+    // One network game at a time: a host does not join, nor host twice.
+    QVERIFY(ann->lobby.host(0));
+    QVERIFY(!ann->lobby.host(0));
+    ann->lobby.join(kLoopback, ann->lobby.hostingPort());
+    QCOMPARE(ann->lobby.stage(), Stage::Hosting);
+    QVERIFY(ann->said.isEmpty());
+    // No game, no offer: F2 deals at this table.
+    QVERIFY(!ann->lobby.offerDeal());
+}
+
+void TestNetLobby::theEndOfAJoinBeforeItsGame_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<QString>("logged");
+    QTest::addColumn<bool>("namedByHello"); // the host's name, or the address typed
+    const auto row = [](const char* how, net::EndReason reason, const char* logged, bool named) {
+        QTest::newRow(how) << how << int(reason) << logged << named;
+    };
+    row("nothing listens", net::EndReason::ConnectionRefused, "connection-refused", false);
+    row("the host's player refuses", net::EndReason::Refused, "refused", true);
+    row("the host stops hosting", net::EndReason::Refused, "refused", true);
+    row("the host is asking about another guest", net::EndReason::Busy, "busy", true);
+    row("the host's player never answers", net::EndReason::NoAnswer, "no-answer", true);
+}
+
+void TestNetLobby::theEndOfAJoinBeforeItsGame() {
+    QFETCH(QString, how);
+    QFETCH(int, reason);
+    QFETCH(QString, logged);
+    QFETCH(bool, namedByHello);
+    m_ann = machine(QStringLiteral("Ann"), services());
+    NetLobbyServices guestServices = services();
+    if (how == QLatin1String("the host's player never answers"))
+        guestServices.timings.answer = std::chrono::milliseconds(500);
+    const auto cy = machine(QStringLiteral("Cy"), guestServices);
+
+    quint16 port = 0;
+    if (how == QLatin1String("nothing listens")) {
+        port = closedPort();
+    } else {
+        QVERIFY(m_ann->lobby.host(0));
+        port = m_ann->lobby.hostingPort();
+    }
+    if (how == QLatin1String("the host is asking about another guest")) {
+        m_bea = machine(QStringLiteral("Bea"), services());
+        m_bea->lobby.join(kLoopback, port);
+        QTRY_COMPARE_WITH_TIMEOUT(m_ann->asks.size(), 1, 10000);
+    }
+    QVERIFY(port != 0);
+    m_log.clear();
+    cy->lobby.join(kLoopback, port);
+    if (how == QLatin1String("the host's player refuses") ||
+        how == QLatin1String("the host stops hosting")) {
+        QTRY_COMPARE_WITH_TIMEOUT(m_ann->asks.size(), 1, 10000);
+        if (how == QLatin1String("the host's player refuses"))
+            m_ann->lobby.answerGuest(false);
+        else
+            m_ann->lobby.stopHosting();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(cy->told.size(), 1, 10000);
+    const QString peer =
+        namedByHello ? QStringLiteral("Ann") : QStringLiteral("127.0.0.1:%1").arg(port);
+    QCOMPARE(cy->told.constFirst(),
+             netEndSentence(net::endWith(static_cast<net::EndReason>(reason)), peer));
+    QCOMPARE(cy->lobby.stage(), Stage::Idle);
+    QVERIFY(!cy->lobby.joining());
+    QCOMPARE(cy->stages.constLast(), Stage::Idle);
+    // Told once, and its end logged once; Cy may join again at once.
+    QTest::qWait(200);
+    QCOMPARE(cy->told.size(), 1);
+    const QString line = QStringLiteral("ended ") + logged + QLatin1Char(':');
+    const auto endLines = [&line](const QStringList& log) {
+        return std::count_if(log.begin(), log.end(),
+                             [&line](const QString& text) { return text.startsWith(line); });
+    };
+    // The host's side of a refusal ends with the same word in the same process.
+    QCOMPARE(endLines(m_log), reason == int(net::EndReason::Refused) ? 2 : 1);
+    const quint16 again = closedPort();
+    cy->lobby.join(kLoopback, again);
+    QCOMPARE(cy->lobby.stage(), Stage::Connecting);
+}
+
+void TestNetLobby::aGameOnTheTableEndsWithASentenceOnEachSide() {
+    QVERIFY(annAsksAboutBea());
+    Machine& ann = *m_ann;
+    Machine& bea = *m_bea;
+    ann.lobby.answerGuest(true);
+    QTRY_VERIFY_WITH_TIMEOUT(ann.lobby.playing() && bea.lobby.playing(), 10000);
+
+    // F2 is an offer the other player answers; a no is heard.
+    QVERIFY(ann.lobby.offerDeal());
+    QCOMPARE(ann.said.constLast(), dealOfferedSentence(QStringLiteral("Bea")));
+    QTRY_COMPARE_WITH_TIMEOUT(bea.offers, QStringList{QStringLiteral("Ann")}, 10000);
+    bea.lobby.answerOffer(false);
+    QTRY_COMPARE_WITH_TIMEOUT(ann.said.constLast(), dealDeclinedSentence(QStringLiteral("Bea")),
+                              10000);
+
+    // Bea offers, and goes before Ann answers: the question is withdrawn.
+    QVERIFY(bea.lobby.offerDeal());
+    QTRY_COMPARE_WITH_TIMEOUT(ann.offers, QStringList{QStringLiteral("Bea")}, 10000);
+    bea.lobby.leave(net::ByeReason::Exit);
+    // Leaving is Bea's own doing: heard, not shown; Ann reads why the game is over.
+    QTRY_COMPARE(bea.said.constLast(), QStringLiteral("You ended the network game with Ann."));
+    QVERIFY(bea.told.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(ann.told, QStringList{QStringLiteral("Bea ended the network game.")},
+                              10000);
+    QCOMPARE(ann.withdrawn, 1);
+    // Both back at their own tables; Ann no longer hosts, and either may start again.
+    QTRY_COMPARE(ann.lobby.stage(), Stage::Idle);
+    QTRY_COMPARE(bea.lobby.stage(), Stage::Idle);
+    QVERIFY(!ann.lobby.hosting() && !ann.lobby.playing());
+    QVERIFY(!bea.lobby.joining() && !bea.lobby.playing());
+    QVERIFY(!ann.lobby.offerDeal());
+    QTRY_VERIFY(ann.session.engine().remoteSeat() == nullptr);
+    // The seat goes from the event loop; then Ann may host again.
+    QTRY_VERIFY(ann.lobby.peerName().isEmpty());
+    QVERIFY(ann.lobby.host(0));
+    QCOMPARE(ann.told.size(), 1);
+}
+
+void TestNetLobby::publishesWhileHostingAndFindsGames() {
+    FakeAvahi avahi(m_bus->connect(QStringLiteral("avahi")));
+    QVERIFY(avahi.owned());
+    const auto ann = machine(QStringLiteral("Ann"), services());
+    QVERIFY(ann->lobby.host(0));
+    QTRY_COMPARE(avahi.commits, 1);
+    QCOMPARE(avahi.added.size(), 1);
+    QCOMPARE(avahi.added.constFirst().port, ann->lobby.hostingPort());
+    QVERIFY(avahi.added.constFirst().txt.contains("name=Ann"));
+    ann->lobby.stopHosting();
+    QTRY_COMPARE(avahi.frees, 1);
+
+    FakeResolve game;
+    game.txt = {"proto=1.0", "name=Ann"};
+    avahi.resolves[QStringLiteral("Ann")] = game;
+    const auto bea = machine(QStringLiteral("Bea"), services());
+    const net::GameBrowser& browser = bea->lobby.browse();
+    QTRY_COMPARE(browser.state(), net::DiscoveryState::Running);
+    avahi.sendItem("ItemNew", 2, 0, QStringLiteral("Ann"));
+    QTRY_COMPARE(browser.games().size(), 1);
+    QCOMPARE(browser.games().constFirst().playerName, QStringLiteral("Ann"));
+    // Looking again goes on with the same list.
+    QCOMPARE(&bea->lobby.browse(), &browser);
+    QCOMPARE(browser.games().size(), 1);
+    bea->lobby.stopBrowsing();
+}
+
+QTEST_GUILESS_MAIN(TestNetLobby)
+#include "test_net_lobby.moc"
