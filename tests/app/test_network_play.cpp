@@ -5,6 +5,7 @@
 #include "DealOfferDialog.h"
 #include "GuestRequestDialog.h"
 #include "NetLobby.h"
+#include "NetworkPlay.h"
 #include "NetworkSeat.h"
 #include "PlayTable.h"
 #include "PlayerNames.h"

@@ -384,7 +384,7 @@ void TestNetLobby::aGameOnTheTableEndsWithASentenceOnEachSide() {
     QVERIFY(!ann.lobby.hosting() && !ann.lobby.playing());
     QVERIFY(!bea.lobby.joining() && !bea.lobby.playing());
     QVERIFY(!ann.lobby.offerDeal());
-    QTRY_VERIFY(ann.session.engine().remoteSeat() == nullptr);
+    QTRY_VERIFY(!ann.session.acrossMachines());
     // The seat goes from the event loop; then Ann may host again.
     QTRY_VERIFY(ann.lobby.peerName().isEmpty());
     QVERIFY(ann.lobby.host(0));
