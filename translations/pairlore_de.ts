@@ -1000,6 +1000,47 @@
     </message>
 </context>
 <context>
+    <name>RecordSummary</name>
+    <message>
+        <source>No games to show yet: the history begins with the next game.</source>
+        <translation>Noch keine Spiele zu zeigen: Der Verlauf beginnt mit dem nächsten Spiel.</translation>
+    </message>
+    <message>
+        <source>Latest games: %1. %2 won %3, lost %4, tied %5; best streak %6.</source>
+        <translation>Letzte Spiele: %1. %2: Siege %3, Niederlagen %4, Unentschieden %5; beste Siegesserie %6.</translation>
+    </message>
+    <message>
+        <source>Deals left unfinished: %1 %2, %3 %4.</source>
+        <extracomment>Follows the sentence above: how many deals each player left unfinished among the latest (&quot;Ann 0, Bob 2&quot;).</extracomment>
+        <translation>Vorzeitig verlassene Runden: %1 %2, %3 %4.</translation>
+    </message>
+    <message>
+        <source>Latest games alone: %1. Fewest turns: %2; latest game: %3.</source>
+        <extracomment>The chart of a player&apos;s latest games alone, in words: how many it shows, the fewest turns one of them took, and the turns of the latest.</extracomment>
+        <translation>Letzte Spiele allein: %1. Wenigste Züge: %2; letztes Spiel: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsChart</name>
+    <message>
+        <source>Chart of the latest games</source>
+        <translation>Diagramm der letzten Spiele</translation>
+    </message>
+    <message>
+        <source>Each bar is a game, oldest on the left: up when %1 won, down when %2 won, as long as the difference in points. A mark on the line is a tie; an outlined bar is a deal left unfinished, with the points when it was left.</source>
+        <extracomment>How to read the chart of a pairing&apos;s games; %1 and %2 are the two players.</extracomment>
+        <translation>Jeder Balken ist ein Spiel, das älteste links: nach oben, wenn %1 gewann, nach unten, wenn %2 gewann, so lang wie der Unterschied in Punkten. Eine Marke auf der Linie ist ein Unentschieden; ein nur umrandeter Balken ist eine vorzeitig verlassene Runde, mit den Punkten beim Verlassen.</translation>
+    </message>
+    <message>
+        <source>Each bar is a game alone, oldest on the left, as tall as the turns it took. The game of the fewest turns is marked.</source>
+        <translation>Jeder Balken ist ein Spiel allein, das älteste links, so hoch wie die Zahl seiner Züge. Das Spiel mit den wenigsten Zügen ist hervorgehoben.</translation>
+    </message>
+    <message>
+        <source>No pairing is chosen.</source>
+        <translation>Keine Paarung ausgewählt.</translation>
+    </message>
+</context>
+<context>
     <name>RecordsModel</name>
     <message>
         <source>%1 (computer, skill %2)</source>
@@ -1031,42 +1072,17 @@
         <translation>Unentschieden</translation>
     </message>
     <message>
-        <source>Pairs</source>
-        <translation>Paare</translation>
-    </message>
-    <message>
-        <source>Opponent&apos;s pairs</source>
-        <translation>Paare des Gegners</translation>
-    </message>
-    <message>
         <source>Best game</source>
+        <extracomment>The most points a player took in one game.</extracomment>
         <translation>Bestes Spiel</translation>
-    </message>
-    <message>
-        <source>Longest run</source>
-        <translation>Längste Paarserie</translation>
     </message>
     <message>
         <source>Streak</source>
         <translation>Siegesserie</translation>
     </message>
     <message>
-        <source>Opponent&apos;s streak</source>
-        <translation>Siegesserie des Gegners</translation>
-    </message>
-    <message>
         <source>Last played</source>
         <translation>Zuletzt gespielt</translation>
-    </message>
-    <message>
-        <source>%1 (both)</source>
-        <extracomment>A count both players reached (&quot;13 (both)&quot;).</extracomment>
-        <translation>%1 (beide)</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <extracomment>A count and the player who reached it (&quot;18 (Ann)&quot;).</extracomment>
-        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 (longest %2)</source>
@@ -1081,6 +1097,62 @@
         <source>%1 (%2 over the network)</source>
         <extracomment>Games of a pairing, and how many of them were played over the network, each player at a computer of their own (&quot;5 (2 over the network)&quot;).</extracomment>
         <translation>%1 (%2 über das Netzwerk)</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <extracomment>Points over all games: 2 a pair, as the status bar counts them.</extracomment>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Best turn</source>
+        <extracomment>The most points a player took in one turn (pairs in a row, 2 points each).</extracomment>
+        <translation>Bester Zug</translation>
+    </message>
+    <message>
+        <source>Left unfinished</source>
+        <extracomment>Deals a player left before their end (left the network game, or broke it off).</extracomment>
+        <translation>Vorzeitig verlassen</translation>
+    </message>
+    <message>
+        <source>Fewest turns</source>
+        <extracomment>The fewest turns a game alone took (a turn is two cards).</extracomment>
+        <translation>Wenigste Züge</translation>
+    </message>
+    <message>
+        <source>Turns of the latest game</source>
+        <translation>Züge im letzten Spiel</translation>
+    </message>
+    <message>
+        <source>The player&apos;s wins among all games, in percent; a tie is a game not won.</source>
+        <translation>Die Siege des Spielers unter allen Spielen, in Prozent; ein Unentschieden zählt als nicht gewonnenes Spiel.</translation>
+    </message>
+    <message>
+        <source>Points over all games, the player&apos;s first: 2 points a pair, as the status bar counts them.</source>
+        <translation>Punkte aus allen Spielen, die des Spielers zuerst: 2 Punkte je Paar, wie in der Statusleiste.</translation>
+    </message>
+    <message>
+        <source>Deals each player left before their end, the player&apos;s first: they left the network game, or broke the deal off. They are not among the games.</source>
+        <translation>Runden, die jeder Spieler vorzeitig verlassen hat, die des Spielers zuerst: das Netzwerkspiel verlassen oder die Runde abgebrochen. Sie zählen nicht zu den Spielen.</translation>
+    </message>
+    <message>
+        <source>Win %</source>
+        <extracomment>The column of each pairing&apos;s win percentage.</extracomment>
+        <translation>Siegquote</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 %4</source>
+        <extracomment>A count of each of two players, read out (&quot;Ann 120, Bob 98&quot;).</extracomment>
+        <translation>%1 %2, %3 %4</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A share in percent (&quot;64%&quot;); write it as your language writes percentages.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>(alone)</source>
+        <extracomment>In the Opponent column: the player played alone.</extracomment>
+        <translation>(allein)</translation>
     </message>
 </context>
 <context>
@@ -1148,6 +1220,72 @@
         <source>The records file is full: the %1 pairings played longest ago were dropped.</source>
         <extracomment>%1 is a number of pairings.</extracomment>
         <translation>Die Statistikdatei ist voll: Die %1 Paarungen, die am längsten zurückliegen, wurden entfernt.</translation>
+    </message>
+    <message>
+        <source>Latest games</source>
+        <translation>Letzte Spiele</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <extracomment>The chosen pairing, over its details and chart; %1 and %2 are its two players.</extracomment>
+        <translation>%1 gegen %2</translation>
+    </message>
+    <message>
+        <source>%1 alone</source>
+        <extracomment>The chosen player&apos;s games alone, over their details and chart.</extracomment>
+        <translation>%1 allein</translation>
+    </message>
+    <message>
+        <source>No records yet.</source>
+        <translation>Noch keine Statistik.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>A line of a record&apos;s details read out: what it counts, whose, and the value (&quot;Best game, Ann: 40&quot;).</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <translation>Züge</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Fewest turns</source>
+        <translation>Wenigste Züge</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Left unfinished by %1</source>
+        <extracomment>A deal in the list of latest games that one player left before its end.</extracomment>
+        <translation>Vorzeitig verlassen von %1</translation>
+    </message>
+    <message>
+        <source>A tie</source>
+        <translation>Unentschieden</translation>
+    </message>
+    <message>
+        <source>%1 won</source>
+        <extracomment>A game in the list of latest games, and who won it.</extracomment>
+        <translation>%1 hat gewonnen</translation>
+    </message>
+    <message>
+        <source>%1, over the network</source>
+        <extracomment>A result in the list of latest games, of a game over the network.</extracomment>
+        <translation>%1, über das Netzwerk</translation>
     </message>
 </context>
 <context>

@@ -1000,6 +1000,47 @@
     </message>
 </context>
 <context>
+    <name>RecordSummary</name>
+    <message>
+        <source>No games to show yet: the history begins with the next game.</source>
+        <translation>Todavía no hay partidas que mostrar: el historial empieza con la próxima partida.</translation>
+    </message>
+    <message>
+        <source>Latest games: %1. %2 won %3, lost %4, tied %5; best streak %6.</source>
+        <translation>Últimas partidas: %1. %2: victorias %3, derrotas %4, empates %5; mejor racha %6.</translation>
+    </message>
+    <message>
+        <source>Deals left unfinished: %1 %2, %3 %4.</source>
+        <extracomment>Follows the sentence above: how many deals each player left unfinished among the latest (&quot;Ann 0, Bob 2&quot;).</extracomment>
+        <translation>Repartos abandonados sin terminar: %1 %2, %3 %4.</translation>
+    </message>
+    <message>
+        <source>Latest games alone: %1. Fewest turns: %2; latest game: %3.</source>
+        <extracomment>The chart of a player&apos;s latest games alone, in words: how many it shows, the fewest turns one of them took, and the turns of the latest.</extracomment>
+        <translation>Últimas partidas en solitario: %1. Menos turnos: %2; última partida: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsChart</name>
+    <message>
+        <source>Chart of the latest games</source>
+        <translation>Gráfico de las últimas partidas</translation>
+    </message>
+    <message>
+        <source>Each bar is a game, oldest on the left: up when %1 won, down when %2 won, as long as the difference in points. A mark on the line is a tie; an outlined bar is a deal left unfinished, with the points when it was left.</source>
+        <extracomment>How to read the chart of a pairing&apos;s games; %1 and %2 are the two players.</extracomment>
+        <translation>Cada barra es una partida, la más antigua a la izquierda: hacia arriba cuando ganó %1, hacia abajo cuando ganó %2, tan larga como la diferencia de puntos. Una marca sobre la línea es un empate; una barra solo con contorno es un reparto abandonado sin terminar, con los puntos del momento en que se abandonó.</translation>
+    </message>
+    <message>
+        <source>Each bar is a game alone, oldest on the left, as tall as the turns it took. The game of the fewest turns is marked.</source>
+        <translation>Cada barra es una partida en solitario, la más antigua a la izquierda, tan alta como los turnos que llevó. La partida de menos turnos está resaltada.</translation>
+    </message>
+    <message>
+        <source>No pairing is chosen.</source>
+        <translation>No hay ningún enfrentamiento elegido.</translation>
+    </message>
+</context>
+<context>
     <name>RecordsModel</name>
     <message>
         <source>%1 (computer, skill %2)</source>
@@ -1031,42 +1072,17 @@
         <translation>Empates</translation>
     </message>
     <message>
-        <source>Pairs</source>
-        <translation>Parejas</translation>
-    </message>
-    <message>
-        <source>Opponent&apos;s pairs</source>
-        <translation>Parejas del rival</translation>
-    </message>
-    <message>
         <source>Best game</source>
+        <extracomment>The most points a player took in one game.</extracomment>
         <translation>Mejor partida</translation>
-    </message>
-    <message>
-        <source>Longest run</source>
-        <translation>Serie de parejas más larga</translation>
     </message>
     <message>
         <source>Streak</source>
         <translation>Racha de victorias</translation>
     </message>
     <message>
-        <source>Opponent&apos;s streak</source>
-        <translation>Racha del rival</translation>
-    </message>
-    <message>
         <source>Last played</source>
         <translation>Última partida</translation>
-    </message>
-    <message>
-        <source>%1 (both)</source>
-        <extracomment>A count both players reached (&quot;13 (both)&quot;).</extracomment>
-        <translation>%1 (ambos)</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <extracomment>A count and the player who reached it (&quot;18 (Ann)&quot;).</extracomment>
-        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 (longest %2)</source>
@@ -1081,6 +1097,62 @@
         <source>%1 (%2 over the network)</source>
         <extracomment>Games of a pairing, and how many of them were played over the network, each player at a computer of their own (&quot;5 (2 over the network)&quot;).</extracomment>
         <translation>%1 (%2 en red)</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <extracomment>Points over all games: 2 a pair, as the status bar counts them.</extracomment>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Best turn</source>
+        <extracomment>The most points a player took in one turn (pairs in a row, 2 points each).</extracomment>
+        <translation>Mejor turno</translation>
+    </message>
+    <message>
+        <source>Left unfinished</source>
+        <extracomment>Deals a player left before their end (left the network game, or broke it off).</extracomment>
+        <translation>Repartos abandonados</translation>
+    </message>
+    <message>
+        <source>Fewest turns</source>
+        <extracomment>The fewest turns a game alone took (a turn is two cards).</extracomment>
+        <translation>Menos turnos</translation>
+    </message>
+    <message>
+        <source>Turns of the latest game</source>
+        <translation>Turnos de la última partida</translation>
+    </message>
+    <message>
+        <source>The player&apos;s wins among all games, in percent; a tie is a game not won.</source>
+        <translation>Las victorias del jugador entre todas las partidas, en porcentaje; un empate cuenta como partida no ganada.</translation>
+    </message>
+    <message>
+        <source>Points over all games, the player&apos;s first: 2 points a pair, as the status bar counts them.</source>
+        <translation>Puntos de todas las partidas, primero los del jugador: 2 puntos por pareja, como en la barra de estado.</translation>
+    </message>
+    <message>
+        <source>Deals each player left before their end, the player&apos;s first: they left the network game, or broke the deal off. They are not among the games.</source>
+        <translation>Repartos que cada jugador abandonó antes del final, primero los del jugador: dejó la partida en red o interrumpió el reparto. No cuentan entre las partidas.</translation>
+    </message>
+    <message>
+        <source>Win %</source>
+        <extracomment>The column of each pairing&apos;s win percentage.</extracomment>
+        <translation>% de victorias</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 %4</source>
+        <extracomment>A count of each of two players, read out (&quot;Ann 120, Bob 98&quot;).</extracomment>
+        <translation>%1 %2, %3 %4</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A share in percent (&quot;64%&quot;); write it as your language writes percentages.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>(alone)</source>
+        <extracomment>In the Opponent column: the player played alone.</extracomment>
+        <translation>(en solitario)</translation>
     </message>
 </context>
 <context>
@@ -1148,6 +1220,72 @@
         <source>The records file is full: the %1 pairings played longest ago were dropped.</source>
         <extracomment>%1 is a number of pairings.</extracomment>
         <translation>El archivo de estadísticas está lleno: se quitaron los %1 enfrentamientos jugados hace más tiempo.</translation>
+    </message>
+    <message>
+        <source>Latest games</source>
+        <translation>Últimas partidas</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <extracomment>The chosen pairing, over its details and chart; %1 and %2 are its two players.</extracomment>
+        <translation>%1 contra %2</translation>
+    </message>
+    <message>
+        <source>%1 alone</source>
+        <extracomment>The chosen player&apos;s games alone, over their details and chart.</extracomment>
+        <translation>%1 en solitario</translation>
+    </message>
+    <message>
+        <source>No records yet.</source>
+        <translation>Todavía no hay estadísticas.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>A line of a record&apos;s details read out: what it counts, whose, and the value (&quot;Best game, Ann: 40&quot;).</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <translation>Turnos</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Fewest turns</source>
+        <translation>Menos turnos</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Left unfinished by %1</source>
+        <extracomment>A deal in the list of latest games that one player left before its end.</extracomment>
+        <translation>Abandonado sin terminar por %1</translation>
+    </message>
+    <message>
+        <source>A tie</source>
+        <translation>Empate</translation>
+    </message>
+    <message>
+        <source>%1 won</source>
+        <extracomment>A game in the list of latest games, and who won it.</extracomment>
+        <translation>Ganó %1</translation>
+    </message>
+    <message>
+        <source>%1, over the network</source>
+        <extracomment>A result in the list of latest games, of a game over the network.</extracomment>
+        <translation>%1, en red</translation>
     </message>
 </context>
 <context>

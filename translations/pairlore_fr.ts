@@ -1000,6 +1000,47 @@
     </message>
 </context>
 <context>
+    <name>RecordSummary</name>
+    <message>
+        <source>No games to show yet: the history begins with the next game.</source>
+        <translation>Aucune partie à afficher pour l’instant&#xa0;: l’historique commence avec la prochaine partie.</translation>
+    </message>
+    <message>
+        <source>Latest games: %1. %2 won %3, lost %4, tied %5; best streak %6.</source>
+        <translation>Dernières parties&#xa0;: %1. %2&#xa0;: victoires %3, défaites %4, égalités %5&#x202f;; meilleure série %6.</translation>
+    </message>
+    <message>
+        <source>Deals left unfinished: %1 %2, %3 %4.</source>
+        <extracomment>Follows the sentence above: how many deals each player left unfinished among the latest (&quot;Ann 0, Bob 2&quot;).</extracomment>
+        <translation>Donnes abandonnées en cours&#xa0;: %1 %2, %3 %4.</translation>
+    </message>
+    <message>
+        <source>Latest games alone: %1. Fewest turns: %2; latest game: %3.</source>
+        <extracomment>The chart of a player&apos;s latest games alone, in words: how many it shows, the fewest turns one of them took, and the turns of the latest.</extracomment>
+        <translation>Dernières parties en solo&#xa0;: %1. Le moins de tours&#xa0;: %2&#x202f;; dernière partie&#xa0;: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsChart</name>
+    <message>
+        <source>Chart of the latest games</source>
+        <translation>Graphique des dernières parties</translation>
+    </message>
+    <message>
+        <source>Each bar is a game, oldest on the left: up when %1 won, down when %2 won, as long as the difference in points. A mark on the line is a tie; an outlined bar is a deal left unfinished, with the points when it was left.</source>
+        <extracomment>How to read the chart of a pairing&apos;s games; %1 and %2 are the two players.</extracomment>
+        <translation>Chaque barre est une partie, la plus ancienne à gauche&#xa0;: vers le haut quand %1 a gagné, vers le bas quand %2 a gagné, aussi longue que l’écart de points. Un trait sur la ligne est une égalité&#x202f;; une barre seulement contournée est une donne abandonnée en cours, avec les points au moment de l’abandon.</translation>
+    </message>
+    <message>
+        <source>Each bar is a game alone, oldest on the left, as tall as the turns it took. The game of the fewest turns is marked.</source>
+        <translation>Chaque barre est une partie en solo, la plus ancienne à gauche, aussi haute que son nombre de tours. La partie qui a pris le moins de tours est mise en évidence.</translation>
+    </message>
+    <message>
+        <source>No pairing is chosen.</source>
+        <translation>Aucun duel n’est choisi.</translation>
+    </message>
+</context>
+<context>
     <name>RecordsModel</name>
     <message>
         <source>%1 (computer, skill %2)</source>
@@ -1031,42 +1072,17 @@
         <translation>Égalités</translation>
     </message>
     <message>
-        <source>Pairs</source>
-        <translation>Paires</translation>
-    </message>
-    <message>
-        <source>Opponent&apos;s pairs</source>
-        <translation>Paires de l’adversaire</translation>
-    </message>
-    <message>
         <source>Best game</source>
+        <extracomment>The most points a player took in one game.</extracomment>
         <translation>Meilleure partie</translation>
-    </message>
-    <message>
-        <source>Longest run</source>
-        <translation>Plus longue série de paires</translation>
     </message>
     <message>
         <source>Streak</source>
         <translation>Série de victoires</translation>
     </message>
     <message>
-        <source>Opponent&apos;s streak</source>
-        <translation>Série de l’adversaire</translation>
-    </message>
-    <message>
         <source>Last played</source>
         <translation>Dernière partie</translation>
-    </message>
-    <message>
-        <source>%1 (both)</source>
-        <extracomment>A count both players reached (&quot;13 (both)&quot;).</extracomment>
-        <translation>%1 (les deux)</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <extracomment>A count and the player who reached it (&quot;18 (Ann)&quot;).</extracomment>
-        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 (longest %2)</source>
@@ -1081,6 +1097,62 @@
         <source>%1 (%2 over the network)</source>
         <extracomment>Games of a pairing, and how many of them were played over the network, each player at a computer of their own (&quot;5 (2 over the network)&quot;).</extracomment>
         <translation>%1 (%2 en réseau)</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <extracomment>Points over all games: 2 a pair, as the status bar counts them.</extracomment>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Best turn</source>
+        <extracomment>The most points a player took in one turn (pairs in a row, 2 points each).</extracomment>
+        <translation>Meilleur tour</translation>
+    </message>
+    <message>
+        <source>Left unfinished</source>
+        <extracomment>Deals a player left before their end (left the network game, or broke it off).</extracomment>
+        <translation>Donnes abandonnées</translation>
+    </message>
+    <message>
+        <source>Fewest turns</source>
+        <extracomment>The fewest turns a game alone took (a turn is two cards).</extracomment>
+        <translation>Le moins de tours</translation>
+    </message>
+    <message>
+        <source>Turns of the latest game</source>
+        <translation>Tours de la dernière partie</translation>
+    </message>
+    <message>
+        <source>The player&apos;s wins among all games, in percent; a tie is a game not won.</source>
+        <translation>Les victoires du joueur parmi toutes les parties, en pourcentage&#x202f;; une égalité compte comme une partie non gagnée.</translation>
+    </message>
+    <message>
+        <source>Points over all games, the player&apos;s first: 2 points a pair, as the status bar counts them.</source>
+        <translation>Points de toutes les parties, ceux du joueur en premier&#xa0;: 2 points par paire, comme dans la barre d’état.</translation>
+    </message>
+    <message>
+        <source>Deals each player left before their end, the player&apos;s first: they left the network game, or broke the deal off. They are not among the games.</source>
+        <translation>Donnes que chaque joueur a quittées avant leur fin, celles du joueur en premier&#xa0;: partie en réseau quittée ou donne interrompue. Elles ne comptent pas parmi les parties.</translation>
+    </message>
+    <message>
+        <source>Win %</source>
+        <extracomment>The column of each pairing&apos;s win percentage.</extracomment>
+        <translation>% de victoires</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 %4</source>
+        <extracomment>A count of each of two players, read out (&quot;Ann 120, Bob 98&quot;).</extracomment>
+        <translation>%1 %2, %3 %4</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A share in percent (&quot;64%&quot;); write it as your language writes percentages.</extracomment>
+        <translation>%1&#x202f;%</translation>
+    </message>
+    <message>
+        <source>(alone)</source>
+        <extracomment>In the Opponent column: the player played alone.</extracomment>
+        <translation>(en solo)</translation>
     </message>
 </context>
 <context>
@@ -1148,6 +1220,72 @@
         <source>The records file is full: the %1 pairings played longest ago were dropped.</source>
         <extracomment>%1 is a number of pairings.</extracomment>
         <translation>Le fichier des statistiques est plein&#xa0;: les %1 duels joués il y a le plus longtemps ont été retirés.</translation>
+    </message>
+    <message>
+        <source>Latest games</source>
+        <translation>Dernières parties</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <extracomment>The chosen pairing, over its details and chart; %1 and %2 are its two players.</extracomment>
+        <translation>%1 contre %2</translation>
+    </message>
+    <message>
+        <source>%1 alone</source>
+        <extracomment>The chosen player&apos;s games alone, over their details and chart.</extracomment>
+        <translation>%1 en solo</translation>
+    </message>
+    <message>
+        <source>No records yet.</source>
+        <translation>Aucune statistique pour l’instant.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>A line of a record&apos;s details read out: what it counts, whose, and the value (&quot;Best game, Ann: 40&quot;).</extracomment>
+        <translation>%1, %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <translation>Tours</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>Fewest turns</source>
+        <translation>Le moins de tours</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Left unfinished by %1</source>
+        <extracomment>A deal in the list of latest games that one player left before its end.</extracomment>
+        <translation>Abandonnée en cours par %1</translation>
+    </message>
+    <message>
+        <source>A tie</source>
+        <translation>Égalité</translation>
+    </message>
+    <message>
+        <source>%1 won</source>
+        <extracomment>A game in the list of latest games, and who won it.</extracomment>
+        <translation>%1 a gagné</translation>
+    </message>
+    <message>
+        <source>%1, over the network</source>
+        <extracomment>A result in the list of latest games, of a game over the network.</extracomment>
+        <translation>%1, en réseau</translation>
     </message>
 </context>
 <context>

@@ -1000,6 +1000,47 @@
     </message>
 </context>
 <context>
+    <name>RecordSummary</name>
+    <message>
+        <source>No games to show yet: the history begins with the next game.</source>
+        <translation>Ancora nessuna partita da mostrare: la cronologia inizia con la prossima partita.</translation>
+    </message>
+    <message>
+        <source>Latest games: %1. %2 won %3, lost %4, tied %5; best streak %6.</source>
+        <translation>Ultime partite: %1. %2: vittorie %3, sconfitte %4, pareggi %5; serie migliore %6.</translation>
+    </message>
+    <message>
+        <source>Deals left unfinished: %1 %2, %3 %4.</source>
+        <extracomment>Follows the sentence above: how many deals each player left unfinished among the latest (&quot;Ann 0, Bob 2&quot;).</extracomment>
+        <translation>Mani abbandonate prima della fine: %1 %2, %3 %4.</translation>
+    </message>
+    <message>
+        <source>Latest games alone: %1. Fewest turns: %2; latest game: %3.</source>
+        <extracomment>The chart of a player&apos;s latest games alone, in words: how many it shows, the fewest turns one of them took, and the turns of the latest.</extracomment>
+        <translation>Ultime partite in solitario: %1. Meno turni: %2; ultima partita: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsChart</name>
+    <message>
+        <source>Chart of the latest games</source>
+        <translation>Grafico delle ultime partite</translation>
+    </message>
+    <message>
+        <source>Each bar is a game, oldest on the left: up when %1 won, down when %2 won, as long as the difference in points. A mark on the line is a tie; an outlined bar is a deal left unfinished, with the points when it was left.</source>
+        <extracomment>How to read the chart of a pairing&apos;s games; %1 and %2 are the two players.</extracomment>
+        <translation>Ogni barra è una partita, la più vecchia a sinistra: verso l’alto quando ha vinto %1, verso il basso quando ha vinto %2, lunga quanto la differenza di punti. Un segno sulla linea è un pareggio; una barra solo contornata è una mano abbandonata prima della fine, con i punti al momento dell’abbandono.</translation>
+    </message>
+    <message>
+        <source>Each bar is a game alone, oldest on the left, as tall as the turns it took. The game of the fewest turns is marked.</source>
+        <translation>Ogni barra è una partita in solitario, la più vecchia a sinistra, alta quanto i turni che ha richiesto. La partita con meno turni è evidenziata.</translation>
+    </message>
+    <message>
+        <source>No pairing is chosen.</source>
+        <translation>Nessuna sfida scelta.</translation>
+    </message>
+</context>
+<context>
     <name>RecordsModel</name>
     <message>
         <source>%1 (computer, skill %2)</source>
@@ -1031,42 +1072,17 @@
         <translation>Pareggi</translation>
     </message>
     <message>
-        <source>Pairs</source>
-        <translation>Coppie</translation>
-    </message>
-    <message>
-        <source>Opponent&apos;s pairs</source>
-        <translation>Coppie dell’avversario</translation>
-    </message>
-    <message>
         <source>Best game</source>
+        <extracomment>The most points a player took in one game.</extracomment>
         <translation>Partita migliore</translation>
-    </message>
-    <message>
-        <source>Longest run</source>
-        <translation>Serie di coppie più lunga</translation>
     </message>
     <message>
         <source>Streak</source>
         <translation>Serie di vittorie</translation>
     </message>
     <message>
-        <source>Opponent&apos;s streak</source>
-        <translation>Serie dell’avversario</translation>
-    </message>
-    <message>
         <source>Last played</source>
         <translation>Ultima partita</translation>
-    </message>
-    <message>
-        <source>%1 (both)</source>
-        <extracomment>A count both players reached (&quot;13 (both)&quot;).</extracomment>
-        <translation>%1 (entrambi)</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <extracomment>A count and the player who reached it (&quot;18 (Ann)&quot;).</extracomment>
-        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 (longest %2)</source>
@@ -1081,6 +1097,62 @@
         <source>%1 (%2 over the network)</source>
         <extracomment>Games of a pairing, and how many of them were played over the network, each player at a computer of their own (&quot;5 (2 over the network)&quot;).</extracomment>
         <translation>%1 (%2 in rete)</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <extracomment>Points over all games: 2 a pair, as the status bar counts them.</extracomment>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Best turn</source>
+        <extracomment>The most points a player took in one turn (pairs in a row, 2 points each).</extracomment>
+        <translation>Turno migliore</translation>
+    </message>
+    <message>
+        <source>Left unfinished</source>
+        <extracomment>Deals a player left before their end (left the network game, or broke it off).</extracomment>
+        <translation>Mani abbandonate</translation>
+    </message>
+    <message>
+        <source>Fewest turns</source>
+        <extracomment>The fewest turns a game alone took (a turn is two cards).</extracomment>
+        <translation>Meno turni</translation>
+    </message>
+    <message>
+        <source>Turns of the latest game</source>
+        <translation>Turni dell’ultima partita</translation>
+    </message>
+    <message>
+        <source>The player&apos;s wins among all games, in percent; a tie is a game not won.</source>
+        <translation>Le vittorie del giocatore su tutte le partite, in percentuale; un pareggio conta come partita non vinta.</translation>
+    </message>
+    <message>
+        <source>Points over all games, the player&apos;s first: 2 points a pair, as the status bar counts them.</source>
+        <translation>Punti di tutte le partite, prima quelli del giocatore: 2 punti a coppia, come nella barra di stato.</translation>
+    </message>
+    <message>
+        <source>Deals each player left before their end, the player&apos;s first: they left the network game, or broke the deal off. They are not among the games.</source>
+        <translation>Mani che ciascun giocatore ha lasciato prima della fine, prima quelle del giocatore: ha lasciato la partita in rete o interrotto la mano. Non contano tra le partite.</translation>
+    </message>
+    <message>
+        <source>Win %</source>
+        <extracomment>The column of each pairing&apos;s win percentage.</extracomment>
+        <translation>% vittorie</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 %4</source>
+        <extracomment>A count of each of two players, read out (&quot;Ann 120, Bob 98&quot;).</extracomment>
+        <translation>%1 %2, %3 %4</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A share in percent (&quot;64%&quot;); write it as your language writes percentages.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>(alone)</source>
+        <extracomment>In the Opponent column: the player played alone.</extracomment>
+        <translation>(in solitario)</translation>
     </message>
 </context>
 <context>
@@ -1148,6 +1220,72 @@
         <source>The records file is full: the %1 pairings played longest ago were dropped.</source>
         <extracomment>%1 is a number of pairings.</extracomment>
         <translation>Il file delle statistiche è pieno: le %1 sfide giocate meno di recente sono state rimosse.</translation>
+    </message>
+    <message>
+        <source>Latest games</source>
+        <translation>Ultime partite</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <extracomment>The chosen pairing, over its details and chart; %1 and %2 are its two players.</extracomment>
+        <translation>%1 contro %2</translation>
+    </message>
+    <message>
+        <source>%1 alone</source>
+        <extracomment>The chosen player&apos;s games alone, over their details and chart.</extracomment>
+        <translation>%1 in solitario</translation>
+    </message>
+    <message>
+        <source>No records yet.</source>
+        <translation>Ancora nessuna statistica.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>A line of a record&apos;s details read out: what it counts, whose, and the value (&quot;Best game, Ann: 40&quot;).</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <translation>Turni</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Fewest turns</source>
+        <translation>Meno turni</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punti</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>Left unfinished by %1</source>
+        <extracomment>A deal in the list of latest games that one player left before its end.</extracomment>
+        <translation>Abbandonata prima della fine da %1</translation>
+    </message>
+    <message>
+        <source>A tie</source>
+        <translation>Pareggio</translation>
+    </message>
+    <message>
+        <source>%1 won</source>
+        <extracomment>A game in the list of latest games, and who won it.</extracomment>
+        <translation>Ha vinto %1</translation>
+    </message>
+    <message>
+        <source>%1, over the network</source>
+        <extracomment>A result in the list of latest games, of a game over the network.</extracomment>
+        <translation>%1, in rete</translation>
     </message>
 </context>
 <context>

@@ -1000,6 +1000,47 @@
     </message>
 </context>
 <context>
+    <name>RecordSummary</name>
+    <message>
+        <source>No games to show yet: the history begins with the next game.</source>
+        <translation>Nog geen spellen om te tonen: de geschiedenis begint bij het volgende spel.</translation>
+    </message>
+    <message>
+        <source>Latest games: %1. %2 won %3, lost %4, tied %5; best streak %6.</source>
+        <translation>Laatste spellen: %1. %2: gewonnen %3, verloren %4, gelijk %5; langste winstreeks %6.</translation>
+    </message>
+    <message>
+        <source>Deals left unfinished: %1 %2, %3 %4.</source>
+        <extracomment>Follows the sentence above: how many deals each player left unfinished among the latest (&quot;Ann 0, Bob 2&quot;).</extracomment>
+        <translation>Voortijdig verlaten spellen: %1 %2, %3 %4.</translation>
+    </message>
+    <message>
+        <source>Latest games alone: %1. Fewest turns: %2; latest game: %3.</source>
+        <extracomment>The chart of a player&apos;s latest games alone, in words: how many it shows, the fewest turns one of them took, and the turns of the latest.</extracomment>
+        <translation>Laatste spellen alleen: %1. Minste beurten: %2; laatste spel: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsChart</name>
+    <message>
+        <source>Chart of the latest games</source>
+        <translation>Grafiek van de laatste spellen</translation>
+    </message>
+    <message>
+        <source>Each bar is a game, oldest on the left: up when %1 won, down when %2 won, as long as the difference in points. A mark on the line is a tie; an outlined bar is a deal left unfinished, with the points when it was left.</source>
+        <extracomment>How to read the chart of a pairing&apos;s games; %1 and %2 are the two players.</extracomment>
+        <translation>Elke balk is een spel, het oudste links: omhoog als %1 won, omlaag als %2 won, zo lang als het verschil in punten. Een streepje op de lijn is gelijkspel; een balk met alleen een omtrek is een voortijdig verlaten spel, met de punten op het moment van verlaten.</translation>
+    </message>
+    <message>
+        <source>Each bar is a game alone, oldest on the left, as tall as the turns it took. The game of the fewest turns is marked.</source>
+        <translation>Elke balk is een spel alleen, het oudste links, zo hoog als het aantal beurten. Het spel met de minste beurten is gemarkeerd.</translation>
+    </message>
+    <message>
+        <source>No pairing is chosen.</source>
+        <translation>Er is geen duel gekozen.</translation>
+    </message>
+</context>
+<context>
     <name>RecordsModel</name>
     <message>
         <source>%1 (computer, skill %2)</source>
@@ -1031,42 +1072,17 @@
         <translation>Gelijk</translation>
     </message>
     <message>
-        <source>Pairs</source>
-        <translation>Paren</translation>
-    </message>
-    <message>
-        <source>Opponent&apos;s pairs</source>
-        <translation>Paren van tegenstander</translation>
-    </message>
-    <message>
         <source>Best game</source>
+        <extracomment>The most points a player took in one game.</extracomment>
         <translation>Beste spel</translation>
-    </message>
-    <message>
-        <source>Longest run</source>
-        <translation>Langste reeks paren</translation>
     </message>
     <message>
         <source>Streak</source>
         <translation>Winstreeks</translation>
     </message>
     <message>
-        <source>Opponent&apos;s streak</source>
-        <translation>Winstreeks van tegenstander</translation>
-    </message>
-    <message>
         <source>Last played</source>
         <translation>Laatst gespeeld</translation>
-    </message>
-    <message>
-        <source>%1 (both)</source>
-        <extracomment>A count both players reached (&quot;13 (both)&quot;).</extracomment>
-        <translation>%1 (beiden)</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <extracomment>A count and the player who reached it (&quot;18 (Ann)&quot;).</extracomment>
-        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 (longest %2)</source>
@@ -1081,6 +1097,62 @@
         <source>%1 (%2 over the network)</source>
         <extracomment>Games of a pairing, and how many of them were played over the network, each player at a computer of their own (&quot;5 (2 over the network)&quot;).</extracomment>
         <translation>%1 (%2 via het netwerk)</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <extracomment>Points over all games: 2 a pair, as the status bar counts them.</extracomment>
+        <translation>Punten</translation>
+    </message>
+    <message>
+        <source>Best turn</source>
+        <extracomment>The most points a player took in one turn (pairs in a row, 2 points each).</extracomment>
+        <translation>Beste beurt</translation>
+    </message>
+    <message>
+        <source>Left unfinished</source>
+        <extracomment>Deals a player left before their end (left the network game, or broke it off).</extracomment>
+        <translation>Voortijdig verlaten</translation>
+    </message>
+    <message>
+        <source>Fewest turns</source>
+        <extracomment>The fewest turns a game alone took (a turn is two cards).</extracomment>
+        <translation>Minste beurten</translation>
+    </message>
+    <message>
+        <source>Turns of the latest game</source>
+        <translation>Beurten in het laatste spel</translation>
+    </message>
+    <message>
+        <source>The player&apos;s wins among all games, in percent; a tie is a game not won.</source>
+        <translation>Het aandeel gewonnen spellen van de speler, in procenten; gelijkspel telt als niet gewonnen.</translation>
+    </message>
+    <message>
+        <source>Points over all games, the player&apos;s first: 2 points a pair, as the status bar counts them.</source>
+        <translation>Punten over alle spellen, die van de speler eerst: 2 punten per paar, zoals de statusbalk ze telt.</translation>
+    </message>
+    <message>
+        <source>Deals each player left before their end, the player&apos;s first: they left the network game, or broke the deal off. They are not among the games.</source>
+        <translation>Spellen die elke speler voortijdig verliet, die van de speler eerst: het netwerkspel verlaten of het spel afgebroken. Ze tellen niet mee bij de spellen.</translation>
+    </message>
+    <message>
+        <source>Win %</source>
+        <extracomment>The column of each pairing&apos;s win percentage.</extracomment>
+        <translation>Winst-%</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3 %4</source>
+        <extracomment>A count of each of two players, read out (&quot;Ann 120, Bob 98&quot;).</extracomment>
+        <translation>%1 %2, %3 %4</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A share in percent (&quot;64%&quot;); write it as your language writes percentages.</extracomment>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>(alone)</source>
+        <extracomment>In the Opponent column: the player played alone.</extracomment>
+        <translation>(alleen)</translation>
     </message>
 </context>
 <context>
@@ -1148,6 +1220,72 @@
         <source>The records file is full: the %1 pairings played longest ago were dropped.</source>
         <extracomment>%1 is a number of pairings.</extracomment>
         <translation>Het statistiekenbestand is vol: de %1 duels die het langst geleden zijn gespeeld, zijn verwijderd.</translation>
+    </message>
+    <message>
+        <source>Latest games</source>
+        <translation>Laatste spellen</translation>
+    </message>
+    <message>
+        <source>%1 against %2</source>
+        <extracomment>The chosen pairing, over its details and chart; %1 and %2 are its two players.</extracomment>
+        <translation>%1 tegen %2</translation>
+    </message>
+    <message>
+        <source>%1 alone</source>
+        <extracomment>The chosen player&apos;s games alone, over their details and chart.</extracomment>
+        <translation>%1 alleen</translation>
+    </message>
+    <message>
+        <source>No records yet.</source>
+        <translation>Nog geen statistieken.</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <extracomment>A line of a record&apos;s details read out: what it counts, whose, and the value (&quot;Best game, Ann: 40&quot;).</extracomment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation>Afgelopen</translation>
+    </message>
+    <message>
+        <source>Turns</source>
+        <translation>Beurten</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Opmerking</translation>
+    </message>
+    <message>
+        <source>Fewest turns</source>
+        <translation>Minste beurten</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punten</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Uitslag</translation>
+    </message>
+    <message>
+        <source>Left unfinished by %1</source>
+        <extracomment>A deal in the list of latest games that one player left before its end.</extracomment>
+        <translation>Voortijdig verlaten door %1</translation>
+    </message>
+    <message>
+        <source>A tie</source>
+        <translation>Gelijkspel</translation>
+    </message>
+    <message>
+        <source>%1 won</source>
+        <extracomment>A game in the list of latest games, and who won it.</extracomment>
+        <translation>%1 heeft gewonnen</translation>
+    </message>
+    <message>
+        <source>%1, over the network</source>
+        <extracomment>A result in the list of latest games, of a game over the network.</extracomment>
+        <translation>%1, via het netwerk</translation>
     </message>
 </context>
 <context>

@@ -35,11 +35,21 @@ void GameRecorder::abandon() {
     m_inGame = false;
 }
 
+void GameRecorder::leftUnfinished(int player) {
+    if (!m_inGame || (player != 1 && player != 2))
+        return;
+    m_inGame = false;
+    const UnfinishedDeal deal{players(), m_pairs, player - 1, isNetwork()};
+    if (m_store.record(deal, m_now()) && recorded)
+        recorded();
+}
+
 void GameRecorder::dealt() {
     m_inGame = true;
     m_runPlayer = 0;
     m_run = 0;
     m_longestRun = {0, 0};
+    m_pairs = {0, 0};
 }
 
 void GameRecorder::judged(int player, bool matched) {
@@ -50,6 +60,7 @@ void GameRecorder::judged(int player, bool matched) {
         m_run = 0;
     }
     if (matched) {
+        ++m_pairs[static_cast<size_t>(player - 1)];
         ++m_run;
         auto& longest = m_longestRun[static_cast<size_t>(player - 1)];
         longest = std::max(longest, m_run);

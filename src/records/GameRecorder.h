@@ -41,6 +41,11 @@ public:
     // The game in progress ends without a result: nothing of it is recorded, and the next
     // deal begins a new one. For a game ended by a broken rule or a lost connection.
     void abandon();
+    // The deal in progress ends unfinished, left by `player` (1 or 2): it goes into the
+    // records as a deal that player left, with the pairs each had taken, and the next deal
+    // begins a new game. For a network game whose other side left in the middle of a deal
+    // or broke it off; call it before the network's players are taken back.
+    void leftUnfinished(int player);
 
     void dealt() override;
     void judged(int player, bool matched) override;
@@ -54,4 +59,5 @@ private:
     int m_runPlayer = 0;
     int m_run = 0;
     std::array<int, 2> m_longestRun{};
+    std::array<int, 2> m_pairs{}; // taken so far in this deal
 };

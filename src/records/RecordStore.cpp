@@ -210,29 +210,42 @@ bool RecordStore::save() {
         m_persistent = false;
         return false;
     }
-    size_t kept = 0;
+    RecordsFile::Kept kept;
     const QByteArray bytes = RecordsFile::encode(m_book, kFileCap, kept);
     if (!replaceFileAtomically(filePath(), bytes, m_throughLink))
         return false; // tried again after the next game
-    if (kept < m_book.pairings().size()) {
-        m_dropped += m_book.pairings().size() - kept;
+    if (kept.pairings < m_book.pairings().size() || kept.solos < m_book.solos().size()) {
+        m_dropped += m_book.pairings().size() - kept.pairings;
+        m_dropped += m_book.solos().size() - kept.solos;
         auto pairings = m_book.pairings();
-        pairings.resize(kept);
-        m_book = RecordBook(std::move(pairings));
+        auto solos = m_book.solos();
+        pairings.resize(kept.pairings);
+        solos.resize(kept.solos);
+        m_book = RecordBook(std::move(pairings), std::move(solos));
     }
     return true;
 }
 
 bool RecordStore::record(const GameResult& result, const QDateTime& when) {
-    if (!isRecordable(result))
-        return false;
+    return isRecordable(result) && add({result, when});
+}
+
+bool RecordStore::record(const UnfinishedDeal& deal, const QDateTime& when) {
+    return isRecordable(deal) && add({deal, when});
+}
+
+bool RecordStore::record(const SoloGame& game, const QDateTime& when) {
+    return isRecordable(game) && add({game, when});
+}
+
+bool RecordStore::add(const Change& change) {
     if (!m_loaded)
         load();
     if (!m_persistent) {
-        m_book.add(result, when);
+        change.addTo(m_book);
         return true;
     }
-    m_unsaved.push_back({result, when});
+    m_unsaved.push_back(change);
     makeFolder(m_folder);
     // Another copy of the program may have added games since the last look: the file is
     // read again and written back with this session's games added, while that copy waits.
@@ -243,12 +256,12 @@ bool RecordStore::record(const GameResult& result, const QDateTime& when) {
     if (!m_persistent) {
         // The file cannot be read any more: what this session holds goes on in memory.
         m_book = held;
-        m_book.add(result, when);
+        change.addTo(m_book);
         m_unsaved.clear();
         return true;
     }
-    for (const Game& game : m_unsaved)
-        m_book.add(game.result, game.when);
+    for (const Change& unsaved : m_unsaved)
+        unsaved.addTo(m_book);
     if (save() || !m_persistent)
         m_unsaved.clear();
     return true;

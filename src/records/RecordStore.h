@@ -15,6 +15,7 @@
 
 #include <QString>
 
+#include <variant>
 #include <vector>
 
 class RecordStore {
@@ -34,6 +35,11 @@ public:
     // Adds a finished game (see RecordBook::add) and stores the records. Returns whether
     // the game was recorded.
     bool record(const GameResult& result, const QDateTime& when);
+    // Adds a deal one player left unfinished, as record() does a game: the network game
+    // calls it when the other side leaves in the middle of a deal, or breaks it off.
+    bool record(const UnfinishedDeal& deal, const QDateTime& when);
+    // Adds a game a person played alone to the end, as record() does a game.
+    bool record(const SoloGame& game, const QDateTime& when);
     // Forgets every record, in the file too.
     void clear();
 
@@ -41,8 +47,8 @@ public:
     bool persistent() const { return m_persistent; }
     // Whether games of this session wait to be written, as the last write failed.
     bool hasUnsaved() const { return !m_unsaved.empty(); }
-    // How many pairings, played longest ago, were dropped in this session to keep the file
-    // within what a read takes.
+    // How many records (pairings, and players alone), played longest ago, were dropped in
+    // this session to keep the file within what a read takes.
     size_t droppedPairings() const { return m_dropped; }
     // The file's full path; empty without a folder.
     QString filePath() const;
@@ -51,11 +57,17 @@ public:
     QString setAsidePath() const { return m_setAside; }
 
 private:
-    struct Game {
-        GameResult result;
+    // Something to add to the records, and when it happened.
+    struct Change {
+        std::variant<GameResult, UnfinishedDeal, SoloGame> what;
         QDateTime when;
+
+        bool addTo(RecordBook& book) const {
+            return std::visit([&](const auto& one) { return book.add(one, when); }, what);
+        }
     };
 
+    bool add(const Change& change);
     void load();
     bool save();
     bool setAside();
@@ -67,8 +79,8 @@ private:
     bool m_persistent = true;
     QString m_setAside;
     size_t m_dropped = 0;
-    // Games recorded in this session that the file does not hold yet.
-    std::vector<Game> m_unsaved;
+    // What was recorded in this session that the file does not hold yet.
+    std::vector<Change> m_unsaved;
     // Whether a write may go through a link at the file's place: only when it led to records.
     ThroughLink m_throughLink = ThroughLink::Refuse;
 };

@@ -7,22 +7,66 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <limits>
+
+namespace {
+
+// Two sides' numbers as one cell: the first player's, then the other's, as the status bar
+// sets a name and its score apart.
+QString twoSides(const std::array<int, 2>& values) {
+    return QStringLiteral("%1 : %2").arg(values[0]).arg(values[1]);
+}
+
+} // namespace
 
 RecordsModel::RecordsModel(QObject* parent)
     : QAbstractTableModel(parent) {
 }
 
-void RecordsModel::setRecords(std::vector<PairingRecord> records,
+void RecordsModel::setRecords(const RecordBook& book,
                               std::optional<std::array<PlayerIdentity, 2>> current) {
     beginResetModel();
-    m_records = std::move(records);
-    m_currentRow = -1;
-    if (current) {
-        for (size_t row = 0; row < m_records.size(); ++row)
-            if (m_records[row].isPairing((*current)[0], (*current)[1]))
-                m_currentRow = static_cast<int>(row);
+    m_pairings = book.pairings();
+    m_solos = book.solos();
+    // Both lists are most recent first: merged, the most recently played first, a pairing
+    // before a player alone at the same moment.
+    m_rows.clear();
+    m_rows.reserve(m_pairings.size() + m_solos.size());
+    size_t p = 0;
+    size_t s = 0;
+    while (p < m_pairings.size() || s < m_solos.size()) {
+        const bool solo = p == m_pairings.size() ||
+                          (s < m_solos.size() && m_solos[s].lastPlayed > m_pairings[p].lastPlayed);
+        m_rows.push_back(solo ? Row{true, s++} : Row{false, p++});
     }
+    m_currentRow = current ? rowOf((*current)[0], &(*current)[1]) : -1;
     endResetModel();
+}
+
+const PairingRecord* RecordsModel::pairing(int row) const {
+    if (row < 0 || row >= rowCount() || m_rows[static_cast<size_t>(row)].solo)
+        return nullptr;
+    return &m_pairings[m_rows[static_cast<size_t>(row)].index];
+}
+
+const SoloRecord* RecordsModel::solo(int row) const {
+    if (row < 0 || row >= rowCount() || !m_rows[static_cast<size_t>(row)].solo)
+        return nullptr;
+    return &m_solos[m_rows[static_cast<size_t>(row)].index];
+}
+
+int RecordsModel::rowOf(const PlayerIdentity& a, const PlayerIdentity* b) const {
+    const PlayerIdentity one = a.recorded();
+    const std::optional<PlayerIdentity> two = b ? std::optional(b->recorded()) : std::nullopt;
+    for (int row = 0; row < rowCount(); ++row) {
+        if (two) {
+            if (const PairingRecord* r = pairing(row); r && r->isPairing(one, *two))
+                return row;
+        } else if (const SoloRecord* r = solo(row); r && r->player == one) {
+            return row;
+        }
+    }
+    return -1;
 }
 
 QString RecordsModel::displayName(const PlayerIdentity& who) {
@@ -41,8 +85,49 @@ Qt::SortOrder RecordsModel::naturalOrder(int column) {
                                                               : Qt::DescendingOrder;
 }
 
+int RecordsModel::points(int pairs) {
+    return pairs > std::numeric_limits<int>::max() / 2 ? std::numeric_limits<int>::max()
+                                                       : 2 * pairs;
+}
+
+std::vector<RecordsModel::DetailLine> RecordsModel::details(const PairingRecord& r) {
+    const auto numbers = [](const std::array<int, 2>& v) {
+        return std::array<QString, 2>{QString::number(v[0]), QString::number(v[1])};
+    };
+    const auto inPoints = [&numbers](const std::array<int, 2>& pairs) {
+        return numbers({points(pairs[0]), points(pairs[1])});
+    };
+    const auto streak = [&r](size_t side) {
+        //: Games won in a row up to now, and the most ever won in a row ("2 (longest 4)").
+        return tr("%1 (longest %2)").arg(r.streak[side]).arg(r.longestStreak[side]);
+    };
+    return {
+        {tr("Wins"), numbers(r.wins)},
+        //: Points over all games: 2 a pair, as the status bar counts them.
+        {tr("Points"), inPoints(r.pairs)},
+        //: The most points a player took in one game.
+        {tr("Best game"), inPoints(r.bestGame)},
+        //: The most points a player took in one turn (pairs in a row, 2 points each).
+        {tr("Best turn"), inPoints(r.longestRun)},
+        {tr("Streak"), {streak(0), streak(1)}},
+        //: Deals a player left before their end (left the network game, or broke it off).
+        {tr("Left unfinished"), numbers(r.leftUnfinished)},
+    };
+}
+
+std::vector<RecordsModel::DetailLine> RecordsModel::details(const SoloRecord& r) {
+    const int latest = r.history.empty() ? 0 : r.history.back().turns;
+    return {
+        {tr("Games"), {QString::number(r.games), QString()}},
+        //: The fewest turns a game alone took (a turn is two cards).
+        {tr("Fewest turns"), {QString::number(r.bestTurns), QString()}},
+        {tr("Turns of the latest game"),
+         {latest > 0 ? QString::number(latest) : QString(), QString()}},
+    };
+}
+
 int RecordsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_records.size());
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
 }
 
 int RecordsModel::columnCount(const QModelIndex& parent) const {
@@ -50,8 +135,22 @@ int RecordsModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant RecordsModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return QAbstractTableModel::headerData(section, orientation, role);
+    if (role == Qt::ToolTipRole) {
+        switch (section) {
+        case WinShareColumn:
+            return tr("The player's wins among all games, in percent; a tie is a game not won.");
+        case PointsColumn:
+            return tr("Points over all games, the player's first: 2 points a pair, as the "
+                      "status bar counts them.");
+        case LeftUnfinishedColumn:
+            return tr("Deals each player left before their end, the player's first: they left "
+                      "the network game, or broke the deal off. They are not among the games.");
+        default:
+            return {};
+        }
+    }
     switch (section) {
     case PlayerColumn:
         return tr("Player");
@@ -65,18 +164,13 @@ QVariant RecordsModel::headerData(int section, Qt::Orientation orientation, int 
         return tr("Losses");
     case TiesColumn:
         return tr("Ties");
-    case PairsColumn:
-        return tr("Pairs");
-    case OpponentPairsColumn:
-        return tr("Opponent's pairs");
-    case BestGameColumn:
-        return tr("Best game");
-    case LongestRunColumn:
-        return tr("Longest run");
-    case StreakColumn:
-        return tr("Streak");
-    case OpponentStreakColumn:
-        return tr("Opponent's streak");
+    case WinShareColumn:
+        //: The column of each pairing's win percentage.
+        return tr("Win %");
+    case PointsColumn:
+        return tr("Points");
+    case LeftUnfinishedColumn:
+        return tr("Left unfinished");
     case LastPlayedColumn:
         return tr("Last played");
     default:
@@ -84,13 +178,12 @@ QVariant RecordsModel::headerData(int section, Qt::Orientation orientation, int 
     }
 }
 
-QString RecordsModel::holder(const PairingRecord& r, const std::array<int, 2>& values) const {
-    if (values[0] == values[1])
-        //: A count both players reached ("13 (both)").
-        return tr("%1 (both)").arg(values[0]);
-    const size_t side = values[0] > values[1] ? 0 : 1;
-    //: A count and the player who reached it ("18 (Ann)").
-    return tr("%1 (%2)").arg(values[side]).arg(isolatedName(r.players[side].name));
+QString RecordsModel::twoSidesSpoken(const PairingRecord& r,
+                                     const std::array<int, 2>& values) const {
+    //: A count of each of two players, read out ("Ann 120, Bob 98").
+    return tr("%1 %2, %3 %4")
+        .arg(nameInSentence(r.players[0]), QString::number(values[0]), nameInSentence(r.players[1]),
+             QString::number(values[1]));
 }
 
 QVariant RecordsModel::text(const PairingRecord& r, int column) const {
@@ -111,20 +204,15 @@ QVariant RecordsModel::text(const PairingRecord& r, int column) const {
         return r.wins[1];
     case TiesColumn:
         return r.ties;
-    case PairsColumn:
-        return r.pairs[0];
-    case OpponentPairsColumn:
-        return r.pairs[1];
-    case BestGameColumn:
-        return holder(r, r.bestGame);
-    case LongestRunColumn:
-        return holder(r, r.longestRun);
-    case StreakColumn:
-        //: Games won in a row up to now, and the most ever won in a row ("2 (longest 4)").
-        return tr("%1 (longest %2)").arg(r.streak[0]).arg(r.longestStreak[0]);
-    case OpponentStreakColumn:
-        //: Games won in a row up to now, and the most ever won in a row ("2 (longest 4)").
-        return tr("%1 (longest %2)").arg(r.streak[1]).arg(r.longestStreak[1]);
+    case WinShareColumn:
+        if (r.games == 0)
+            return QStringLiteral("\u2013");
+        //: A share in percent ("64%"); write it as your language writes percentages.
+        return tr("%1%").arg(qRound(100.0 * r.wins[0] / r.games));
+    case PointsColumn:
+        return twoSides({points(r.pairs[0]), points(r.pairs[1])});
+    case LeftUnfinishedColumn:
+        return twoSides(r.leftUnfinished);
     case LastPlayedColumn:
         return QLocale().toString(r.lastPlayed.toLocalTime(), QLocale::ShortFormat);
     default:
@@ -132,24 +220,42 @@ QVariant RecordsModel::text(const PairingRecord& r, int column) const {
     }
 }
 
-QVariant RecordsModel::sortKey(int row, const PairingRecord& r, int column) const {
+QVariant RecordsModel::text(const SoloRecord& r, int column) const {
     switch (column) {
     case PlayerColumn:
+        return displayName(r.player);
     case OpponentColumn:
-        return text(r, column);
+        //: In the Opponent column: the player played alone.
+        return tr("(alone)");
     case GamesColumn:
         return r.games;
-    case BestGameColumn:
-        return std::max(r.bestGame[0], r.bestGame[1]);
-    case LongestRunColumn:
-        return std::max(r.longestRun[0], r.longestRun[1]);
-    case StreakColumn:
-        return r.streak[0];
-    case OpponentStreakColumn:
-        return r.streak[1];
     case LastPlayedColumn:
-        // The records are kept most recent first; the clock may have been set back since.
+        return QLocale().toString(r.lastPlayed.toLocalTime(), QLocale::ShortFormat);
+    default:
+        return QString();
+    }
+}
+
+QVariant RecordsModel::sortKey(int row, int column) const {
+    if (column == LastPlayedColumn)
+        // The rows are kept most recent first; the clock may have been set back since.
         return rowCount() - row;
+    if (const SoloRecord* s = solo(row)) {
+        if (column == PlayerColumn || column == OpponentColumn)
+            return text(*s, column);
+        // No score against anyone: below every pairing.
+        return column == GamesColumn ? QVariant(s->games) : QVariant(-1);
+    }
+    const PairingRecord& r = *pairing(row);
+    switch (column) {
+    case GamesColumn:
+        return r.games;
+    case WinShareColumn:
+        return r.games == 0 ? -1.0 : static_cast<double>(r.wins[0]) / r.games;
+    case PointsColumn:
+        return r.pairs[0];
+    case LeftUnfinishedColumn:
+        return static_cast<qint64>(r.leftUnfinished[0]) + r.leftUnfinished[1];
     default:
         return text(r, column);
     }
@@ -158,15 +264,18 @@ QVariant RecordsModel::sortKey(int row, const PairingRecord& r, int column) cons
 QVariant RecordsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= ColumnCount)
         return {};
-    const PairingRecord& r = m_records[static_cast<size_t>(index.row())];
-    const bool current = index.row() == m_currentRow;
+    const int row = index.row();
+    const int column = index.column();
+    const PairingRecord* r = pairing(row);
+    const SoloRecord* s = solo(row);
+    const bool current = row == m_currentRow;
     switch (role) {
     case Qt::DisplayRole:
-        return text(r, index.column());
+        return r ? text(*r, column) : text(*s, column);
     case SortRole:
-        return sortKey(index.row(), r, index.column());
+        return sortKey(row, column);
     case Qt::TextAlignmentRole:
-        if (index.column() == PlayerColumn || index.column() == OpponentColumn)
+        if (column == PlayerColumn || column == OpponentColumn)
             return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
         return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
     case Qt::FontRole:
@@ -179,14 +288,20 @@ QVariant RecordsModel::data(const QModelIndex& index, int role) const {
     case Qt::BackgroundRole:
         return current ? QVariant(m_currentBrush) : QVariant();
     case Qt::ToolTipRole:
-    case Qt::AccessibleTextRole:
-        // The cells with a name, which the table may show cut: whole, as plain text.
-        if (index.column() == PlayerColumn || index.column() == OpponentColumn ||
-            index.column() == BestGameColumn || index.column() == LongestRunColumn) {
-            const QString whole = text(r, index.column()).toString();
-            return role == Qt::ToolTipRole ? plainToolTip(whole) : whole;
-        }
-        return {};
+    case Qt::AccessibleTextRole: {
+        // The cells with a name, which the table may show cut: whole, as plain text; the
+        // cells of two sides with the names of both.
+        QString whole;
+        if (column == PlayerColumn || column == OpponentColumn)
+            whole = (r ? text(*r, column) : text(*s, column)).toString();
+        else if (r && column == PointsColumn)
+            whole = twoSidesSpoken(*r, {points(r->pairs[0]), points(r->pairs[1])});
+        else if (r && column == LeftUnfinishedColumn)
+            whole = twoSidesSpoken(*r, r->leftUnfinished);
+        if (whole.isEmpty())
+            return {};
+        return role == Qt::ToolTipRole ? plainToolTip(whole) : whole;
+    }
     case Qt::AccessibleDescriptionRole:
         return current ? tr("Current pairing") : QVariant();
     default:

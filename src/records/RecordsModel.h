@@ -1,8 +1,12 @@
-// The records as a table for the Records window: one row per pairing, in the order the
-// records keep (most recent first), with the current pairing marked. Each cell has a text to
-// show and a key to sort by (Qt::UserRole); the marked row is bold, tinted and described as
-// the current pairing to screen readers. The games column says how many of a pairing's
-// games were played over the network, when any were.
+// The records as a table for the Records window: one row per pairing and one per player
+// alone, the most recently played first, with the current pairing marked. The columns are
+// what a player reads at a glance: who against whom, the games (and how many over the
+// network), wins, losses, ties, the win percentage, points (2 a pair, as the status bar
+// counts them) and the deals each side left unfinished, each of two sides as "first :
+// second"; the rest of a record (best game, best turn, streaks) is in details(), which the
+// window shows for the chosen row. Each cell has a text to show and a key to sort by
+// (Qt::UserRole); the marked row is bold, tinted and described as the current pairing to
+// screen readers.
 #pragma once
 
 #include "RecordBook.h"
@@ -23,28 +27,36 @@ public:
         WinsColumn,
         LossesColumn,
         TiesColumn,
-        PairsColumn,
-        OpponentPairsColumn,
-        BestGameColumn,
-        LongestRunColumn,
-        StreakColumn,
-        OpponentStreakColumn,
+        WinShareColumn,
+        PointsColumn,
+        LeftUnfinishedColumn,
         LastPlayedColumn,
         ColumnCount
     };
     static constexpr int SortRole = Qt::UserRole;
 
+    // One line of a record's details: what it counts and each side's value (the second
+    // empty for a player alone).
+    struct DetailLine {
+        QString label;
+        std::array<QString, 2> values;
+    };
+
     explicit RecordsModel(QObject* parent = nullptr);
 
     // The records to show, and the two players of the game on the table (none when it is
     // not recordable).
-    void setRecords(std::vector<PairingRecord> records,
-                    std::optional<std::array<PlayerIdentity, 2>> current);
+    void setRecords(const RecordBook& book, std::optional<std::array<PlayerIdentity, 2>> current);
     void setCurrentBrush(const QBrush& brush) { m_currentBrush = brush; }
 
     // The row of the current pairing; -1 when it has no record.
     int currentRow() const { return m_currentRow; }
-    const PairingRecord& record(int row) const { return m_records[static_cast<size_t>(row)]; }
+    // The record a row shows: a pairing, or a player alone; the other is null.
+    const PairingRecord* pairing(int row) const;
+    const SoloRecord* solo(int row) const;
+    // The row of the record of a and b (in either order), or of a alone when b is null; -1
+    // when there is none.
+    int rowOf(const PlayerIdentity& a, const PlayerIdentity* b) const;
 
     // A player as the window names them: a person by name, a computer with its skill.
     static QString displayName(const PlayerIdentity& who);
@@ -53,6 +65,11 @@ public:
     static QString nameInSentence(const PlayerIdentity& who);
     // The order a column sorts in when chosen: names from A, numbers and dates from the top.
     static Qt::SortOrder naturalOrder(int column);
+    // Points as the status bar counts them: 2 a pair.
+    static int points(int pairs);
+    // The lines of a record's details, in the order shown.
+    static std::vector<DetailLine> details(const PairingRecord& r);
+    static std::vector<DetailLine> details(const SoloRecord& r);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -60,11 +77,20 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    QVariant text(const PairingRecord& r, int column) const;
-    QVariant sortKey(int row, const PairingRecord& r, int column) const;
-    QString holder(const PairingRecord& r, const std::array<int, 2>& values) const;
+    struct Row {
+        bool solo = false;
+        size_t index = 0; // into m_pairings or m_solos
+    };
 
-    std::vector<PairingRecord> m_records;
+    QVariant text(const PairingRecord& r, int column) const;
+    QVariant text(const SoloRecord& r, int column) const;
+    QVariant sortKey(int row, int column) const;
+    // The accessible text of a cell of two sides: each value with its player's name.
+    QString twoSidesSpoken(const PairingRecord& r, const std::array<int, 2>& values) const;
+
+    std::vector<PairingRecord> m_pairings;
+    std::vector<SoloRecord> m_solos;
+    std::vector<Row> m_rows;
     int m_currentRow = -1;
     QBrush m_currentBrush;
 };

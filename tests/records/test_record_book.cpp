@@ -5,6 +5,7 @@
 #include "GameRecorder.h"
 #include "LocalSeats.h"
 #include "RecordStore.h"
+#include "RecordSummary.h"
 #include "RecordsFile.h"
 #include "RecordsTestData.h"
 
@@ -81,6 +82,19 @@ private slots:
             << "net Chip@5 20/6, Ann 6/2"
             << "Ann|Chip@5"
             << "g1 w0-1 t0 p6-20 b6-20 r2-6 s0-1 l0-1 n1";
+        ;
+        QTest::newRow("a deal left unfinished counts for its leaver, is no game, ends a streak")
+            << "Ann 15/1, Bob 11/1; Ann 14/1, Bob 12/1; left1 Ann 3/0, Bob 9/0; Ann 16/1, Bob 10/1"
+            << "Ann|Bob"
+            << "g3 w3-0 t0 p45-33 b16-12 r1-1 s1-0 l2-0 u1-0";
+        QTest::newRow("the other side leaving keeps a streak")
+            << "Ann 15/1, Bob 11/1; net left2 Ann 9/0, Bob 3/0; Ann 14/1, Bob 12/1"
+            << "Ann|Bob"
+            << "g2 w2-0 t0 p29-23 b15-12 r1-1 s2-0 l2-0 u0-1";
+        QTest::newRow("a pairing begun by a deal left, the other machine's computer leaving")
+            << "net left1 Chip@5 3/0, Ann 8/0"
+            << "Ann|Chip@5"
+            << "g0 w0-0 t0 p0-0 b0-0 r0-0 s0-0 l0-0 u0-1";
     }
     void gamesAddUpInTheirPairingsRecord() {
         QFETCH(QString, games);
@@ -91,7 +105,7 @@ private slots:
         QCOMPARE(playerText(r.players[0]) + QLatin1Char('|') + playerText(r.players[1]), players);
         QTEST(recordText(r), "record");
         QCOMPARE(r.lastPlayed, QDateTime(QDate(2024, 5, 1), QTime(20, 0), Qt::UTC)
-                                   .addSecs(60 * (gamesFrom(games).size() - 1)));
+                                   .addSecs(60 * (eventsFrom(games).size() - 1)));
     }
 
     // Counts at their largest stop there instead of wrapping, and what comes out still reads
@@ -167,6 +181,15 @@ private slots:
             << "Ann 14/1, Chip@5 12/1; Chip@5 14/1, Meg@5 12/1" << 1 << QStringList{"Ann|Chip@5"};
         QTest::newRow("one player twice is no pairing")
             << "Ann 14/1, Ann 12/1" << 0 << QStringList{};
+        ;
+        // Names are kept to the longest the game shows: cut, longer names are one player.
+        const QString x40 = QString(40, QLatin1Char('X'));
+        const QString kept = QString(kMaxRecordedNameLength, QLatin1Char('X'));
+        QTest::newRow("names cut to the limit: one player")
+            << x40 + "a 14/1, Chip@5 12/1; " + x40 + "b 10/1, Chip@5 16/1" << 2
+            << QStringList{kept + "|Chip@5"};
+        QTest::newRow("two names that are one when cut are no pairing")
+            << x40 + "a 14/1, " + x40 + "b 12/1" << 0 << QStringList{};
     }
     void pairingsAreTheirPlayersAsTheGameSawThem() {
         QFETCH(QString, games);
@@ -306,6 +329,17 @@ private slots:
         QTest::newRow("two computers over the network are not recorded")
             << "Chip@5|Meg@7"
             << "n d 1+ o30-22" << QStringList{};
+        ;
+        // "x2": player 2 left the deal unfinished.
+        QTest::newRow("a deal left unfinished, with the pairs taken until then")
+            << annBob << "n d 1+ 1+ 1- 2+ 2+ 2+ x2"
+            << QStringList{"Ann|Bob: g0 w0-0 t0 p0-0 b0-0 r0-0 s0-0 l0-0 u0-1"};
+        QTest::newRow("after a deal left, its end is not counted; the next deal is")
+            << annBob << "n d 1+ o30-22 d 2+ x1 o20-32 d 1+ o30-22"
+            << QStringList{"Ann|Bob: g2 w2-0 t0 p30-22 b15-11 r1-0 s1-0 l1-0 n2 u1-0"};
+        QTest::newRow("a deal left before any deal, or twice, is nothing more")
+            << annBob << "n x2 d 2+ x2 x2 x1"
+            << QStringList{"Ann|Bob: g0 w0-0 t0 p0-0 b0-0 r0-0 s0-0 l0-0 u0-1"};
     }
     void theRecorderMarksNetworkGamesAndDropsAbandonedOnes() {
         QFETCH(QString, network);
@@ -348,6 +382,8 @@ private slots:
                 acrossMachines.reset();
             } else if (e == QLatin1String("a"))
                 recorder.abandon();
+            else if (e.startsWith(QLatin1Char('x')))
+                recorder.leftUnfinished(e.mid(1).toInt());
             else if (e.startsWith(QLatin1Char('o')))
                 recorder.gameOver(e.mid(1).section('-', 0, 0).toInt(),
                                   e.mid(1).section('-', 1, 1).toInt());
@@ -361,6 +397,123 @@ private slots:
             found << playerText(r.players[0]) + QLatin1Char('|') + playerText(r.players[1]) +
                          QStringLiteral(": ") + recordText(r);
         QCOMPARE(found, records);
+    }
+
+    // The history keeps each game and each deal left in the record's own order of sides,
+    // whichever seat each took, with what the chart and the list show of it.
+    void theHistoryFollowsTheRecordsSides_data() {
+        QTest::addColumn<QString>("games");
+        QTest::addColumn<QString>("history");
+        QTest::newRow("seats swapped")
+            << "Bob 10/1, Ann 16/2; net Ann 14/1, Bob 12/3; Bob 13/1, Ann 13/1"
+            << "10-16 net:12-14 13-13";
+        QTest::newRow("a deal left by either side")
+            << "Ann 15/1, Chip@5 11/1; left2 Chip@5 8/0, Ann 3/0; net left1 Ann 5/0, Chip@5 6/0"
+            << "15-11 left0:3-8 net:left0:5-6";
+        QTest::newRow("pairs beyond a deal are held to it")
+            << "Ann 30/1, Bob 12/1; Ann -3/0, Bob 12/1"
+            << "26-0 0-12";
+    }
+    void theHistoryFollowsTheRecordsSides() {
+        QFETCH(QString, games);
+        const RecordBook book = bookFrom(games);
+        QCOMPARE(book.pairings().size(), size_t(1));
+        QTEST(historyText(book.pairings().front().history), "history");
+        const auto& history = book.pairings().front().history;
+        for (size_t i = 0; i < history.size(); ++i)
+            QCOMPARE(history[i].ended, QDateTime(QDate(2024, 5, 1), QTime(20, 0), Qt::UTC)
+                                           .addSecs(60 * static_cast<int>(i)));
+    }
+
+    // A person's games alone: counted, the fewest turns kept, each game in the history.
+    void gamesAloneKeepTheirTurns_data() {
+        QTest::addColumn<QString>("player");
+        QTest::addColumn<QList<int>>("turns");
+        QTest::addColumn<int>("games");
+        QTest::addColumn<int>("best");
+        QTest::newRow("one game") << "Ann" << QList<int>{40} << 1 << 40;
+        QTest::newRow("the fewest stays the best")
+            << "Ann" << QList<int>{40, 33, 36, 33, 51} << 5 << 33;
+        QTest::newRow("no turn is no game") << "Ann" << QList<int>{0, 35, -2} << 1 << 35;
+        QTest::newRow("a computer alone is not recorded") << "Chip@5" << QList<int>{30} << 0 << 0;
+    }
+    void gamesAloneKeepTheirTurns() {
+        QFETCH(QString, player);
+        QFETCH(QList<int>, turns);
+        RecordBook book;
+        QDateTime when(QDate(2024, 5, 1), QTime(20, 0), Qt::UTC);
+        QStringList kept;
+        QDateTime last;
+        for (int t : turns) {
+            when = when.addSecs(60);
+            if (book.add(SoloGame{playerFrom(player), t}, when)) {
+                kept << QStringLiteral("turns%1").arg(t);
+                last = when;
+            }
+        }
+        const SoloRecord* r = book.findSolo(playerFrom(player));
+        QTEST(r ? r->games : 0, "games");
+        QTEST(r ? r->bestTurns : 0, "best");
+        QCOMPARE(r ? historyText(r->history) : QString(), kept.join(QLatin1Char(' ')));
+        if (r)
+            QCOMPARE(r->lastPlayed, last);
+        // Games alone are no pairing.
+        QVERIFY(book.pairings().empty());
+    }
+
+    // The chart's sentence, from a table of histories: what a screen reader hears of the
+    // chart, and what stands under it.
+    void theChartReadsAsASentence_data() {
+        QTest::addColumn<QString>("history");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("no history yet")
+            << ""
+            << "No games to show yet: the history begins with the next game.";
+        QTest::newRow("wins, a loss, a tie and a streak")
+            << "15-11 16-10 11-15 13-13 20-6 14-12 17-9"
+            << "Latest games: 7. Ann won 5, lost 1, tied 1; best streak 3.";
+        QTest::newRow("the other side leaving does not end a streak")
+            << "15-11 left1:3-8 16-10 net:left1:2-9 17-9"
+            << "Latest games: 3. Ann won 3, lost 0, tied 0; best streak 3. Deals left "
+               "unfinished: Ann 0, Bob 2.";
+        QTest::newRow("leaving ends the leaver's streak")
+            << "15-11 left0:3-8 16-10 12-14"
+            << "Latest games: 3. Ann won 2, lost 1, tied 0; best streak 1. Deals left "
+               "unfinished: Ann 1, Bob 0.";
+        QTest::newRow("only deals left")
+            << "left1:0-2"
+            << "Latest games: 0. Ann won 0, lost 0, tied 0; best streak 0. Deals "
+               "left unfinished: Ann 0, Bob 1.";
+        QTest::newRow("only the latest the chart shows")
+            << QStringLiteral("14-12 ").repeated(10) + QStringLiteral("12-14 ").repeated(49) +
+                   "left0:1-1"
+            << "Latest games: 49. Ann won 0, lost 49, tied 0; best streak 0. Deals left "
+               "unfinished: Ann 1, Bob 0.";
+        QTest::newRow("games alone") << "turns40 turns33 turns36"
+                                     << "Latest games alone: 3. Fewest turns: 33; latest game: 36.";
+    }
+    void theChartReadsAsASentence() {
+        QFETCH(QString, history);
+        const std::vector<HistoryEntry> entries = historyFrom(history);
+        const auto latest = latestEntries(entries, kChartEntries);
+        const bool alone = history.startsWith(QLatin1String("turns"));
+        QTEST(alone ? RecordSummary::ofSolo(latest)
+                    : RecordSummary::ofPairing(latest,
+                                               {QStringLiteral("Ann"), QStringLiteral("Bob")}),
+              "sentence");
+    }
+
+    // Names are set into the sentence as they are: one holding "%3" stays so, and one that
+    // runs right to left is set off.
+    void theChartsSentenceTakesNamesAsTheyAre() {
+        const auto entries = historyFrom(QStringLiteral("15-11 left1:3-8"));
+        QCOMPARE(
+            RecordSummary::ofPairing(entries, {QStringLiteral("Ann %3"), QStringLiteral("%1")}),
+            QStringLiteral("Latest games: 1. Ann %3 won 1, lost 0, tied 0; best streak 1. "
+                           "Deals left unfinished: Ann %3 0, %1 1."));
+        const QString arabic = QStringLiteral("\u0633\u0627\u0645\u064A");
+        QVERIFY(RecordSummary::ofPairing(entries, {arabic, QStringLiteral("Bob")})
+                    .contains(QChar(0x2068) + arabic + QChar(0x2069) + QStringLiteral(" won 1")));
     }
 
     // The game's own names and skills: a computer that meets a person called Chip is Meg.

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -123,6 +124,10 @@ private slots:
         QTest::newRow("games over the network beside games at one keyboard")
             << "net Ann 15/4, Chip@5 11/3; Ann 14/2, Bob 12/1; net Bob 14/1, Ann 12/1; "
                "Ann 10/1, Chip@5 16/2; net Cleo 13/1, Dan 13/2";
+        ;
+        QTest::newRow("deals left unfinished beside games")
+            << "net Ann 15/4, Bob 11/3; net left2 Ann 9/2, Bob 3/1; Ann 14/2, Chip@5 12/1; "
+               "left1 Ann 0/0, Chip@5 4/4; net left1 Bob 5/1, Ann 5/2";
     }
     void aBookReadsBackAsItWasWritten() {
         QFETCH(QString, games);
@@ -184,6 +189,217 @@ private slots:
         QCOMPARE(withoutNetwork, RecordsFile::decode(kOneRecord).book.pairings().front());
     }
 
+    // A file of the format from before the history: read whole, and written back byte for
+    // byte until a game is added; then only the pairing that played gains a history.
+    void aFileFromBeforeTheHistoryIsRead() {
+        const QByteArray before(kFileBeforeHistory);
+        const RecordsFile::Decoded read = RecordsFile::decode(before);
+        QCOMPARE(read.status, RecordsFile::Status::Read);
+        const auto& pairings = read.book.pairings();
+        QCOMPARE(pairings.size(), size_t(2));
+        QCOMPARE(recordText(pairings[0]),
+                 QStringLiteral("g3 w1-1 t1 p40-38 b16-14 r5-4 s0-1 l1-1"));
+        QCOMPARE(recordText(pairings[1]),
+                 QStringLiteral("g4 w3-1 t0 p66-38 b20-15 r7-3 s0-1 l3-1 n2"));
+        const PlayerIdentity zoe = PlayerIdentity::person(QStringLiteral("Zoë \"Z\""));
+        QCOMPARE(pairings[1].players[1], zoe);
+        QCOMPARE(pairings[1].lastPlayed,
+                 QDateTime(QDate(2024, 4, 28), QTime(18, 2, 31, 250), Qt::UTC));
+        QVERIFY(pairings[0].history.empty() && pairings[1].history.empty());
+        QVERIFY(read.book.solos().empty());
+        QCOMPARE(RecordsFile::encode(read.book), before);
+
+        QTemporaryDir dir;
+        RecordStore store(dir.path());
+        QVERIFY(writeFile(store.filePath(), before));
+        const GameResult bobBeatsZoe{
+            {PlayerIdentity::person(QStringLiteral("Bob")), zoe}, {15, 11}, {2, 1}, false};
+        QVERIFY(store.record(bobBeatsZoe, kEvening));
+        const QByteArray after = fileContents(store.filePath());
+        // Ann and Chip's record stays as it was, byte for byte.
+        const qsizetype annFrom = before.indexOf("{\"bestGame\":[16,14]");
+        const qsizetype annTo = before.indexOf("\"wins\":[1,1]}") + 13;
+        QVERIFY(annFrom > 0 && annTo > annFrom);
+        QVERIFY(after.contains(before.mid(annFrom, annTo - annFrom)));
+        const RecordsFile::Decoded now = RecordsFile::decode(after);
+        QCOMPARE(now.status, RecordsFile::Status::Read);
+        const PairingRecord* bob = now.book.find(bobBeatsZoe.players[0], zoe);
+        QVERIFY(bob);
+        QCOMPARE(recordText(*bob), QStringLiteral("g5 w4-1 t0 p81-49 b20-15 r7-3 s1-0 l3-1 n2"));
+        QCOMPARE(historyText(bob->history), QStringLiteral("15-11"));
+        QCOMPARE(bob->history.front().ended, kEvening);
+        QVERIFY(now.book
+                    .find(PlayerIdentity::person(QStringLiteral("Ann")),
+                          PlayerIdentity::machine(QStringLiteral("Chip"), 5))
+                    ->history.empty());
+    }
+
+    // What came with the history stands beside what was there: a copy of the program from
+    // before it, which passes over members it does not know, finds every member it reads as
+    // this program writes it without the history, and what it would write back reads here.
+    void theHistoryStandsBesideWhatOlderCopiesRead() {
+        RecordBook book = bookFrom(QStringLiteral(
+            "net Ann 15/4, Bob 11/3; net left2 Ann 9/2, Bob 3/1; Ann 14/2, Chip@5 12/1"));
+        QVERIFY(book.add(SoloGame{PlayerIdentity::person(QStringLiteral("Ann")), 33}, kEvening));
+        const QByteArray text = RecordsFile::encode(book);
+
+        QJsonObject root = QJsonDocument::fromJson(text).object();
+        QVERIFY(root.contains(QStringLiteral("solo")));
+        root.remove(QStringLiteral("solo"));
+        QJsonArray pairings = root.value(QStringLiteral("pairings")).toArray();
+        for (QJsonValueRef pairing : pairings) {
+            QJsonObject o = pairing.toObject();
+            o.remove(QStringLiteral("history"));
+            o.remove(QStringLiteral("leftUnfinished"));
+            pairing = o;
+        }
+        root.insert(QStringLiteral("pairings"), pairings);
+        const QByteArray olderCopySees = QJsonDocument(root).toJson(QJsonDocument::Compact);
+
+        std::vector<PairingRecord> without = book.pairings();
+        for (PairingRecord& r : without) {
+            r.history.clear();
+            r.leftUnfinished = {};
+        }
+        QCOMPARE(olderCopySees, RecordsFile::encode(RecordBook(without)));
+        const RecordsFile::Decoded back = RecordsFile::decode(olderCopySees);
+        QCOMPARE(back.status, RecordsFile::Status::Read);
+        QCOMPARE(back.book, RecordBook(without));
+    }
+
+    // Each record keeps its latest kHistoryLimit entries, in order, and reads them back: games,
+    // deals left unfinished among them, games alone.
+    void theHistoryKeepsTheLatestEntries_data() {
+        QTest::addColumn<int>("games");
+        QTest::addColumn<int>("leftEvery"); // every so many entries a deal left; 0 none
+        QTest::addColumn<bool>("alone");
+        QTest::newRow("fewer games than it keeps") << 12 << 0 << false;
+        QTest::newRow("as many as it keeps") << kHistoryLimit << 0 << false;
+        QTest::newRow("more games than it keeps") << 251 << 0 << false;
+        QTest::newRow("deals left among the games") << 260 << 3 << false;
+        QTest::newRow("games alone") << 230 << 0 << true;
+    }
+    void theHistoryKeepsTheLatestEntries() {
+        QFETCH(int, games);
+        QFETCH(int, leftEvery);
+        QFETCH(bool, alone);
+        const PlayerIdentity ann = PlayerIdentity::person(QStringLiteral("Ann"));
+        const PlayerIdentity bob = PlayerIdentity::person(QStringLiteral("Bob"));
+        RecordBook book;
+        std::vector<HistoryEntry> all;
+        QDateTime when = kEvening;
+        for (int i = 0; i < games; ++i) {
+            when = when.addSecs(60);
+            // Each entry its own numbers, so a shift or a swap shows. The first is a game of Ann
+            // and Bob, so Ann is the record's first side.
+            const std::array<int, 2> pairs{i % 14, 26 - i % 14 - i % 3};
+            if (alone) {
+                QVERIFY(book.add(SoloGame{ann, 26 + i % 40}, when));
+                all.push_back(HistoryEntry::solo(when, 26 + i % 40));
+            } else if (leftEvery > 0 && i % leftEvery == 1) {
+                QVERIFY(book.add(
+                    UnfinishedDeal{{bob, ann}, {pairs[1], pairs[0]}, i % 2, i % 4 == 0}, when));
+                all.push_back(HistoryEntry::left(when, pairs, i % 4 == 0, i % 2 == 0 ? 1 : 0));
+            } else {
+                QVERIFY(book.add(GameResult{{ann, bob}, pairs, {1, 1}, i % 5 == 0}, when));
+                all.push_back(HistoryEntry::game(when, pairs, i % 5 == 0));
+            }
+        }
+        const std::vector<HistoryEntry> latest(
+            all.end() - std::min<std::ptrdiff_t>(kHistoryLimit, std::ssize(all)), all.end());
+        const auto historyOf = [&](const RecordBook& b) {
+            return alone ? b.findSolo(ann)->history : b.find(ann, bob)->history;
+        };
+        QCOMPARE(historyOf(book).size(), latest.size());
+        QCOMPARE(historyText(historyOf(book)), historyText(latest));
+        QVERIFY(historyOf(book) == latest); // the times too
+
+        // Through the file and back, and one more through the store: still the latest.
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath(QLatin1String(RecordStore::kFileName)),
+                          RecordsFile::encode(book)));
+        RecordStore store(dir.path());
+        QCOMPARE(store.book(), book);
+        if (alone)
+            QVERIFY(store.record(SoloGame{ann, 99}, when.addSecs(60)));
+        else
+            QVERIFY(store.record(GameResult{{bob, ann}, {20, 6}, {1, 1}, false}, when.addSecs(60)));
+        const RecordBook again = RecordStore(dir.path()).book();
+        const std::vector<HistoryEntry>& kept = historyOf(again);
+        QCOMPARE(kept.size(), std::min<size_t>(latest.size() + 1, kHistoryLimit));
+        QCOMPARE(historyText({kept.back()}), QString(alone ? "turns99" : "6-20"));
+        QVERIFY(std::equal(kept.begin(), kept.end() - 1, latest.end() - std::ssize(kept) + 1));
+    }
+
+    // A hostile file within the 4 MB a read takes costs no more than its size: names are held
+    // to the names' limit, only the latest entries of a history are read, thousands of
+    // pairings are looked up once each; what cutting names makes the same is passed over,
+    // never taken for damage. (bench_records_window measures the times.)
+    void hostileSizesAreHeldToTheirLimits_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("pairings");
+        QTest::addColumn<QString>("first"); // the first record's players and history
+        const auto pairing = [](const QByteArray& one, const QByteArray& two,
+                                const QByteArray& history = "[]") {
+            return "{\"players\": [{\"kind\": \"person\", \"name\": \"" + one +
+                   "\"}, {\"kind\": \"person\", \"name\": \"" + two +
+                   "\"}], \"games\": 1, \"ties\": 0, \"wins\": [1, 0], \"pairs\": [14, 12], "
+                   "\"bestGame\": [14, 12], \"longestRun\": [1, 1], \"streak\": [1, 0], "
+                   "\"longestStreak\": [1, 0], \"lastPlayed\": \"2024-05-01T20:15:00.000Z\", "
+                   "\"history\": " +
+                   history + "}";
+        };
+        const auto file = [](const QByteArray& list) {
+            return "{\"format\": \"Pairlore records\", \"version\": 1, \"pairings\": [" + list +
+                   "]}";
+        };
+        const auto entry = [](const char* ended, const char* pairs) {
+            return QByteArray("{\"ended\": \"") + ended + "\", \"pairs\": [" + pairs + "]}";
+        };
+        const QByteArray longName(40, 'X');
+        const QByteArray kept(kMaxRecordedNameLength, 'X');
+
+        QTest::newRow("a name of megabytes")
+            << file(pairing(QByteArray(RecordStore::kFileCap - 1024, 'M'), "Bob")) << 1
+            << QString(kMaxRecordedNameLength, QLatin1Char('M')) + "|Bob|";
+        QByteArray entries;
+        for (int i = 0; i < 20000; ++i)
+            entries += entry("2024-05-01T20:15:00.000Z", "1, 0") + ",";
+        entries += entry("2024-05-01T20:16:00.000Z", "2, 3");
+        QTest::newRow("a history of twenty thousand entries")
+            << file(pairing("Ann", "Bob", "[" + entries + "]")) << 1
+            << "Ann|Bob|" + QStringLiteral("1-0 ").repeated(kHistoryLimit - 1) + "2-3";
+        QByteArray many;
+        for (int i = 0; i < 5000; ++i)
+            many += (i ? "," : "") + pairing("Ann", "Opponent " + QByteArray::number(i));
+        QTest::newRow("five thousand pairings") << file(many) << 5000 << QString("Ann|Opponent 0|");
+        QTest::newRow("names that differ past the limit: the more recent kept")
+            << file(pairing("Ann", longName + "1",
+                            "[" + entry("2024-05-01T20:15:00.000Z", "14, 12") + "]") +
+                    "," + pairing("Ann", longName + "2"))
+            << 1 << QString("Ann|" + kept + "|14-12");
+        QTest::newRow("a name cut to the other's: passed over")
+            << file(pairing(longName + "1", longName + "2") + "," + pairing("Ann", "Bob")) << 1
+            << QString("Ann|Bob|");
+    }
+    void hostileSizesAreHeldToTheirLimits() {
+        QFETCH(QByteArray, text);
+        QVERIFY(text.size() <= RecordStore::kFileCap);
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath(QLatin1String(RecordStore::kFileName)), text));
+        RecordStore store(dir.path());
+        const RecordBook& book = store.book();
+        QVERIFY(store.setAsidePath().isEmpty());
+        QTEST(int(book.pairings().size()), "pairings");
+        const PairingRecord& first = book.pairings().front();
+        QTEST(first.players[0].name + '|' + first.players[1].name + '|' +
+                  historyText(first.history),
+              "first");
+        // Written back within the limits too.
+        QVERIFY(store.record(annBeatsChip(), kEvening));
+        QVERIFY(fileContents(store.filePath()).size() < std::max<qsizetype>(text.size(), 4096));
+    }
+
     void faultyTextIsNotRead_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<RecordsFile::Status>("status");
@@ -236,6 +452,65 @@ private slots:
         QTest::newRow("network games null") << oneRecordWith("\"networkGames\": null,") << damaged;
         QTest::newRow("network games beyond any count")
             << oneRecordWith("\"networkGames\": 1e10,") << damaged;
+        // What came with the history is held to the same: a hostile file costs no more.
+        const auto withHistory = [&good](const char* history) {
+            return QByteArray(good).replace(
+                "\"games\": 3,", QByteArray("\"games\": 3, \"history\": ") + history + ",");
+        };
+        const auto withSolo = [&good](const char* solo) {
+            return QByteArray(good).replace("\"version\": 1,",
+                                            QByteArray("\"version\": 1, \"solo\": ") + solo + ",");
+        };
+        const char* const soloAnn = R"([{"player": {"kind": "person", "name": "Ann"},
+            "games": 1, "bestTurns": 30, "lastPlayed": "2024-05-01T20:15:00.000Z",
+            "history": [{"ended": "2024-05-01T20:15:00.000Z", "turns": 30}]}])";
+        QTest::newRow("a history that is no list") << withHistory("{}") << damaged;
+        QTest::newRow("a history entry that is no object") << withHistory("[3]") << damaged;
+        QTest::newRow("a history entry without its end")
+            << withHistory(R"([{"pairs": [14, 12]}])") << damaged;
+        QTest::newRow("a history entry of a date of megabytes")
+            << withHistory(("[{\"ended\": \"2024-05-01T20:15:00.000Z" + QByteArray(1 << 20, '0') +
+                            "\", \"pairs\": [14, 12]}]")
+                               .constData())
+            << damaged;
+        QTest::newRow("more pairs than a deal holds")
+            << withHistory(R"([{"ended": "2024-05-01T20:15:00.000Z", "pairs": [14, 13]}])")
+            << damaged;
+        QTest::newRow("pairs beyond any count")
+            << withHistory(R"([{"ended": "2024-05-01T20:15:00.000Z", "pairs": [1e10, 0]}])")
+            << damaged;
+        QTest::newRow("a history entry without pairs")
+            << withHistory(R"([{"ended": "2024-05-01T20:15:00.000Z"}])") << damaged;
+        QTest::newRow("network that is no truth value")
+            << withHistory(
+                   R"([{"ended": "2024-05-01T20:15:00.000Z", "pairs": [1, 2], "network": 1}])")
+            << damaged;
+        QTest::newRow("a deal left by a third side")
+            << withHistory(
+                   R"([{"ended": "2024-05-01T20:15:00.000Z", "pairs": [1, 2], "leftBy": 2}])")
+            << damaged;
+        QTest::newRow("deals left unfinished by one side only")
+            << oneRecordWith("\"leftUnfinished\": [1],") << damaged;
+        QTest::newRow("deals left unfinished negative")
+            << oneRecordWith("\"leftUnfinished\": [0, -1],") << damaged;
+        QTest::newRow("games alone that are no list") << withSolo("{}") << damaged;
+        QTest::newRow("a computer alone")
+            << withSolo(QByteArray(soloAnn)
+                            .replace("\"kind\": \"person\", \"name\": \"Ann\"",
+                                     "\"kind\": \"computer\", \"name\": \"Chip\", "
+                                     "\"skill\": 5")
+                            .constData())
+            << damaged;
+        QTest::newRow("a game alone of no turns")
+            << withSolo(QByteArray(soloAnn).replace("\"turns\": 30", "\"turns\": 0").constData())
+            << damaged;
+        QTest::newRow("a best of no game")
+            << withSolo(QByteArray(soloAnn).replace("\"games\": 1", "\"games\": 0").constData())
+            << damaged;
+        QTest::newRow("one player alone twice")
+            << withSolo(
+                   (QByteArray(soloAnn).chopped(1) + "," + QByteArray(soloAnn).mid(1)).constData())
+            << damaged;
         QTest::newRow("a pairing twice")
             << with("\"pairings\": [ {",
                     "\"pairings\": [ {"
@@ -307,6 +582,22 @@ private slots:
             }
             QVERIFY(
                 !store.record(gamesFrom(QStringLiteral("Chip@5 14/1, Meg@4 12/1")).front(), when));
+            // A deal left unfinished and games alone go the same way.
+            const UnfinishedDeal left{annBeatsChip().players, {4, 9}, 0, true};
+            QVERIFY(store.record(left, when));
+            QVERIFY(expected.add(left, when));
+            const SoloGame alone{PlayerIdentity::person(QStringLiteral("Ann")), 31};
+            QVERIFY(store.record(alone, when.addSecs(60)));
+            QVERIFY(expected.add(alone, when.addSecs(60)));
+            QVERIFY(
+                !store.record(UnfinishedDeal{{PlayerIdentity::machine(QStringLiteral("Chip"), 5),
+                                              PlayerIdentity::machine(QStringLiteral("Meg"), 4)},
+                                             {1, 1},
+                                             0,
+                                             true},
+                              when));
+            QVERIFY(!store.record(SoloGame{PlayerIdentity::machine(QStringLiteral("Chip"), 5), 30},
+                                  when));
             QVERIFY(store.persistent());
         }
         RecordStore again(folder);
@@ -397,10 +688,11 @@ private slots:
             // As many pairings as fit under the cap, written compact.
             const qsizetype one = RecordsFile::encode(bookOf(1)).size();
             book = bookOf(int(2 * RecordStore::kFileCap / one)); // more than fits
-            size_t kept = 0;
+            RecordsFile::Kept kept;
             QByteArray bytes = RecordsFile::encode(book, RecordStore::kFileCap, kept);
-            book = RecordBook(std::vector<PairingRecord>(book.pairings().begin(),
-                                                         book.pairings().begin() + kept));
+            book = RecordBook(std::vector<PairingRecord>(
+                book.pairings().begin(),
+                book.pairings().begin() + static_cast<std::ptrdiff_t>(kept.pairings)));
             QVERIFY(RecordStore::kFileCap - bytes.size() < 2 * one);
         }
         const QString path = dir.filePath(QStringLiteral("records.json"));
@@ -425,6 +717,47 @@ private slots:
             QCOMPARE(onDisk.book.pairings().back().players[1].name,
                      book.pairings()[onDisk.book.pairings().size() - 2].players[1].name);
         QVERIFY(store.setAsidePath().isEmpty());
+    }
+
+    // When the records outgrow the file, what was played longest ago goes first, pairings
+    // and players alone alike, and what stays reads back.
+    void theOldestRecordsOfBothKindsAreDroppedFirst() {
+        RecordBook book;
+        QDateTime when = kEvening;
+        const auto later = [&when] {
+            return when = when.addSecs(60);
+        };
+        const PlayerIdentity ann = PlayerIdentity::person(QStringLiteral("Ann"));
+        const auto annAgainst = [&ann](const char* name) {
+            return GameResult{{ann, PlayerIdentity::person(QString::fromLatin1(name))}, {14, 12}};
+        };
+        QVERIFY(book.add(annAgainst("Bob"), later()));
+        QVERIFY(book.add(SoloGame{ann, 40}, later()));
+        QVERIFY(book.add(annAgainst("Cleo"), later()));
+        QVERIFY(book.add(SoloGame{PlayerIdentity::person(QStringLiteral("Dan")), 33}, later()));
+        QVERIFY(book.add(annAgainst("Eve"), later()));
+        const QByteArray whole = RecordsFile::encode(book);
+
+        RecordsFile::Kept kept;
+        QByteArray bytes = RecordsFile::encode(book, whole.size(), kept);
+        QCOMPARE(bytes, whole);
+        QCOMPARE(kept.pairings, size_t(3));
+        QCOMPARE(kept.solos, size_t(2));
+
+        // One byte short: the oldest, Ann and Bob's pairing, goes.
+        bytes = RecordsFile::encode(book, whole.size() - 1, kept);
+        QCOMPARE(kept.pairings, size_t(2));
+        QCOMPARE(kept.solos, size_t(2));
+        RecordsFile::Decoded back = RecordsFile::decode(bytes);
+        QCOMPARE(back.status, RecordsFile::Status::Read);
+        QCOMPARE(back.book.pairings().back().players[1].name, QStringLiteral("Cleo"));
+
+        // Room for the two latest only: Eve's pairing and Dan alone.
+        const RecordBook latest({book.pairings().front()}, {book.solos().front()});
+        bytes = RecordsFile::encode(book, RecordsFile::encode(latest).size(), kept);
+        QCOMPARE(kept.pairings, size_t(1));
+        QCOMPARE(kept.solos, size_t(1));
+        QCOMPARE(bytes, RecordsFile::encode(latest));
     }
 
     // Two copies of the program, two processes, recording games into one file at the same

@@ -4,6 +4,7 @@
 #include "ElidedLabel.h"
 #include "PlayTable.h"
 #include "PlayerNames.h"
+#include "RecordsChart.h"
 #include "RecordsFile.h"
 #include "RecordsModel.h"
 #include "RecordsTestData.h"
@@ -15,6 +16,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,6 +25,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStandardPaths>
 #include <QTableView>
@@ -30,6 +34,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace {
 
@@ -80,6 +85,45 @@ QStringList columnOf(const RecordsWindow* records, int column) {
     for (int row = 0; row < shown->rowCount(); ++row)
         texts << shown->index(row, column).data().toString();
     return texts;
+}
+
+// A run of the test on a screen of its own (see CMakeLists.txt) names the screen's size in
+// the window's pixels: the test checks that it got it.
+void checkTheScreen() {
+    const QByteArray wanted = qgetenv("PAIRLORE_TEST_SCREEN");
+    if (wanted.isEmpty())
+        return;
+    const QList<QByteArray> size = wanted.split('x');
+    QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().size(),
+             QSize(size.value(0).toInt(), size.value(1).toInt()));
+}
+
+// Records of the widest kinds a table shows: long names, computers, games over the network,
+// deals left unfinished, a tie.
+void fillWithRecords(RecordStore& store) {
+    QDateTime when(QDate(2024, 5, 1), QTime(20, 0), Qt::UTC);
+    const QString games = QStringLiteral(
+        "Maximiliana-Konstantinopoulou 14/3, Chip@5 12/2; net Bartholomew 15/2, Alexandra 11/4; "
+        "net Bartholomew 10/2, Alexandra 16/4; Cleo 13/1, Dan 13/4; Ann 17/5, Meg@10 9/1; "
+        "net Ann 6/1, Zoë 20/5; Ann 15/4, Bob 11/1");
+    for (const GameResult& g : gamesFrom(games)) {
+        QVERIFY(store.record(g, when = when.addSecs(60)));
+        if (g.network)
+            QVERIFY(
+                store.record(UnfinishedDeal{g.players, {3, 8}, 1, true}, when = when.addSecs(60)));
+    }
+}
+
+QString describe(const RecordsWindow* records) {
+    return QStringLiteral("window %1x%2 at %3,%4, table %5 wide in %6, screen %7x%8")
+        .arg(records->width())
+        .arg(records->height())
+        .arg(records->x())
+        .arg(records->y())
+        .arg(records->table()->horizontalHeader()->length())
+        .arg(records->table()->viewport()->width())
+        .arg(records->screen()->availableGeometry().width())
+        .arg(records->screen()->availableGeometry().height());
 }
 
 // Answers the next question box with `button`.
@@ -144,11 +188,21 @@ private slots:
         QCOMPARE(columnOf(records, RecordsModel::PlayerColumn), QStringList{"Player One"});
         QCOMPARE(columnOf(records, RecordsModel::OpponentColumn), QStringList{"Player Two"});
         QCOMPARE(columnOf(records, RecordsModel::LossesColumn), QStringList{"1"});
-        QCOMPARE(columnOf(records, RecordsModel::OpponentPairsColumn), QStringList{"26"});
-        QCOMPARE(columnOf(records, RecordsModel::BestGameColumn), QStringList{"26 (Player Two)"});
-        QCOMPARE(columnOf(records, RecordsModel::LongestRunColumn), QStringList{"26 (Player Two)"});
-        QCOMPARE(columnOf(records, RecordsModel::OpponentStreakColumn),
-                 QStringList{"1 (longest 1)"});
+        // Points as the status bar counted them (2 a pair), both sides in one column.
+        QCOMPARE(columnOf(records, RecordsModel::PointsColumn), QStringList{"0 : 52"});
+        QCOMPARE(columnOf(records, RecordsModel::WinShareColumn), QStringList{"0%"});
+        // The rest of the record is under the table, for the chosen row.
+        QCOMPARE(records->detailTexts(),
+                 (QStringList{"Wins | 0 | 1", "Points | 0 | 52", "Best game | 0 | 52",
+                              "Best turn | 0 | 52", "Streak | 0 (longest 0) | 1 (longest 1)",
+                              "Left unfinished | 0 | 0"}));
+        QCOMPARE(records->historyList()->topLevelItemCount(), 1);
+        QCOMPARE(records->historyList()->topLevelItem(0)->text(1), QStringLiteral("0 : 52"));
+        QCOMPARE(records->historyList()->topLevelItem(0)->text(2),
+                 QStringLiteral("Player Two won"));
+        QCOMPARE(records->chart()->accessibleDescription(),
+                 QStringLiteral("Latest games: 1. Player One won 0, lost 1, tied 0; best "
+                                "streak 0."));
         QVERIFY(records->clearButton()->isEnabled());
 
         // The pairing at the table is marked, for the eye and for a screen reader, and the
@@ -214,8 +268,16 @@ private slots:
                                 "is marked.")
                      .arg(isolated));
         QCOMPARE(columnOf(records, RecordsModel::PlayerColumn), QStringList{name});
-        QCOMPARE(columnOf(records, RecordsModel::BestGameColumn),
-                 QStringList{QStringLiteral("14 (%1)").arg(isolated)});
+        QCOMPARE(records->historyList()->topLevelItem(0)->text(2),
+                 QStringLiteral("%1 won").arg(isolated));
+        QCOMPARE(records->table()
+                     ->model()
+                     ->index(0, RecordsModel::PointsColumn)
+                     .data(Qt::AccessibleTextRole)
+                     .toString(),
+                 QStringLiteral("%1 28, Chip (computer, skill 5) 24").arg(isolated));
+        QVERIFY(records->chart()->accessibleDescription().contains(
+            QStringLiteral("%1 won 1,").arg(isolated)));
     }
 
     // A name is only text: wherever it is shown (the status bar, the winner's text, the
@@ -257,9 +319,15 @@ private slots:
         QCOMPARE(cell.data().toString(), name);
         QCOMPARE(cell.data(Qt::AccessibleTextRole).toString(), name);
         QCOMPARE(shownToolTip(cell.data(Qt::ToolTipRole).toString()), name);
-        const QModelIndex best = records->table()->model()->index(0, RecordsModel::BestGameColumn);
-        QCOMPARE(shownToolTip(best.data(Qt::ToolTipRole).toString()),
-                 QStringLiteral("26 (%1)").arg(name));
+        const QModelIndex points = records->table()->model()->index(0, RecordsModel::PointsColumn);
+        QCOMPARE(shownToolTip(points.data(Qt::ToolTipRole).toString()),
+                 QStringLiteral("Player One 0, %1 52").arg(name));
+        QCOMPARE(records->selectedTitle()->textFormat(), Qt::PlainText);
+        QCOMPARE(records->selectedTitle()->text(),
+                 QStringLiteral("Player One against %1").arg(name));
+        QCOMPARE(records->historyList()->topLevelItem(0)->text(2),
+                 QStringLiteral("%1 won").arg(name));
+        QCOMPARE(shownToolTip(records->chart()->toolTip()).count(name), 1);
     }
 
     // Long names never make a window wider than the screen: they are cut in the middle where
@@ -272,8 +340,11 @@ private slots:
         f.window->options().player[2].typedName = two;
         SetPlayerNames(f.window->options(), f.window->common());
         f.window->engine().UpdateStatusBar();
-        // A name from a file of an older program may be longer than a name box takes.
+        // A name from a file written elsewhere may be longer than a name box takes: the
+        // records keep it cut to the longest name the game shows.
         const QString huge = QString(5000, QLatin1Char('M')) + QStringLiteral("end");
+        const QString kept = recordedName(huge);
+        QCOMPARE(kept.size(), kMaxRecordedNameLength);
         GameResult game = gamesFrom(QStringLiteral("Ann 14/3, Chip@5 12/2")).front();
         game.players[0].name = huge;
         QVERIFY(f.window->records().record(game, QDateTime::currentDateTimeUtc()));
@@ -304,12 +375,12 @@ private slots:
         QVERIFY(shownToolTip(current->toolTip()).contains(two));
         const QAbstractItemModel* shown = records->table()->model();
         int row = 0;
-        while (row < shown->rowCount() && shown->index(row, 0).data().toString() != huge)
+        while (row < shown->rowCount() && shown->index(row, 0).data().toString() != kept)
             ++row;
         QVERIFY(row < shown->rowCount());
         QVERIFY(records->table()->columnWidth(RecordsModel::PlayerColumn) < screenWidth / 2);
-        QCOMPARE(shown->index(row, 0).data(Qt::AccessibleTextRole).toString(), huge);
-        QCOMPARE(shownToolTip(shown->index(row, 0).data(Qt::ToolTipRole).toString()), huge);
+        QCOMPARE(shown->index(row, 0).data(Qt::AccessibleTextRole).toString(), kept);
+        QCOMPARE(shownToolTip(shown->index(row, 0).data(Qt::ToolTipRole).toString()), kept);
     }
 
     // Most recent first at the start; any column sorts from its header or, for the keyboard,
@@ -349,10 +420,14 @@ private slots:
                  (QStringList{"Dan", "Chip (computer, skill 5)", "Ann"}));
 
         // Numbers sort as numbers, not as text, and back to the most recent first.
-        sortBy->setCurrentIndex(RecordsModel::BestGameColumn - 1);
+        sortBy->setCurrentIndex(RecordsModel::PointsColumn - 1);
         QTest::keyClick(sortBy, Qt::Key_Down);
-        QCOMPARE(columnOf(records, RecordsModel::BestGameColumn),
-                 (QStringList{"20 (Bob)", "17 (Ann)", "13 (both)"}));
+        QCOMPARE(columnOf(records, RecordsModel::PointsColumn),
+                 (QStringList{"94 : 62", "70 : 34", "26 : 26"}));
+        sortBy->setCurrentIndex(RecordsModel::WinShareColumn - 1);
+        QTest::keyClick(sortBy, Qt::Key_Down);
+        QCOMPARE(columnOf(records, RecordsModel::WinShareColumn),
+                 (QStringList{"100%", "100%", "0%"}));
         sortBy->setCurrentIndex(RecordsModel::LastPlayedColumn - 1);
         QTest::keyClick(sortBy, Qt::Key_Down);
         QCOMPARE(columnOf(records, RecordsModel::PlayerColumn), byTime);
@@ -385,6 +460,161 @@ private slots:
         const QString shown = columnOf(records, RecordsModel::GamesColumn).at(1);
         QVERIFY(records->table()->columnWidth(RecordsModel::GamesColumn) >
                 records->table()->fontMetrics().horizontalAdvance(shown));
+    }
+
+    // Beside the games, the deals each player left unfinished: counted per player in the
+    // table, and in place among the games in the list and the chart, so leaving when losing
+    // shows. The chosen row decides what is shown under the table.
+    void dealsLeftUnfinishedShowBesideTheGames() {
+        Fixture f;
+        RecordStore& store = f.window->records();
+        QDateTime when(QDate(2024, 5, 1), QTime(20, 0), Qt::UTC);
+        const auto at = [&when] {
+            return when = when.addSecs(60);
+        };
+        const GameResult annWins = gamesFrom(QStringLiteral("net Ann 15/1, Bob 11/1")).front();
+        const GameResult bobWins = gamesFrom(QStringLiteral("net Ann 12/1, Bob 14/1")).front();
+        const UnfinishedDeal bobLeaves{annWins.players, {9, 3}, 1, true};
+        QVERIFY(store.record(annWins, at()));
+        QVERIFY(store.record(bobLeaves, at()));
+        QVERIFY(store.record(bobWins, at()));
+        QVERIFY(store.record(bobLeaves, at()));
+        QVERIFY(store.record(gamesFrom(QStringLiteral("Cleo 13/1, Dan 13/1")).front(), at()));
+        RecordsWindow* records = f.openRecords();
+
+        QCOMPARE(columnOf(records, RecordsModel::PlayerColumn), (QStringList{"Cleo", "Ann"}));
+        QCOMPARE(columnOf(records, RecordsModel::LeftUnfinishedColumn),
+                 (QStringList{"0 : 0", "0 : 2"}));
+        QCOMPARE(columnOf(records, RecordsModel::GamesColumn),
+                 (QStringList{"1", "2 (2 over the network)"}));
+        QCOMPARE(records->table()
+                     ->model()
+                     ->index(1, RecordsModel::LeftUnfinishedColumn)
+                     .data(Qt::AccessibleTextRole)
+                     .toString(),
+                 QStringLiteral("Ann 0, Bob 2"));
+
+        records->table()->setCurrentIndex(records->table()->model()->index(1, 0));
+        QCOMPARE(records->selectedTitle()->text(), QStringLiteral("Ann against Bob"));
+        QTreeWidget* list = records->historyList();
+        QStringList shown;
+        for (int row = 0; row < list->topLevelItemCount(); ++row)
+            shown << list->topLevelItem(row)->text(1) + QStringLiteral(" ") +
+                         list->topLevelItem(row)->text(2);
+        // Most recent first.
+        QCOMPARE(shown, (QStringList{"18 : 6 Left unfinished by Bob, over the network",
+                                     "24 : 28 Bob won, over the network",
+                                     "18 : 6 Left unfinished by Bob, over the network",
+                                     "30 : 22 Ann won, over the network"}));
+        QCOMPARE(records->chart()->entries().size(), size_t(4));
+        QCOMPARE(records->chart()->accessibleDescription(),
+                 QStringLiteral("Latest games: 2. Ann won 1, lost 1, tied 0; best streak 1. "
+                                "Deals left unfinished: Ann 0, Bob 2."));
+        QCOMPARE(records->findChild<QLabel*>(QStringLiteral("chartSummary"))->text(),
+                 records->chart()->summary());
+        QCOMPARE(records->detailTexts().last(), QStringLiteral("Left unfinished | 0 | 2"));
+
+        // The other row: its own record, and the keyboard's place kept through a refresh.
+        QTest::keyClick(records->table(), Qt::Key_Up);
+        QCOMPARE(records->selectedTitle()->text(), QStringLiteral("Cleo against Dan"));
+        QCOMPARE(list->topLevelItemCount(), 1);
+        QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral("A tie"));
+        records->refresh();
+        QCOMPARE(records->selectedTitle()->text(), QStringLiteral("Cleo against Dan"));
+    }
+
+    // A player's games alone are a row of their own: the games and, under the table, the
+    // turns of each, the fewest marked.
+    void gamesAloneShowTheirTurns() {
+        Fixture f;
+        RecordStore& store = f.window->records();
+        const PlayerIdentity ann = PlayerIdentity::person(QStringLiteral("Ann"));
+        QDateTime when(QDate(2024, 5, 1), QTime(20, 0), Qt::UTC);
+        for (int turns : {40, 33, 36, 33})
+            QVERIFY(store.record(SoloGame{ann, turns}, when = when.addSecs(60)));
+        QVERIFY(store.record(gamesFrom(QStringLiteral("Cleo 13/1, Dan 13/1")).front(),
+                             when.addSecs(-3600)));
+        RecordsWindow* records = f.openRecords();
+        QCOMPARE(columnOf(records, RecordsModel::PlayerColumn), (QStringList{"Ann", "Cleo"}));
+        QCOMPARE(columnOf(records, RecordsModel::OpponentColumn), (QStringList{"(alone)", "Dan"}));
+        QCOMPARE(columnOf(records, RecordsModel::GamesColumn), (QStringList{"4", "1"}));
+        QCOMPARE(columnOf(records, RecordsModel::WinShareColumn), (QStringList{"", "0%"}));
+
+        records->table()->setCurrentIndex(records->table()->model()->index(0, 0));
+        QCOMPARE(records->selectedTitle()->text(), QStringLiteral("Ann alone"));
+        QCOMPARE(records->detailTexts(),
+                 (QStringList{"Games | 4", "Fewest turns | 33", "Turns of the latest game | 33"}));
+        QVERIFY(records->chart()->isSolo());
+        QCOMPARE(records->chart()->accessibleDescription(),
+                 QStringLiteral("Latest games alone: 4. Fewest turns: 33; latest game: 33."));
+        QTreeWidget* list = records->historyList();
+        QStringList turns;
+        QStringList notes;
+        for (int row = 0; row < list->topLevelItemCount(); ++row) {
+            turns << list->topLevelItem(row)->text(1);
+            notes << list->topLevelItem(row)->text(2);
+        }
+        QCOMPARE(turns, (QStringList{"33", "36", "33", "40"}));
+        QCOMPARE(notes, (QStringList{"", "", "Fewest turns", ""}));
+    }
+
+    // At 1366x768 the window opens at the size of what it shows: every column whole, the
+    // chart and the list of games in view, nothing to scroll, and all of it on the screen.
+    void theWindowOpensAtTheSizeOfItsContent() {
+        const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+        if (screen.width() < 1366 || screen.height() < 768)
+            QSKIP("needs a screen of 1366x768 at least: test_records_window_1366x768 has one");
+        checkTheScreen();
+        Fixture f;
+        fillWithRecords(f.window->records());
+        RecordsWindow* records = f.openRecords();
+        QVERIFY(QTest::qWaitForWindowExposed(records));
+        const QRect room = records->screen()->availableGeometry();
+        QVERIFY2(room.contains(records->frameGeometry()), qPrintable(describe(records)));
+
+        QTableView* table = records->table();
+        QVERIFY2(table->horizontalHeader()->length() <= table->viewport()->width(),
+                 qPrintable(describe(records)));
+        for (int column = 0; column < RecordsModel::ColumnCount; ++column)
+            QVERIFY2(table->columnWidth(column) >=
+                         static_cast<QAbstractItemView*>(table)->sizeHintForColumn(column),
+                     qPrintable(QString::number(column)));
+        // Every row in view, and nothing else to scroll to.
+        QVERIFY(table->verticalHeader()->length() <=
+                table->viewport()->height() + table->verticalHeader()->defaultSectionSize() / 2);
+        QScrollArea* scroll = records->scrollArea();
+        QVERIFY2(scroll->widget()->height() <= scroll->viewport()->height() &&
+                     scroll->widget()->width() <= scroll->viewport()->width(),
+                 qPrintable(describe(records)));
+        QVERIFY(records->chart()->width() >= records->chart()->minimumSizeHint().width());
+        QVERIFY(records->chart()->height() >= records->chart()->minimumSizeHint().height());
+        QVERIFY(records->historyList()->viewport()->height() >=
+                3 * records->historyList()->fontMetrics().height());
+    }
+
+    // On any screen, a small one at a large scale too, the window is on the screen, and the
+    // sorting list and the buttons are whole and in view; what does not fit scrolls.
+    void theButtonsStayOnTheScreen() {
+        checkTheScreen();
+        Fixture f;
+        fillWithRecords(f.window->records());
+        RecordsWindow* records = f.openRecords();
+        QVERIFY(QTest::qWaitForWindowExposed(records));
+        const QRect room = records->screen()->availableGeometry();
+        QVERIFY2(room.contains(records->frameGeometry()), qPrintable(describe(records)));
+        auto* buttons = records->findChild<QDialogButtonBox*>();
+        QVERIFY(buttons);
+        const QList<QWidget*> controls{records->sortList(), records->clearButton(),
+                                       buttons->button(QDialogButtonBox::Close)};
+        for (QWidget* control : controls) {
+            QVERIFY(control->isVisible());
+            const QRect inWindow(control->mapTo(records, QPoint(0, 0)), control->size());
+            QVERIFY2(records->rect().contains(inWindow),
+                     qPrintable(control->objectName() + QLatin1Char(' ') + describe(records)));
+            QVERIFY(control->width() >= control->minimumSizeHint().width());
+            QVERIFY(!records->scrollArea()->geometry().intersects(inWindow));
+        }
+        QVERIFY(!controls[1]->geometry().intersects(controls[2]->geometry()));
     }
 
     // A screen reader meets a table: columns with headers, cells with text, and the mark.
