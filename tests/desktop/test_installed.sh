@@ -99,6 +99,16 @@ dt_wait_gone
 dt_expect "settings lines in $DT_INI" "$(tr -d '\r' <"$DT_INI" | wc -l)" 23
 [ -e "$(dirname "$program")/Pairlore.ini" ] && dt_fail "a settings file beside the program"
 
+dt_log "case: the desktop's language picks the translated help"
+: >"$DT_WORK/opened"
+LANGUAGE=de LANG=de_DE.UTF-8 dt_start_program
+win=$(dt_wait_window '^Pairlore$')
+dt_keys "$win" F1
+dt_wait_for "the program to read $share/pairlore/Pairlore_de.html" "$DT_TIMEOUT" help_opened Pairlore_de.html
+dt_keys "$win" F3
+dt_wait_gone
+dt_log "ok: the German help is $share/pairlore/Pairlore_de.html"
+
 dt_log "case: the sounds and the network game load from their installed modules when first needed"
 modules=$(dirname "$(dpkg -L pairlore | grep '/pairlore-network\.so$')")
 [ -f "$modules/pairlore-sounds.so" ] || dt_fail "no sounds module beside $modules/pairlore-network.so"
@@ -136,16 +146,6 @@ dt_wait_gone
 dt_expect "the hosting copy's exit status" "$DT_STATUS" 0
 printf '[Table]\r\nAnimateCards=Off\r\nSounds=Off\r\n' >"$XDG_CONFIG_HOME/Pairlore/Switches.ini"
 dt_log "ok: sounds and network game from $modules, each at its first use"
-
-dt_log "case: the desktop's language picks the translated help"
-: >"$DT_WORK/opened"
-LANGUAGE=de LANG=de_DE.UTF-8 dt_start_program
-win=$(dt_wait_window '^Pairlore$')
-dt_keys "$win" F1
-dt_wait_for "the program to read $share/pairlore/Pairlore_de.html" "$DT_TIMEOUT" help_opened Pairlore_de.html
-dt_keys "$win" F3
-dt_wait_gone
-dt_log "ok: the German help is $share/pairlore/Pairlore_de.html"
 
 dt_log "case: removing the package leaves the player's files"
 trap dt_cleanup EXIT
