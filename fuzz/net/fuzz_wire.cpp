@@ -1,6 +1,7 @@
 // libFuzzer target for the network game's wire: any bytes as the stream of a connection, and
-// as one message's body. Nothing may crash, a refusal always gives a reason, and every message
-// that decodes encodes within the size limit and decodes back equal.
+// as one message's body. Nothing may crash, a refusal always gives a reason, every message
+// that decodes encodes within the size limit and decodes back equal, a name that decodes is
+// plain text, and any text made plain for our own hello is plain text or nothing.
 #include "FrameSplitter.h"
 #include "WireCodec.h"
 
@@ -27,6 +28,10 @@ void checkBody(QByteArrayView body) {
             fail("a refusal without a reason");
         return;
     }
+    if (const auto* hello = std::get_if<Hello>(&result.message)) {
+        if (!isPlainLine(hello->name, kNameLimit) || !isPlainLine(hello->program, kProgramLimit))
+            fail("a hello decodes with a name or program that is not plain text");
+    }
     const QByteArray again = encodeBody(result.message);
     if (again.size() > kMaxMessage)
         fail("a decoded message encodes over the limit");
@@ -47,6 +52,9 @@ void writeSeeds(const QString& folder) {
                       QStringLiteral("Zoë"), PeerKind::Computer, 7};
     const QList<std::pair<const char*, QByteArray>> seeds = {
         {"hello", encodeFrame(hello)},
+        {"hello-right-to-left",
+         encodeFrame(Hello{kProtocolMajor, kProtocolMinor, QStringLiteral("2.1"),
+                           QStringLiteral("\u05D3\u05E0\u05D4 \U0001F0A1"), PeerKind::Person, 3})},
         {"welcome", encodeFrame(Welcome{1, 2, 3, 4})},
         {"refuse", encodeFrame(Refuse{RefuseReason::Busy})},
         {"commit", encodeFrame(Commit{1, Side::Guest, hashes})},
@@ -84,6 +92,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArrayView bytes(data, qsizetype(size));
     checkBody(bytes);
+
+    // The same bytes as a name typed here: what our hello would carry is plain text, or nothing.
+    const QString typed = QString::fromUtf8(bytes);
+    const QString plain = plainLine(typed, kNameLimit);
+    if (!plain.isEmpty() && !isPlainLine(plain, kNameLimit))
+        fail("a name made plain is not plain text");
+    if (!isPlainLine(wireName(typed), kNameLimit))
+        fail("our own hello's name is not plain text");
 
     // The same bytes as a stream, arriving in two pieces cut where the first byte says.
     const qsizetype cut = bytes.isEmpty() ? 0 : qsizetype(data[0]) % (bytes.size() + 1);

@@ -41,8 +41,9 @@ const char* dealFaultText(DealFault fault) {
     return "unknown fault";
 }
 
-DealState::DealState(FairDeal ownHalf)
-    : m_own(std::move(ownHalf)) {
+DealState::DealState(FairDeal ownHalf, Side slotsSide)
+    : m_own(std::move(ownHalf))
+    , m_slotsSide(slotsSide) {
 }
 
 DealFault DealState::takePeerCommitments(Side side, const QList<QByteArray>& hashes) {
@@ -66,7 +67,7 @@ std::optional<Opening> DealState::openOwn(int place) {
     if (!bothCommitted() || !inRange(place))
         return std::nullopt;
     const int slot = m_slotOfPlace[place];
-    if (ownSide() == Side::Guest) {
+    if (!ownsSlots()) {
         if (slot != 0)
             return std::nullopt;
         Opening opening = m_own.open(place);
@@ -86,12 +87,12 @@ DealFault DealState::takePeerOpening(int place, const Opening& opening) {
     if (!inRange(place))
         return DealFault::NotAskedFor;
     const int slot = m_slotOfPlace[place];
-    if (peerSide() == Side::Guest) {
+    if (ownsSlots()) {
         if (slot != 0)
             return DealFault::PlaceTwice;
         if (opening.key != place)
             return DealFault::NotAskedFor;
-        if (const DealFault fault = checkOpening(Side::Guest, opening); fault != DealFault::None)
+        if (const DealFault fault = checkOpening(peerSide(), opening); fault != DealFault::None)
             return fault;
         if (m_placeOfSlot[opening.value] != 0)
             return DealFault::SlotTwice;
@@ -104,7 +105,7 @@ DealFault DealState::takePeerOpening(int place, const Opening& opening) {
         return DealFault::PlaceTwice;
     if (opening.key != slot)
         return DealFault::NotAskedFor;
-    if (const DealFault fault = checkOpening(Side::Host, opening); fault != DealFault::None)
+    if (const DealFault fault = checkOpening(peerSide(), opening); fault != DealFault::None)
         return fault;
     if (m_slotOfCard[opening.value] != 0)
         return DealFault::CardTwice;

@@ -28,17 +28,7 @@ std::optional<int> versionPart(QByteArrayView text) {
 } // namespace
 
 QString publishedName(const QString& playerName) {
-    QString text = playerName;
-    for (QChar& c : text) {
-        if (c.category() == QChar::Other_Control)
-            c = u' ';
-    }
-    QList<uint> points = text.trimmed().toUcs4();
-    if (points.size() > kNameLimit)
-        points.resize(kNameLimit);
-    text = QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), points.size())
-               .trimmed();
-    return text.isEmpty() ? QStringLiteral("Pairlore") : text;
+    return wireName(playerName);
 }
 
 QList<QByteArray> gameTxt(const QString& playerName) {

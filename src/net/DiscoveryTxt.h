@@ -43,8 +43,8 @@ struct TxtResult {
     bool ok() const { return fault == TxtFault::None; }
 };
 
-// The host's name as a guest's reader will take it: control characters as spaces, trimmed,
-// at most kNameLimit characters; "Pairlore" when nothing is left.
+// The host's name as a guest's reader will take it: plain text (wireName), "Pairlore" when
+// nothing is left.
 QString publishedName(const QString& playerName);
 // The TXT strings a host publishes: "proto=MAJOR.MINOR" and "name=NAME".
 QList<QByteArray> gameTxt(const QString& playerName);

@@ -10,8 +10,8 @@
 
 namespace net {
 
-// One opened entry: the key (a place for the guest, a slot for the host), the value it leads
-// to (a slot, or a card + 1) and the salt that makes the commitment check out.
+// One opened entry: the key (a place of the places half, a slot of the slots half), the value it
+// leads to (a slot, or a card + 1) and the salt that makes the commitment check out.
 struct Opening {
     int key = 0;
     int value = 0;

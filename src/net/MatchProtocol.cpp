@@ -4,6 +4,7 @@
 #include "Commitment.h"
 #include "DealRandom.h"
 #include "PairRule.h"
+#include "WireCodec.h"
 
 #include <type_traits>
 
@@ -16,15 +17,34 @@ MatchProtocol::MatchProtocol(Side side, const Hello& ownHello, QRandomGenerator&
     , m_ownHello(ownHello)
     , m_generator(generator)
     , m_send(std::move(send)) {
+    m_ownHello.name = wireName(ownHello.name);
+    m_ownHello.program = plainLine(ownHello.program, kProgramLimit);
+    if (m_ownHello.program.isEmpty())
+        m_ownHello.program = QStringLiteral("unknown");
+    m_deadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this,
+            [this] { finish(waitEnd(std::get<Wait>(m_deadlineFor))); });
+    m_offerHold.setSingleShot(true);
+    connect(&m_offerHold, &QTimer::timeout, this, [this] {
+        takePeerOffer();
+        updateDeadline();
+    });
+}
+
+void MatchProtocol::setTimings(const NetTimings& timings) {
+    m_timings = timings;
 }
 
 void MatchProtocol::start() {
     if (m_stage == Stage::Greeting)
         m_send(m_ownHello);
+    updateDeadline();
 }
 
 void MatchProtocol::stop() {
     m_stage = Stage::Ended;
+    m_deadline.stop();
+    m_offerHold.stop();
 }
 
 void MatchProtocol::receive(const Message& message) {
@@ -62,6 +82,7 @@ void MatchProtocol::receive(const Message& message) {
             // Heartbeat and Bye belong to the connection and never come here.
         },
         message);
+    updateDeadline();
 }
 
 bool MatchProtocol::accept(const Welcome& delays) {
@@ -70,6 +91,7 @@ bool MatchProtocol::accept(const Welcome& delays) {
     m_delays = delays;
     m_send(delays);
     startDeal();
+    updateDeadline();
     return true;
 }
 
@@ -82,20 +104,38 @@ bool MatchProtocol::refuse() {
 }
 
 bool MatchProtocol::turn(int place) {
-    if (m_stage != Stage::Playing || checkTurn(m_side, place) != ProtocolFault::None)
+    // A side whose offer is out waits for the answer before it plays on.
+    if (m_stage != Stage::Playing || m_offers.own ||
+        checkTurn(m_side, place) != ProtocolFault::None)
         return false;
     m_send(Turn{m_deal, m_nextSeq, place});
     takeTurnAt(m_side, place);
+    updateDeadline();
     return true;
 }
 
 bool MatchProtocol::offerDeal() {
-    if ((m_stage != Stage::Playing && m_stage != Stage::DealOver) || m_offers.own ||
-        m_offers.peer || m_offers.agreed)
+    if ((m_stage != Stage::Playing && m_stage != Stage::DealOver) || m_offers.queued ||
+        m_offers.own || m_offers.peer || m_offers.agreed)
         return false;
+    m_offers.queued = true;
+    sendQueuedOffer();
+    updateDeadline();
+    return true;
+}
+
+bool MatchProtocol::mayOffer() const {
+    return m_stage == Stage::DealOver ||
+           (m_stage == Stage::Playing && m_toPlay == m_side && !opening());
+}
+
+void MatchProtocol::sendQueuedOffer() {
+    // An offer of the other side still held back meets ours when it is taken.
+    if (!m_offers.queued || m_offers.peerHeld || !mayOffer())
+        return;
+    m_offers.queued = false;
     m_offers.own = true;
     m_send(DealOffer{});
-    return true;
 }
 
 bool MatchProtocol::answerOffer(bool accept) {
@@ -103,12 +143,60 @@ bool MatchProtocol::answerOffer(bool accept) {
         return false;
     m_offers.peer = false;
     m_send(DealAnswer{accept});
-    if (accept) {
-        m_offers.agreed = true;
-        if (m_side == Side::Host)
-            startDeal();
-    }
+    if (accept)
+        agree(otherSide(m_side));
+    updateDeadline();
     return true;
+}
+
+void MatchProtocol::agree(Side offeredBy) {
+    if (m_stage == Stage::Playing)
+        emit dealLeftUnfinished(m_deal, offeredBy);
+    if (m_stage == Stage::Ended)
+        return;
+    m_offers = {};
+    m_offers.agreed = true;
+    if (m_side == Side::Host)
+        startDeal();
+}
+
+Wait MatchProtocol::waitingFor() const {
+    switch (m_stage) {
+    case Stage::Greeting:
+        return Wait::Hello;
+    case Stage::Asking:
+        // A person decides; the guest bounds its own wait for the answer (NetGuest).
+        return Wait::None;
+    case Stage::Dealing:
+        // The host waits for the guest's DealAccept, then its commitments; the guest for the
+        // host's DealStart, then its commitments.
+        return m_side == Side::Guest && !m_dealState ? Wait::Deal : Wait::Commitments;
+    case Stage::Playing:
+        // Our own half of a card always goes out at once: a card being opened waits for the
+        // other side's.
+        if (opening())
+            return Wait::Opening;
+        [[fallthrough]];
+    case Stage::DealOver:
+        return m_side == Side::Guest && m_offers.agreed ? Wait::Deal : Wait::None;
+    case Stage::Ended:
+        break;
+    }
+    return Wait::None;
+}
+
+void MatchProtocol::updateDeadline() {
+    const Wait wait = m_stage == Stage::Ended ? Wait::None : waitingFor();
+    const std::tuple<Wait, qint64, qint64> waitFor{wait, m_deal,
+                                                   wait == Wait::Opening ? m_openingSeq : 0};
+    if (waitFor == m_deadlineFor && (wait == Wait::None || m_deadline.isActive()))
+        return;
+    m_deadlineFor = waitFor;
+    if (wait == Wait::None) {
+        m_deadline.stop();
+        return;
+    }
+    m_deadline.start(wait == Wait::Hello ? m_timings.hello : m_timings.reply);
 }
 
 bool MatchProtocol::onTable(int place) const {
@@ -139,6 +227,9 @@ void MatchProtocol::takeHello(const Hello& hello) {
         return;
     }
     m_stage = Stage::Asking;
+    // The host's player may take its time; the guest's wait is its own (NetGuest).
+    m_deadline.stop();
+    m_deadlineFor = {Wait::None, 0, 0};
     emit peerGreeted(hello);
 }
 
@@ -171,10 +262,12 @@ void MatchProtocol::takeRefuse(const Refuse& refuse) {
 }
 
 void MatchProtocol::startDeal() {
-    if (m_deal > 0)
-        m_staleDeal = m_deal;
     ++m_deal;
     m_offers = {};
+    m_offerHold.stop();
+    m_dealInPlay = false;
+    m_dealSettled = false;
+    m_dealClock.start();
     m_hostNonce = randomBytes(m_generator, kNonceSize);
     m_guestNonce.clear();
     m_dealState.reset();
@@ -196,6 +289,10 @@ void MatchProtocol::takeDealStart(const DealStart& start) {
     }
     m_deal = start.deal;
     m_offers = {};
+    m_offerHold.stop();
+    m_dealInPlay = false;
+    m_dealSettled = false;
+    m_dealClock.start();
     m_hostNonce = start.nonce;
     m_guestNonce = randomBytes(m_generator, kNonceSize);
     m_stage = Stage::Dealing;
@@ -218,7 +315,8 @@ void MatchProtocol::takeDealAccept(const DealAccept& accept) {
 void MatchProtocol::makeHalf() {
     const QByteArray dealId = dealIdOf(m_hostNonce, m_guestNonce);
     m_dealState = std::make_unique<DealState>(m_makeHalf ? m_makeHalf(m_side, dealId)
-                                                         : FairDeal(m_side, dealId, m_generator));
+                                                         : FairDeal(m_side, dealId, m_generator),
+                                              slotsSide());
     m_nextSeq = 0;
     m_toPlay = Side::Host;
     m_openingPlace = 0;
@@ -243,6 +341,7 @@ void MatchProtocol::takeCommit(const Commit& commit) {
     if (m_side == Side::Guest)
         m_send(Commit{m_deal, Side::Guest, m_dealState->ownCommitments()});
     m_stage = Stage::Playing;
+    m_dealInPlay = true;
     emit dealStarted(m_deal);
 }
 
@@ -259,8 +358,6 @@ ProtocolFault MatchProtocol::checkTurn(Side by, int place) const {
 }
 
 void MatchProtocol::takeTurn(const Turn& turn) {
-    if (isStale(turn.deal))
-        return;
     if (m_stage != Stage::Playing) {
         fault(ProtocolFault::UnexpectedMessage);
         return;
@@ -268,6 +365,9 @@ void MatchProtocol::takeTurn(const Turn& turn) {
     if (!checkDeal(turn.deal))
         return;
     ProtocolFault turnFault = checkTurn(otherSide(m_side), turn.place);
+    // A side that offered a new deal waits for the answer before it plays on.
+    if (turnFault == ProtocolFault::None && (m_offers.peer || m_offers.peerHeld))
+        turnFault = ProtocolFault::OfferOpen;
     // Out of turn or too early says more than the number that follows from it.
     if (turnFault == ProtocolFault::None && turn.seq != m_nextSeq)
         turnFault = ProtocolFault::WrongSequence;
@@ -285,10 +385,11 @@ void MatchProtocol::takeTurnAt(Side by, int place) {
     emit cardTurned(place, by);
     if (m_stage != Stage::Playing)
         return;
-    // A card seen before in this deal is open on both sides already: nothing to send.
+    // A card seen before in this deal is open on both sides already: nothing to send. The
+    // places half is opened at once; the slots half when the places half's opening is in.
     if (m_dealState->cardAt(place))
         cardIsOpen();
-    else if (m_side == Side::Guest)
+    else if (holdsPlaces())
         openOwnHalf();
 }
 
@@ -299,7 +400,7 @@ void MatchProtocol::openOwnHalf() {
         fault(ProtocolFault::UnexpectedMessage);
         return;
     }
-    if (m_side == Side::Guest) {
+    if (holdsPlaces()) {
         m_send(OpenPlace{m_deal, m_openingSeq, m_openingPlace, own->value, own->salt});
         return;
     }
@@ -308,20 +409,21 @@ void MatchProtocol::openOwnHalf() {
 }
 
 void MatchProtocol::takeOpenPlace(const OpenPlace& open) {
-    if (isStale(open.deal))
-        return;
-    // The guest's half comes to the host, which then opens its own.
-    if (acceptOpening(Side::Host, open.deal, open.seq, {open.place, open.slot, open.salt}))
+    // The places half comes to the side with the slots half, which then opens its own.
+    if (acceptOpening(slotsSide(), open.deal, open.seq, {open.place, open.slot, open.salt}))
         openOwnHalf();
 }
 
 void MatchProtocol::takeOpenSlot(const OpenSlot& open) {
-    // The host's half comes to the guest, whose own half is out already: the card is open.
-    if (acceptOpening(Side::Guest, open.deal, open.seq, {open.slot, open.card + 1, open.salt}))
+    // The slots half comes to the side with the places half, whose own half is out already:
+    // the card is open.
+    if (acceptOpening(otherSide(slotsSide()), open.deal, open.seq,
+                      {open.slot, open.card + 1, open.salt}))
         cardIsOpen();
 }
 
 bool MatchProtocol::acceptOpening(Side receiver, qint64 deal, qint64 seq, const Opening& opening) {
+    // An opening from the side that does not hold that half in this deal is out of order.
     if (m_side != receiver || m_stage != Stage::Playing) {
         fault(ProtocolFault::UnexpectedMessage);
         return false;
@@ -363,8 +465,11 @@ void MatchProtocol::cardIsOpen() {
         m_taken[first] = m_taken[place] = true;
         m_takenCount += 2;
         m_scores[by == Side::Host ? 0 : 1] += kPairPoints;
-        if (m_takenCount == kCardCount)
+        if (m_takenCount == kCardCount) {
             m_stage = Stage::DealOver;
+            m_dealInPlay = false;
+            m_dealSettled = true;
+        }
     } else {
         m_toPlay = otherSide(by);
     }
@@ -377,23 +482,58 @@ void MatchProtocol::cardIsOpen() {
         emit pairMissed(first, place, by);
     if (m_stage == Stage::DealOver)
         emit dealOver(m_scores[0], m_scores[1]);
+    sendQueuedOffer();
 }
 
 void MatchProtocol::takeDealOffer() {
     if ((m_stage != Stage::Playing && m_stage != Stage::DealOver) || m_offers.peer ||
-        m_offers.agreed) {
+        m_offers.peerHeld || m_offers.agreed) {
         fault(ProtocolFault::UnexpectedMessage);
         return;
     }
-    if (m_offers.own) {
-        // Offers that cross agree: the host starts the deal, the guest waits for it.
-        m_offers.own = false;
-        m_offers.agreed = true;
-        if (m_side == Side::Host)
-            startDeal();
+    // While a deal is played only the side to play offers, between two openings: an honest side
+    // that offers so is seen so here too, as every opening it took part in came before its
+    // offer.
+    if (m_stage == Stage::Playing && m_toPlay == m_side) {
+        fault(ProtocolFault::OfferOutOfTurn);
         return;
     }
+    if (m_stage == Stage::Playing && opening()) {
+        fault(ProtocolFault::OfferDuringOpening);
+        return;
+    }
+    if (m_offers.own) {
+        // Offers that cross, once the deal is over, agree: the host starts the deal, the guest
+        // waits for it.
+        m_offers.own = false;
+        emit offerAnswered(true);
+        if (m_stage != Stage::Ended)
+            agree(m_side);
+        return;
+    }
+    // No deal replaced sooner than the pace allows: the other side cannot make deals faster
+    // than a table shows them.
+    const qint64 early = m_timings.dealPace.count() - m_dealClock.elapsed();
+    if (early > 0) {
+        m_offers.peerHeld = true;
+        m_offerHold.start(std::chrono::milliseconds(early));
+        return;
+    }
+    takePeerOffer();
+}
+
+void MatchProtocol::takePeerOffer() {
+    if (m_stage == Stage::Ended)
+        return;
+    m_offers.peerHeld = false;
     m_offers.peer = true;
+    if (m_offers.queued) {
+        // Our player wants a new deal too: the two agree.
+        m_offers.queued = false;
+        emit offerAnswered(true);
+        answerOffer(true);
+        return;
+    }
     emit dealOffered();
 }
 
@@ -403,16 +543,9 @@ void MatchProtocol::takeDealAnswer(const DealAnswer& answer) {
         return;
     }
     m_offers.own = false;
-    m_offers.agreed = answer.accept;
     emit offerAnswered(answer.accept);
-    if (answer.accept && m_side == Side::Host && m_stage != Stage::Ended)
-        startDeal();
-}
-
-bool MatchProtocol::isStale(qint64 deal) const {
-    // The host starts a new deal as soon as both agree; the guest's turns of the deal before,
-    // sent before it learnt of the agreement, may still be on the way.
-    return m_side == Side::Host && m_staleDeal != 0 && deal == m_staleDeal;
+    if (answer.accept && m_stage != Stage::Ended)
+        agree(m_side);
 }
 
 bool MatchProtocol::checkDeal(qint64 deal) {
@@ -429,7 +562,7 @@ void MatchProtocol::fault(ProtocolFault fault, DealFault dealFault) {
 void MatchProtocol::finish(const NetEnd& end) {
     if (m_stage == Stage::Ended)
         return;
-    m_stage = Stage::Ended;
+    stop();
     emit ended(end);
 }
 

@@ -1,9 +1,11 @@
 // The conversation of a network game above one deal's fair-deal checks, on one side, with no
 // socket: the hellos, the host's welcome or refusal, the deals in order (DealStart, DealAccept,
 // both sets of commitments), the turns and their openings, the pairs and the scores, and a new
-// deal only when both sides agree. It takes the other side's messages and the local player's
-// moves, sends what the protocol asks through a function handed in, and ends on the first
-// message an honest program would not send. docs/network-protocol.md describes the conversation.
+// deal only when both sides agree, no faster than the deal pace. It takes the other side's
+// messages and the local player's moves, sends what the protocol asks through a function handed
+// in, and ends on the first message an honest program would not send, or when something the
+// other program must answer at once does not come in time. docs/network-protocol.md describes
+// the conversation.
 #pragma once
 
 #include "DealState.h"
@@ -11,12 +13,15 @@
 #include "NetEnd.h"
 #include "WireMessages.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QRandomGenerator>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 namespace net {
 
@@ -37,10 +42,14 @@ public:
     };
 
     // generator draws nonces and, unless a HalfMaker is set, the secret half of every deal.
+    // The hello goes out with its name and program made plain (wireName, plainLine), so the
+    // other side never refuses it for them.
     MatchProtocol(Side side, const Hello& ownHello, QRandomGenerator& generator, Sender send,
                   QObject* parent = nullptr);
 
     void setHalfMaker(HalfMaker makeHalf) { m_makeHalf = std::move(makeHalf); }
+    // The deadlines (hello, reply) and the deal pace; NetTimings{} until set.
+    void setTimings(const NetTimings& timings);
 
     // Sends our hello; call once, when the connection is up.
     void start();
@@ -56,12 +65,16 @@ public:
     bool refuse();
 
     // The local player turns the card at place (1..52). False when the move is not ours to
-    // make now: not our turn, a card still being opened, an empty or face-up place.
+    // make now: not our turn, a card still being opened, an empty or face-up place, our own
+    // offer of a new deal waiting for its answer.
     bool turn(int place);
-    // F2: offers a new deal to the other side. False while an offer is open or a deal is being
-    // set up.
+    // F2: offers a new deal to the other side. False while an offer is open (ours or the other
+    // side's) or a deal is being set up. While a deal is played only the side to play may offer,
+    // with no card being opened: at any other moment the offer waits and goes out at the first
+    // moment it may (true all the same). Once it is out this side turns no card (turn() is
+    // false) until offerAnswered.
     bool offerDeal();
-    // Answers the other side's offer; an accepted offer starts a new deal.
+    // Answers the other side's offer (dealOffered); an accepted offer starts a new deal.
     bool answerOffer(bool accept);
 
     Side side() const { return m_side; }
@@ -75,6 +88,20 @@ public:
     bool ownTurn() const { return m_stage == Stage::Playing && m_toPlay == m_side; }
     // A card is turned and not yet open on this side.
     bool opening() const { return m_openingPlace != 0; }
+    // The side holding the slots half of the current deal: it knows each card one message
+    // before the other side (the host in odd deals, the guest in even ones).
+    Side slotsSide() const { return slotsSideOf(m_deal); }
+    // Our offer of a new deal is out, or waits for the moment it may go out.
+    bool ownOfferOpen() const { return m_offers.own || m_offers.queued; }
+    // What we wait for from the other side with a deadline now (None: nothing, or a person).
+    Wait waitingFor() const;
+    // The current deal is played (both sets of commitments were in) and not over: if the game
+    // ends now, the deal is left unfinished (endedBy says by whom). Kept once the game ended.
+    bool dealInPlay() const { return m_dealInPlay; }
+    // Every pair of the current deal is off: its scores are final, whatever happens next, and
+    // the deal is a finished game even if the game ends before the table has shown it. Kept once
+    // the game ended, with the scores.
+    bool dealSettled() const { return m_dealSettled; }
     int faceUpPlace() const { return m_faceUp; } // the first card of the turn, 0 when none
     bool onTable(int place) const;
     int score(Side side) const { return side == Side::Host ? m_scores[0] : m_scores[1]; }
@@ -101,18 +128,25 @@ signals:
     void pairMissed(int first, int second, net::Side by);
     // The last pair is off.
     void dealOver(int hostScore, int guestScore);
-    // The other side asks for a new deal (F2); answer with answerOffer.
+    // The other side asks for a new deal (F2); answer with answerOffer. Never sooner than the
+    // deal pace after the current deal started.
     void dealOffered();
-    // The other side answered our offer.
+    // The other side answered our offer (true also when offers crossed and so agreed).
     void offerAnswered(bool accepted);
+    // Both agreed on a new deal while `deal` was still played: it is left unfinished by `by`,
+    // the side whose offer it was. The scores are still the deal's when this comes; the next
+    // deal starts after it.
+    void dealLeftUnfinished(qint64 deal, net::Side by);
     // The game is over for the reason given; the connection closes after this.
     void ended(const net::NetEnd& end);
 
 private:
     struct Offers {
-        bool own = false;    // we offered, no answer yet
-        bool peer = false;   // the other side offered, we have not answered
-        bool agreed = false; // both want a new deal; the host starts it
+        bool queued = false;   // our player offered; the offer goes out when it may
+        bool own = false;      // we offered, no answer yet
+        bool peerHeld = false; // the other side offered, sooner than the deal pace allows
+        bool peer = false;     // the other side offered, we have not answered
+        bool agreed = false;   // both want a new deal; the host starts it
     };
 
     void takeHello(const Hello& hello);
@@ -128,7 +162,15 @@ private:
     // the turn's number and the deal's own checks. False once the game has ended over it.
     bool acceptOpening(Side receiver, qint64 deal, qint64 seq, const Opening& opening);
     void takeDealOffer();
+    void takePeerOffer();
     void takeDealAnswer(const DealAnswer& answer);
+    // Our offer may go out now: the deal is over, or we are to play and no card is being opened.
+    bool mayOffer() const;
+    void sendQueuedOffer();
+    // Both want a new deal, the offer being offeredBy's.
+    void agree(Side offeredBy);
+    // Starts, restarts or stops the deadline after anything that may change what we wait for.
+    void updateDeadline();
 
     void startDeal();
     void makeHalf();
@@ -138,7 +180,7 @@ private:
     void takeTurnAt(Side by, int place);
     void openOwnHalf();
     void cardIsOpen();
-    bool isStale(qint64 deal) const;
+    bool holdsPlaces() const { return slotsSide() != m_side; }
     bool checkDeal(qint64 deal);
     void fault(ProtocolFault fault, DealFault dealFault = DealFault::None);
     void finish(const NetEnd& end);
@@ -151,10 +193,16 @@ private:
     HalfMaker m_makeHalf;
     Stage m_stage = Stage::Greeting;
     Welcome m_delays;
+    NetTimings m_timings;
+    QTimer m_deadline;
+    // What the running deadline waits for: the kind, and the deal and turn it belongs to.
+    std::tuple<Wait, qint64, qint64> m_deadlineFor{Wait::None, 0, 0};
+    QTimer m_offerHold;        // the other side's early offer, until the deal pace allows it
+    QElapsedTimer m_dealClock; // since the current deal started
 
-    qint64 m_deal = 0;      // the current deal's number, 1 for the first
-    qint64 m_staleDeal = 0; // host: the deal replaced by the current one, whose late messages
-                            // from the guest are dropped
+    qint64 m_deal = 0; // the current deal's number, 1 for the first
+    bool m_dealInPlay = false;
+    bool m_dealSettled = false;
     QByteArray m_hostNonce;
     QByteArray m_guestNonce;
     bool m_ownCommitSent = false;

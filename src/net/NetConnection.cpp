@@ -5,6 +5,7 @@
 
 #include <QTcpSocket>
 
+#include <algorithm>
 #include <utility>
 
 namespace net {
@@ -17,6 +18,7 @@ NetConnection::NetConnection(QTcpSocket* socket, const NetTimings& timings, QObj
     m_socket->setParent(this);
     m_socket->setReadBufferSize(kReadBuffer);
     m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    m_socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, kWriteLimit);
     connect(m_socket, &QTcpSocket::readyRead, this, &NetConnection::readBytes);
     connect(m_socket, &QTcpSocket::disconnected, this, &NetConnection::socketClosed);
     connect(m_socket, &QTcpSocket::errorOccurred, this, &NetConnection::socketClosed);
@@ -36,9 +38,22 @@ NetConnection::NetConnection(QTcpSocket* socket, const NetTimings& timings, QObj
 }
 
 void NetConnection::send(const Message& message) {
-    if (m_ended)
+    if (m_ended || m_overflowing)
         return;
-    m_socket->write(encodeFrame(message));
+    const QByteArray frame = encodeFrame(message);
+    if (m_socket->bytesToWrite() + frame.size() > kWriteLimit) {
+        // The kernel's buffer is full and ours too: the peer reads nothing. Ended from the event
+        // loop, never inside the send of whoever called.
+        m_overflowing = true;
+        QMetaObject::invokeMethod(
+            this, [this] { finish(waitEnd(Wait::Reading)); }, Qt::QueuedConnection);
+        return;
+    }
+    m_socket->write(frame);
+    const bool deal =
+        std::holds_alternative<DealStart>(message) || std::holds_alternative<DealAccept>(message);
+    m_reserve =
+        std::min(kMessageReserve, m_reserve + (deal ? kRepliesPerDeal : kRepliesPerMessage));
 }
 
 void NetConnection::finish(const NetEnd& end, const std::optional<Message>& last) {
@@ -48,7 +63,7 @@ void NetConnection::finish(const NetEnd& end, const std::optional<Message>& last
     m_heartbeat.stop();
     m_silence.stop();
     m_socket->disconnect(this);
-    if (last && m_socket->state() == QAbstractSocket::ConnectedState)
+    if (last && m_socket->state() == QAbstractSocket::ConnectedState && !m_overflowing)
         m_socket->write(encodeFrame(*last));
     m_socket->flush();
     m_socket->disconnectFromHost();
@@ -90,6 +105,11 @@ void NetConnection::takeMessage(const QByteArray& body) {
     const DecodeResult result = decodeBody(body);
     if (!result.ok()) {
         finish(wireEnd(result.fault, result.reason), Bye{ByeReason::RuleBroken});
+        return;
+    }
+    // Every message in draws on what ours have asked for.
+    if (--m_reserve < 0) {
+        finish(ruleEnd(ProtocolFault::TooManyMessages), Bye{ByeReason::RuleBroken});
         return;
     }
     // Only whole messages count as signs of life: a peer that trickles one byte at a time

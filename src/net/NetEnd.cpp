@@ -43,8 +43,38 @@ const char* protocolFaultText(ProtocolFault fault) {
         return "the deal's scores differ from the table's";
     case ProtocolFault::Deal:
         return "the deal's checks failed";
+    case ProtocolFault::OfferOutOfTurn:
+        return "a new deal offered by the side not to play";
+    case ProtocolFault::OfferDuringOpening:
+        return "a new deal offered while a card was being opened";
+    case ProtocolFault::OfferOpen:
+        return "a card turned while its own offer of a new deal awaited an answer";
+    case ProtocolFault::TooManyMessages:
+        return "far more messages than the game asks for";
     }
     return "unknown fault";
+}
+
+const char* waitText(Wait wait) {
+    switch (wait) {
+    case Wait::None:
+        return "nothing";
+    case Wait::Connection:
+        return "the connection";
+    case Wait::Welcome:
+        return "the host's answer";
+    case Wait::Hello:
+        return "a hello";
+    case Wait::Deal:
+        return "a deal";
+    case Wait::Commitments:
+        return "the commitments";
+    case Wait::Opening:
+        return "an opening";
+    case Wait::Reading:
+        return "the other side to read";
+    }
+    return "unknown";
 }
 
 const char* endReasonName(EndReason reason) {
@@ -107,6 +137,34 @@ NetEnd ruleEnd(ProtocolFault fault, DealFault dealFault) {
     return end;
 }
 
+NetEnd waitEnd(Wait wait) {
+    NetEnd end;
+    end.reason = EndReason::NoAnswer;
+    end.wait = wait;
+    return end;
+}
+
+std::optional<Side> endedBy(const NetEnd& end, Side own) {
+    switch (end.reason) {
+    case EndReason::Left:
+        return own;
+    case EndReason::PeerLeft:
+    case EndReason::NoAnswer:
+    case EndReason::Lost:
+    case EndReason::Silent:
+    case EndReason::BadMessage:
+    case EndReason::RuleBroken:
+        return otherSide(own);
+    case EndReason::Refused:
+    case EndReason::Busy:
+    case EndReason::Version:
+    case EndReason::ConnectionRefused:
+    case EndReason::HostNotFound:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 QString describeEnd(const NetEnd& end) {
     QString text;
     switch (end.reason) {
@@ -126,7 +184,9 @@ QString describeEnd(const NetEnd& end) {
         text = QStringLiteral("a different protocol version");
         break;
     case EndReason::NoAnswer:
-        text = QStringLiteral("no answer");
+        text = end.wait == Wait::None ? QStringLiteral("no answer")
+                                      : QStringLiteral("no answer: waited in vain for %1")
+                                            .arg(QLatin1StringView(waitText(end.wait)));
         break;
     case EndReason::ConnectionRefused:
         text = QStringLiteral("connection refused");

@@ -1,6 +1,8 @@
 // The guest's side of joining a game.
 #include "NetGuest.h"
 
+#include "WireCodec.h"
+
 namespace net {
 
 NetGuest::NetGuest(const Hello& ownHello, const NetTimings& timings, QRandomGenerator& generator,
@@ -9,9 +11,11 @@ NetGuest::NetGuest(const Hello& ownHello, const NetTimings& timings, QRandomGene
     , m_ownHello(ownHello)
     , m_timings(timings)
     , m_generator(generator) {
+    m_ownHello.name = wireName(ownHello.name);
     m_wait.setSingleShot(true);
     connect(&m_wait, &QTimer::timeout, this, [this] {
-        const NetEnd end = endWith(EndReason::NoAnswer);
+        // Before the connection is up, the wait was for it; after, for the host's player.
+        const NetEnd end = waitEnd(m_match ? Wait::Welcome : Wait::Connection);
         if (m_match) {
             m_match->end(end, Bye{ByeReason::Exit});
         } else {

@@ -10,6 +10,7 @@ NetMatch::NetMatch(QTcpSocket* socket, Side side, const Hello& ownHello, const N
     m_protocol = new MatchProtocol(
         side, ownHello, generator, [this](const Message& message) { m_connection->send(message); },
         this);
+    m_protocol->setTimings(timings);
     connect(m_connection, &NetConnection::received, m_protocol, &MatchProtocol::receive);
     connect(m_protocol, &MatchProtocol::ended, this, [this](const NetEnd& end) {
         m_connection->finish(end, end.peerBrokeRules()

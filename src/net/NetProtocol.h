@@ -6,8 +6,10 @@
 
 namespace net {
 
-// The protocol's version, sent first each way; a different major ends the connection.
-inline constexpr int kProtocolMajor = 1;
+// The protocol's version, sent first each way; a different major ends the connection. 2: the
+// halves of a deal alternate by deal, new deals follow stricter rules, names are plain text of at
+// most 32 characters.
+inline constexpr int kProtocolMajor = 2;
 inline constexpr int kProtocolMinor = 0;
 
 inline constexpr int kCardCount = 52; // places, slots and cards are each 1..52 on the wire
@@ -16,17 +18,26 @@ inline constexpr int kNonceSize = 32; // bytes of each side's nonce for the deal
 inline constexpr int kHashSize = 32;  // a SHA-256 value
 inline constexpr int kMaxMessage = 16 * 1024; // the largest body a length prefix may announce
 inline constexpr int kLengthPrefix = 4;       // big-endian bytes before each body
-inline constexpr int kNameLimit = 40;         // characters of a player's name from the wire
-inline constexpr int kProgramLimit = 40;      // characters of the peer's program version
+// Characters (UTF-16 code units, as a name box counts them) of a player's name on the wire: the
+// most a name typed here may hold, so a name from the wire is never longer than one typed here.
+inline constexpr int kNameLimit = 32;
+inline constexpr int kProgramLimit = 40; // characters of the peer's program version
 // The port a host listens on and a guest joins when none is given: in the dynamic range, so no
 // registered service expects it.
 inline constexpr quint16 kDefaultPort = 52052;
 
-// The two seats: the host's secret half maps slots to cards, the guest's places to slots.
+// The two seats of a game.
 enum class Side : quint8 { Host = 'H', Guest = 'G' };
 
 inline Side otherSide(Side side) {
     return side == Side::Host ? Side::Guest : Side::Host;
+}
+
+// The side that holds the slots half of a deal (slots to cards) and so knows each card of it one
+// message before the other side: the host in odd deals, the guest in even ones, so neither side
+// is always the first to know. The other side holds the places half (places to slots).
+inline Side slotsSideOf(qint64 deal) {
+    return deal % 2 == 1 ? Side::Host : Side::Guest;
 }
 
 } // namespace net

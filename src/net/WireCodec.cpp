@@ -11,20 +11,87 @@
 #include <array>
 #include <initializer_list>
 #include <type_traits>
+#include <utility>
 
 namespace net {
 
-// A name or version from the other side: 1..limit characters (code points), none of them a
-// control character, so it shows as one line of plain text.
-bool isPlainLine(const QString& text, int limit) {
-    const QList<uint> points = text.toUcs4();
-    if (points.isEmpty() || points.size() > limit)
-        return false;
-    for (const uint point : points) {
-        if (QChar::category(char32_t(point)) == QChar::Other_Control)
-            return false;
+namespace {
+
+// Code points that break a line where they stand.
+bool breaksLine(char32_t c) {
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Other_Control || category == QChar::Separator_Line ||
+           category == QChar::Separator_Paragraph;
+}
+
+// Code points that show nothing, or nothing a reader can tell apart: format characters (the
+// bidirectional controls among them), surrogates, private use, unassigned, and the default-
+// ignorable code points of other categories (the combining grapheme joiner, the Hangul fillers,
+// the Khmer inherent vowels, the Mongolian and other variation selectors).
+bool isInvisible(char32_t c) {
+    switch (QChar::category(c)) {
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+        return true;
+    default:
+        break;
     }
-    return true;
+    return c == 0x034F || c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5 ||
+           (c >= 0x180B && c <= 0x180F) || c == 0x3164 || (c >= 0xFE00 && c <= 0xFE0F) ||
+           c == 0xFFA0 || (c >= 0xE0100 && c <= 0xE01EF);
+}
+
+// White space, and the Braille pattern with no dots, which looks like it.
+bool isBlank(char32_t c) {
+    return QChar::isSpace(c) || c == 0x2800;
+}
+
+// The code point at `at` (a lone surrogate stands for itself) and how many code units it takes.
+std::pair<char32_t, qsizetype> pointAt(const QString& text, qsizetype at) {
+    const QChar first = text.at(at);
+    if (first.isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate())
+        return {QChar::surrogateToUcs4(first, text.at(at + 1)), 2};
+    return {first.unicode(), 1};
+}
+
+} // namespace
+
+bool isPlainLine(const QString& text, int limit) {
+    if (text.isEmpty() || text.size() > limit)
+        return false;
+    bool visible = false;
+    for (qsizetype at = 0; at < text.size();) {
+        const auto [point, units] = pointAt(text, at);
+        if (breaksLine(point) || isInvisible(point))
+            return false;
+        visible = visible || !isBlank(point);
+        at += units;
+    }
+    return visible;
+}
+
+QString plainLine(const QString& text, int limit) {
+    QString plain;
+    for (qsizetype at = 0; at < text.size();) {
+        const auto [point, units] = pointAt(text, at);
+        if (breaksLine(point))
+            plain += u' ';
+        else if (!isInvisible(point))
+            plain += text.mid(at, units);
+        at += units;
+    }
+    plain = plain.trimmed();
+    if (plain.size() > limit)
+        plain.truncate(plain.at(limit - 1).isHighSurrogate() ? limit - 1 : limit);
+    plain = plain.trimmed();
+    return isPlainLine(plain, limit) ? plain : QString();
+}
+
+QString wireName(const QString& name) {
+    const QString plain = plainLine(name, kNameLimit);
+    return plain.isEmpty() ? QStringLiteral("Pairlore") : plain;
 }
 
 namespace {

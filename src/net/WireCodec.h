@@ -40,8 +40,17 @@ QByteArray encodeFrame(const Message& message);
 // Reads one message's body (the bytes after its length prefix).
 DecodeResult decodeBody(QByteArrayView body);
 
-// Whether a name or version from the other side is one line of plain text: 1..limit characters
-// (code points), none of them a control character.
+// Whether a name or version from the other side is plain text: one line of 1..limit characters
+// (UTF-16 code units), none of them invisible (control and format characters, line and paragraph
+// separators, surrogates, private-use and unassigned code points, the other default-ignorable
+// ones), and not blanks only. docs/network-protocol.md lists them.
 bool isPlainLine(const QString& text, int limit);
+// Text of our own made plain for the wire: line breaks and control characters as spaces, the
+// other characters isPlainLine refuses left out, white space trimmed, cut to limit code units
+// at a character's boundary; empty when nothing visible is left.
+QString plainLine(const QString& text, int limit);
+// Our player's name as our hello and our announcement carry it: plainLine(name, kNameLimit), or
+// "Pairlore" when nothing is left of it.
+QString wireName(const QString& name);
 
 } // namespace net

@@ -72,7 +72,7 @@ struct FakeResolve {
     QString host = QStringLiteral("table.local");
     QString address = QStringLiteral("192.0.2.7");
     ushort port = 4321;
-    QList<QByteArray> txt = {"proto=1.0", "name=Alice"};
+    QList<QByteArray> txt = {"proto=2.0", "name=Alice"};
     QString error;             // an error reply instead, when not empty
     QVariantList rawArguments; // these arguments instead of the above, when not empty
 };

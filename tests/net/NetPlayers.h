@@ -40,6 +40,8 @@ public:
         connect(protocol, &MatchProtocol::cardOpened, this, &RandomMover::step, queued);
         connect(protocol, &MatchProtocol::pairMissed, this, &RandomMover::step, queued);
         connect(protocol, &MatchProtocol::pairTaken, this, &RandomMover::step, queued);
+        // A side that offered a new deal plays on once the answer is no.
+        connect(protocol, &MatchProtocol::offerAnswered, this, &RandomMover::step, queued);
         connect(protocol, &MatchProtocol::cardTurned, this, &RandomMover::checkFaceDown);
         connect(protocol, &MatchProtocol::cardOpened, this, [this](int place, int card) {
             m_records.last().opened.append({place, card});

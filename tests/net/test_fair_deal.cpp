@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
+#include <array>
 #include <numeric>
 
 using namespace net;
@@ -42,17 +44,18 @@ void exchangeCommitments(DealState& host, DealState& guest) {
     QCOMPARE(guest.takePeerCommitments(Side::Host, host.ownCommitments()), DealFault::None);
 }
 
-// Turns the card at place on both sides: the guest opens the place, the host the slot.
-void turnCard(DealState& host, DealState& guest, int place) {
-    const std::optional<Opening> placeOpening = guest.openOwn(place);
+// Turns the card at place on both sides: the side with the places half opens the place, the
+// side with the slots half the slot (in the first deal, the guest and the host).
+void turnCard(DealState& slotsHalf, DealState& placesHalf, int place) {
+    const std::optional<Opening> placeOpening = placesHalf.openOwn(place);
     QVERIFY(placeOpening);
-    QCOMPARE(host.takePeerOpening(place, *placeOpening), DealFault::None);
-    // Each side now knows its own half of the path and the guest's slot, never the card.
-    QVERIFY(!host.cardAt(place));
-    QVERIFY(!guest.cardAt(place));
-    const std::optional<Opening> slotOpening = host.openOwn(place);
+    QCOMPARE(slotsHalf.takePeerOpening(place, *placeOpening), DealFault::None);
+    // Each side now knows its own half of the path and the place's slot, never the card.
+    QVERIFY(!slotsHalf.cardAt(place));
+    QVERIFY(!placesHalf.cardAt(place));
+    const std::optional<Opening> slotOpening = slotsHalf.openOwn(place);
     QVERIFY(slotOpening);
-    QCOMPARE(guest.takePeerOpening(place, *slotOpening), DealFault::None);
+    QCOMPARE(placesHalf.takePeerOpening(place, *slotOpening), DealFault::None);
 }
 
 // An honest side facing a cheater that opens straight from its own half: plays the places in
@@ -101,6 +104,7 @@ class TestFairDeal : public QObject {
 private slots:
     void honestSidesAgreeOnEveryCard_data();
     void honestSidesAgreeOnEveryCard();
+    void theSystemGeneratorIsTheKernels();
     void noSideKnowsAFaceDownCard();
     void cheatsAreCaught_data();
     void cheatsAreCaught();
@@ -110,23 +114,32 @@ private slots:
 
 void TestFairDeal::honestSidesAgreeOnEveryCard_data() {
     QTest::addColumn<quint32>("seed");
+    QTest::addColumn<Side>("slotsSide");
     for (quint32 seed = 1; seed <= 6; ++seed)
-        QTest::addRow("seed %u", seed) << seed;
+        QTest::addRow("seed %u", seed) << seed << Side::Host;
+    // Even deals: the guest holds the slots half, the host the places half.
+    for (quint32 seed = 7; seed <= 9; ++seed)
+        QTest::addRow("seed %u, the guest holds the slots", seed) << seed << Side::Guest;
 }
 
 // Whole deals, the places turned in a random order: both sides see the same card at every
 // place, every opening checks against its commitment, and the layout is a permutation.
 void TestFairDeal::honestSidesAgreeOnEveryCard() {
     QFETCH(quint32, seed);
+    QFETCH(Side, slotsSide);
     QRandomGenerator generator(seed);
     const QByteArray dealId = dealIdFrom(generator);
-    DealState host(FairDeal(Side::Host, dealId, generator));
-    DealState guest(FairDeal(Side::Guest, dealId, generator));
+    DealState host(FairDeal(Side::Host, dealId, generator), slotsSide);
+    DealState guest(FairDeal(Side::Guest, dealId, generator), slotsSide);
     exchangeCommitments(host, guest);
+    DealState& slotsHalf = slotsSide == Side::Host ? host : guest;
+    DealState& placesHalf = slotsSide == Side::Host ? guest : host;
+    QVERIFY(slotsHalf.ownsSlots());
+    QVERIFY(!placesHalf.ownsSlots());
 
     QSet<int> cards;
     for (const int place : shuffledPermutation(generator, kCardCount)) {
-        turnCard(host, guest, place);
+        turnCard(slotsHalf, placesHalf, place);
         if (QTest::currentTestFailed())
             return;
         const std::optional<int> card = host.cardAt(place);
@@ -138,6 +151,39 @@ void TestFairDeal::honestSidesAgreeOnEveryCard() {
     QCOMPARE(cards.size(), kCardCount);
     QVERIFY(host.complete());
     QVERIFY(guest.complete());
+}
+
+// The generator the program hands in, QRandomGenerator::system(), is read from the kernel: every
+// byte asked for is filled (a megabyte's bytes fall evenly on the 256 values), nonces differ,
+// and a permutation drawn from it is one. A seeded generator is drawn from as it is.
+void TestFairDeal::theSystemGeneratorIsTheKernels() {
+    QVERIFY(drawsFromKernel(*QRandomGenerator::system()));
+    QRandomGenerator seeded(1);
+    QVERIFY(!drawsFromKernel(seeded));
+    QVERIFY(!drawsFromKernel(*QRandomGenerator::global()));
+
+    QByteArray bytes(1 << 20, '\0');
+    fillFromKernel(bytes.data(), bytes.size());
+    std::array<qint64, 256> counts{};
+    for (const char byte : bytes)
+        ++counts[quint8(byte)];
+    const double expected = double(bytes.size()) / 256.0;
+    double chiSquare = 0;
+    for (const qint64 count : counts)
+        chiSquare += (double(count) - expected) * (double(count) - expected) / expected;
+    // 255 degrees of freedom: above 400 happens by chance about once in a hundred million runs.
+    QVERIFY2(chiSquare < 400, qPrintable(QString::number(chiSquare)));
+
+    QRandomGenerator& system = *QRandomGenerator::system();
+    QVERIFY(randomBytes(system, kNonceSize) != randomBytes(system, kNonceSize));
+    QList<int> permutation = shuffledPermutation(system, kCardCount);
+    std::sort(permutation.begin(), permutation.end());
+    QList<int> identityValues = identity();
+    QCOMPARE(permutation, identityValues);
+    QVERIFY(uniformBelow(system, 52) < 52);
+    // The same seed gives the same draws: tests replay.
+    QRandomGenerator again(1);
+    QCOMPARE(randomBytes(seeded, kNonceSize), randomBytes(again, kNonceSize));
 }
 
 // Before play, and at every face-down place during it, neither side's object can answer for

@@ -47,9 +47,9 @@ private slots:
                                    << "Zoë 🂡" << QByteArray("name=Zoë 🂡");
         QTest::newRow("a line break and spaces") << " Al\nice "
                                                  << "Al ice" << QByteArray("name=Al ice");
-        // 50 two-byte characters: the TXT name keeps 40, the instance name 31 (62 bytes).
+        // 50 two-byte characters: the TXT name keeps 32, the instance name 31 (62 bytes).
         QTest::newRow("long") << QString(50, u'é') << QString(31, u'é')
-                              << QByteArray("name=") + QString(40, u'é').toUtf8();
+                              << QByteArray("name=") + QString(kNameLimit, u'é').toUtf8();
         QTest::newRow("empty") << ""
                                << "Pairlore" << QByteArray("name=Pairlore");
     }
@@ -186,45 +186,45 @@ private slots:
             QTest::newRow(name) << txt << QStringLiteral("192.0.2.7") << 4321 << fault << listed;
         };
         const int ok = int(TxtFault::None);
-        row("good", {"proto=1.0", "name=Bob"}, ok, true);
-        row("another minor", {"proto=1.7", "name=Bob"}, ok, true);
-        row("keys in capitals, more keys", {"PROTO=1.0", "x=y", "Name=Bob", "flag"}, ok, true);
-        row("a key twice: the first counts", {"proto=1.0", "proto=2.0", "name=Bob"}, ok, true);
-        QByteArray cards; // 40 playing cards, four bytes each in UTF-8
-        for (int i = 0; i < kNameLimit; ++i)
+        row("good", {"proto=2.0", "name=Bob"}, ok, true);
+        row("another minor", {"proto=2.7", "name=Bob"}, ok, true);
+        row("keys in capitals, more keys", {"PROTO=2.0", "x=y", "Name=Bob", "flag"}, ok, true);
+        row("a key twice: the first counts", {"proto=2.0", "proto=3.0", "name=Bob"}, ok, true);
+        QByteArray cards; // 16 playing cards, four bytes each in UTF-8, two UTF-16 units each
+        for (int i = 0; i < kNameLimit / 2; ++i)
             cards += "\xF0\x9F\x82\xA1";
-        row("40 characters outside the BMP", {"proto=1.0", "name=" + cards}, ok, true);
-        row("41 of them", {"proto=1.0", "name=" + cards + "\xF0\x9F\x82\xA1"},
+        row("16 characters outside the BMP", {"proto=2.0", "name=" + cards}, ok, true);
+        row("17 of them", {"proto=2.0", "name=" + cards + "\xF0\x9F\x82\xA1"},
             int(TxtFault::BadName), false);
-        row("too many strings", L(kTxtMaxStrings + 1, "proto=1.0"), int(TxtFault::TooMany), false);
-        row("a string too long", {"proto=1.0", "name=Bob", "pad=" + QByteArray(300, 'x')},
+        row("too many strings", L(kTxtMaxStrings + 1, "proto=2.0"), int(TxtFault::TooMany), false);
+        row("a string too long", {"proto=2.0", "name=Bob", "pad=" + QByteArray(300, 'x')},
             int(TxtFault::TooLong), false);
         row("no version", {"name=Bob"}, int(TxtFault::NoVersion), false);
-        row("another major", {"proto=2.0", "name=Bob"}, int(TxtFault::OtherMajor), false);
-        row("a key twice: the first is another major", {"proto=2.0", "proto=1.0", "name=Bob"},
+        row("another major", {"proto=3.0", "name=Bob"}, int(TxtFault::OtherMajor), false);
+        row("a key twice: the first is another major", {"proto=3.0", "proto=2.0", "name=Bob"},
             int(TxtFault::OtherMajor), false);
-        row("version without minor", {"proto=1", "name=Bob"}, int(TxtFault::BadVersion), false);
-        row("version not decimal", {"proto=1.x", "name=Bob"}, int(TxtFault::BadVersion), false);
-        row("version signed", {"proto=+1.0", "name=Bob"}, int(TxtFault::BadVersion), false);
-        row("version too large", {"proto=1.65536", "name=Bob"}, int(TxtFault::BadVersion), false);
-        row("version three parts", {"proto=1.0.0", "name=Bob"}, int(TxtFault::BadVersion), false);
+        row("version without minor", {"proto=2", "name=Bob"}, int(TxtFault::BadVersion), false);
+        row("version not decimal", {"proto=2.x", "name=Bob"}, int(TxtFault::BadVersion), false);
+        row("version signed", {"proto=+2.0", "name=Bob"}, int(TxtFault::BadVersion), false);
+        row("version too large", {"proto=2.65536", "name=Bob"}, int(TxtFault::BadVersion), false);
+        row("version three parts", {"proto=2.0.0", "name=Bob"}, int(TxtFault::BadVersion), false);
         row("version empty", {"proto=", "name=Bob"}, int(TxtFault::BadVersion), false);
-        row("no name", {"proto=1.0"}, int(TxtFault::NoName), false);
-        row("empty name", {"proto=1.0", "name="}, int(TxtFault::BadName), false);
-        row("name without a value", {"proto=1.0", "name"}, int(TxtFault::BadName), false);
-        row("name not UTF-8", {"proto=1.0", "name=B\xC3\x28ob"}, int(TxtFault::BadName), false);
-        row("name cut inside a character", {"proto=1.0", "name=Bo\xC3"}, int(TxtFault::BadName),
+        row("no name", {"proto=2.0"}, int(TxtFault::NoName), false);
+        row("empty name", {"proto=2.0", "name="}, int(TxtFault::BadName), false);
+        row("name without a value", {"proto=2.0", "name"}, int(TxtFault::BadName), false);
+        row("name not UTF-8", {"proto=2.0", "name=B\xC3\x28ob"}, int(TxtFault::BadName), false);
+        row("name cut inside a character", {"proto=2.0", "name=Bo\xC3"}, int(TxtFault::BadName),
             false);
-        row("name in an overlong encoding", {"proto=1.0", "name=\xC0\xAF"}, int(TxtFault::BadName),
+        row("name in an overlong encoding", {"proto=2.0", "name=\xC0\xAF"}, int(TxtFault::BadName),
             false);
-        row("name with a surrogate", {"proto=1.0", "name=\xED\xA0\x80"}, int(TxtFault::BadName),
+        row("name with a surrogate", {"proto=2.0", "name=\xED\xA0\x80"}, int(TxtFault::BadName),
             false);
-        row("name of two lines", {"proto=1.0", "name=Bob\nEve"}, int(TxtFault::BadName), false);
-        row("name with a NUL", {"proto=1.0", QByteArray("name=Bob\0Eve", 12)},
+        row("name of two lines", {"proto=2.0", "name=Bob\nEve"}, int(TxtFault::BadName), false);
+        row("name with a NUL", {"proto=2.0", QByteArray("name=Bob\0Eve", 12)},
             int(TxtFault::BadName), false);
-        row("name too long", {"proto=1.0", "name=" + QByteArray(41, 'b')}, int(TxtFault::BadName),
-            false);
-        const L good = {"proto=1.0", "name=Bob"};
+        row("name too long", {"proto=2.0", "name=" + QByteArray(kNameLimit + 1, 'b')},
+            int(TxtFault::BadName), false);
+        const L good = {"proto=2.0", "name=Bob"};
         QTest::newRow("port 0") << good << QStringLiteral("192.0.2.7") << 0 << ok << false;
         QTest::newRow("not an address") << good << QStringLiteral("table") << 4321 << ok << false;
         QTest::newRow("no answer") << good << QString() << -1 << ok << false;
@@ -254,7 +254,7 @@ private slots:
                                 0,
                                 QStringLiteral("192.0.2.7"),
                                 4321,
-                                QByteArray("proto=1.0"),
+                                QByteArray("proto=2.0"),
                                 0u};
         m_avahi->resolves[QStringLiteral("Bob")] = bob;
         m_avahi->resolves[QStringLiteral("Alice")] = {};

@@ -1,8 +1,8 @@
 // The network game over loopback: two honest sides play whole deals and agree on every card;
-// a hostile peer that breaks the protocol in each way we know is caught with the right reason
-// while the honest side ends cleanly; and the ways of setting a game up end in their own
-// reasons (busy, refused, no answer, connection refused, a bye). Traffic goes to 127.0.0.1
-// only; every wait has a deadline.
+// a hostile peer that breaks the protocol in each way we know, or stalls, floods or never reads,
+// is caught with the right reason while the honest side ends cleanly; and the ways of setting a
+// game up end in their own reasons (busy, refused, no answer, connection refused, a bye).
+// Traffic goes to 127.0.0.1 only; every wait has a deadline.
 #include "Commitment.h"
 #include "DealRandom.h"
 #include "NetConnection.h"
@@ -38,6 +38,10 @@ NetTimings quickTimings() {
     timings.connect = std::chrono::milliseconds(5000);
     timings.answer = std::chrono::milliseconds(5000);
     timings.closing = std::chrono::milliseconds(500);
+    timings.hello = std::chrono::milliseconds(1000);
+    // Longer than the silence: a peer that falls silent is found silent, not late.
+    timings.reply = std::chrono::milliseconds(2000);
+    timings.dealPace = std::chrono::milliseconds(200);
     return timings;
 }
 
@@ -159,23 +163,51 @@ private:
 };
 
 enum class Cheat {
-    NoHello,       // the first message is not a hello
-    WrongVersion,  // a hello of protocol 2.0
-    Silence,       // a hello, then nothing, not even a heartbeat
-    Trickle,       // a hello, then one byte of a long message every 50 ms for 20 s
-    Oversized,     // a length prefix over the limit, once the deal is on
-    Garbled,       // a body that is not CBOR, once the deal is on
-    UnaskedAnswer, // an answer to an offer nobody made
-    OutOfTurn,     // a card turned while the other side is to play
-    FaceUpPlace,   // the turn's first card turned again as its second
-    EmptyPlace,    // a card turned at a place whose pair is off the table
-    TooEarly,      // a second card turned before the first one is open
-    WrongSequence, // a turn numbered past the next one
-    WrongDeal,     // a turn for the next deal
-    WrongOpening,  // an opening with a changed salt
-    DuplicateSlot, // the guest's half leads two places to one slot
-    DuplicateCard, // the host's half holds one card in two slots
+    NoHello,               // the first message is not a hello
+    WrongVersion,          // a hello of protocol 2.0
+    Silence,               // a hello, then nothing, not even a heartbeat
+    Trickle,               // a hello, then one byte of a long message every 50 ms for 20 s
+    Oversized,             // a length prefix over the limit, once the deal is on
+    Garbled,               // a body that is not CBOR, once the deal is on
+    UnaskedAnswer,         // an answer to an offer nobody made
+    OutOfTurn,             // a card turned while the other side is to play
+    FaceUpPlace,           // the turn's first card turned again as its second
+    EmptyPlace,            // a card turned at a place whose pair is off the table
+    TooEarly,              // a second card turned before the first one is open
+    WrongSequence,         // a turn numbered past the next one
+    WrongDeal,             // a turn for the next deal
+    WrongOpening,          // an opening with a changed salt
+    DuplicateSlot,         // the guest's half leads two places to one slot
+    DuplicateCard,         // the host's half holds one card in two slots
+    HeartbeatFlood,        // a hello, then a thousand heartbeats at once
+    HelloNever,            // heartbeats every 100 ms, never a hello (a real guest still gets in)
+    SilentCrowd,           // many connections that say nothing (a real guest still gets in)
+    NoDealAfterWelcome,    // the host welcomes and deals nothing
+    CommitmentsWithheld,   // the guest accepts the deal and never commits
+    OpeningWithheld,       // no opening from the third card on
+    OfferInPlaceOfOpening, // the host learns its own card and offers a new deal instead of opening
+    OfferOutOfTurn,        // the guest offers a new deal while the host is to play
+    NeverReads,            // a hello, heartbeats, and nothing read, while the other side writes
 };
+
+// The wait that runs out for each cheat that stalls; None for the others.
+Wait waitOf(Cheat cheat) {
+    switch (cheat) {
+    case Cheat::HelloNever:
+    case Cheat::SilentCrowd:
+        return Wait::Hello;
+    case Cheat::NoDealAfterWelcome:
+        return Wait::Deal;
+    case Cheat::CommitmentsWithheld:
+        return Wait::Commitments;
+    case Cheat::OpeningWithheld:
+        return Wait::Opening;
+    case Cheat::NeverReads:
+        return Wait::Reading;
+    default:
+        return Wait::None;
+    }
+}
 
 // A program that plays honestly until the moment of its cheat. As the guest it joins the
 // honest host; as the host it listens for the honest guest.
@@ -203,6 +235,14 @@ public:
 
     quint16 listen() { return m_server.listen(kLoopback, 0) ? m_server.serverPort() : 0; }
 
+    // Connections that say nothing at all: the crowd.
+    void crowdAt(quint16 port, int count) {
+        for (int i = 0; i < count; ++i) {
+            auto* socket = new QTcpSocket(this);
+            socket->connectToHost(kLoopback, port);
+        }
+    }
+
     std::optional<NetEnd> end;                // how its own connection ended
     static constexpr int kTrickleBytes = 400; // 20 s of trickle
     int trickled = 0;
@@ -212,6 +252,21 @@ private:
         Hello hello = helloOf(QStringLiteral("Mallory"));
         if (m_cheat == Cheat::WrongVersion)
             hello.major = kProtocolMajor + 1;
+        if (m_cheat == Cheat::HelloNever || m_cheat == Cheat::NeverReads) {
+            // A raw socket: heartbeats every 100 ms, and a hello or not; the one that never
+            // reads keeps one byte in Qt and a small buffer in the kernel.
+            socket->setParent(this);
+            if (m_cheat == Cheat::NeverReads) {
+                socket->setReadBufferSize(1);
+                socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+                socket->write(encodeFrame(hello));
+            }
+            auto* timer = new QTimer(socket);
+            connect(timer, &QTimer::timeout, socket,
+                    [socket] { socket->write(encodeFrame(Heartbeat{})); });
+            timer->start(100);
+            return;
+        }
         if (m_cheat == Cheat::Silence || m_cheat == Cheat::Trickle) {
             // A raw socket: no heartbeat goes out.
             socket->setParent(this);
@@ -265,13 +320,29 @@ private:
             m_protocol->start();
     }
 
-    // Every message this side sends passes here; the wrong opening is made here.
+    // Every message this side sends passes here; the wrong opening is made here, and what is
+    // withheld is dropped here.
     void send(Message message) {
         if (m_cheat == Cheat::WrongOpening) {
             if (auto* open = std::get_if<OpenPlace>(&message); open && open->seq >= 2)
                 open->salt[0] = char(open->salt[0] ^ 1);
             if (auto* open = std::get_if<OpenSlot>(&message); open && open->seq >= 2)
                 open->salt[0] = char(open->salt[0] ^ 1);
+        }
+        const auto* openPlace = std::get_if<OpenPlace>(&message);
+        const auto* openSlot = std::get_if<OpenSlot>(&message);
+        const bool withheld =
+            (m_cheat == Cheat::NoDealAfterWelcome && std::holds_alternative<DealStart>(message)) ||
+            (m_cheat == Cheat::CommitmentsWithheld && std::holds_alternative<Commit>(message)) ||
+            (m_cheat == Cheat::OpeningWithheld &&
+             ((openPlace && openPlace->seq >= 2) || (openSlot && openSlot->seq >= 2)));
+        if (withheld)
+            return;
+        if (m_cheat == Cheat::OfferInPlaceOfOpening && openSlot && m_protocol->toPlay() == m_side) {
+            // The host knows its own card now, one message before the guest: it offers a new
+            // deal instead of showing it.
+            m_connection->send(DealOffer{});
+            return;
         }
         m_connection->send(message);
     }
@@ -294,6 +365,18 @@ private:
             if (m_side == Side::Guest) // the host plays first
                 m_connection->send(Turn{m_protocol->deal(), 0, 1});
             break;
+        case Cheat::OfferOutOfTurn:
+            m_connection->send(DealOffer{}); // the guest, while the host plays first
+            break;
+        case Cheat::HeartbeatFlood: {
+            // Four times the reserve, and few enough bytes (16 KiB) that this side's own bound
+            // on what it has not sent yet leaves room for the bye it then hears.
+            QByteArray flood;
+            for (int i = 0; i < 4 * NetConnection::kMessageReserve; ++i)
+                flood += encodeFrame(Heartbeat{});
+            m_connection->socket()->write(flood);
+            break;
+        }
         default:
             break;
         }
@@ -369,6 +452,7 @@ Q_DECLARE_METATYPE(net::EndReason)
 Q_DECLARE_METATYPE(net::ProtocolFault)
 Q_DECLARE_METATYPE(net::DealFault)
 Q_DECLARE_METATYPE(net::WireFault)
+Q_DECLARE_METATYPE(net::Wait)
 
 class TestNetMatch : public QObject {
     Q_OBJECT
@@ -501,11 +585,34 @@ void TestNetMatch::hostilePeer_data() {
         << Cheat::DuplicateSlot << H << rule << deal << DealFault::SlotTwice << noWire;
     QTest::newRow("host's card twice")
         << Cheat::DuplicateCard << G << rule << deal << DealFault::CardTwice << noWire;
+    const auto late = EndReason::NoAnswer;
+    QTest::newRow("heartbeat flood")
+        << Cheat::HeartbeatFlood << H << rule << ProtocolFault::TooManyMessages << noDeal << noWire;
+    QTest::newRow("heartbeats, never a hello")
+        << Cheat::HelloNever << H << late << noRule << noDeal << noWire;
+    QTest::newRow("a crowd that says nothing")
+        << Cheat::SilentCrowd << H << late << noRule << noDeal << noWire;
+    QTest::newRow("no deal after the welcome")
+        << Cheat::NoDealAfterWelcome << G << late << noRule << noDeal << noWire;
+    QTest::newRow("guest's commitments withheld")
+        << Cheat::CommitmentsWithheld << H << late << noRule << noDeal << noWire;
+    QTest::newRow("guest's opening withheld")
+        << Cheat::OpeningWithheld << H << late << noRule << noDeal << noWire;
+    QTest::newRow("host's opening withheld")
+        << Cheat::OpeningWithheld << G << late << noRule << noDeal << noWire;
+    QTest::newRow("an offer in place of an opening")
+        << Cheat::OfferInPlaceOfOpening << G << rule << ProtocolFault::OfferDuringOpening << noDeal
+        << noWire;
+    QTest::newRow("an offer out of turn")
+        << Cheat::OfferOutOfTurn << H << rule << ProtocolFault::OfferOutOfTurn << noDeal << noWire;
+    QTest::newRow("never reads") << Cheat::NeverReads << H << late << noRule << noDeal << noWire;
 }
 
 // Each cheat is caught on the honest side with its reason; the honest side says why (a bye
 // saying a rule was broken) and ends once, no deal of the game ended with a score, and an
-// honest host takes the next guest.
+// honest host takes the next guest. Connections that never say hello never keep a real guest
+// out, even while they are there; a peer that never reads ends the game however much we have
+// to send.
 void TestNetMatch::hostilePeer() {
     QFETCH(Cheat, cheat);
     QFETCH(Side, honest);
@@ -537,7 +644,10 @@ void TestNetMatch::hostilePeer() {
             trickledAtEnd = hostile.trickled;
         });
         QVERIFY(host->listen(kLoopback, 0));
-        hostile.joinAt(host->port());
+        if (cheat == Cheat::SilentCrowd)
+            hostile.crowdAt(host->port(), 3 * NetHost::kMaxPending);
+        else
+            hostile.joinAt(host->port());
     } else {
         guest =
             std::make_unique<NetGuest>(helloOf(QStringLiteral("Guest")), quickTimings(), generator);
@@ -548,6 +658,40 @@ void TestNetMatch::hostilePeer() {
         guest->join(kLoopback.toString(), port);
     }
 
+    if (cheat == Cheat::HelloNever || cheat == Cheat::SilentCrowd) {
+        // A real guest connects while they are there, and is asked about before they go.
+        QTRY_VERIFY_WITH_TIMEOUT(host->pendingCount() > 0, 5000);
+        QSignalSpy asks(host.get(), &NetHost::guestAsks);
+        NetGuest real(helloOf(QStringLiteral("Real")), quickTimings(), generator);
+        real.join(kLoopback.toString(), host->port());
+        QTRY_COMPARE_WITH_TIMEOUT(asks.size(), 1, 5000);
+        QVERIFY(ends.isEmpty() || cheat == Cheat::SilentCrowd);
+        QCOMPARE(asks.first().first().value<Hello>().name, QStringLiteral("Real"));
+        QVERIFY(host->pendingCount() <= NetHost::kMaxPending);
+        // Then every one of them is dropped, at its deadline at the latest.
+        QTRY_COMPARE_WITH_TIMEOUT(host->pendingCount(), 0, 5000);
+        QVERIFY(!ends.isEmpty());
+        for (const NetEnd& end : ends) {
+            QCOMPARE(end.reason, EndReason::NoAnswer);
+            QCOMPARE(end.wait, Wait::Hello);
+        }
+        QCOMPARE(host->match()->protocol()->peerHello().name, QStringLiteral("Real"));
+        return;
+    }
+    if (cheat == Cheat::NeverReads) {
+        // Our side has much to say (as many commitments as it takes); the other side reads
+        // none of it: what we have not sent stays bounded and the game ends.
+        QTRY_VERIFY_WITH_TIMEOUT(host->match(), 5000);
+        QList<QByteArray> hashes(kCardCount, QByteArray(kHashSize, 'h'));
+        for (int i = 0; i < 5000 && ends.isEmpty(); ++i) {
+            if (NetMatch* match = host->match(); match && match->connection()->isOpen()) {
+                QVERIFY(match->connection()->socket()->bytesToWrite() <=
+                        NetConnection::kWriteLimit);
+                match->connection()->send(Commit{1, Side::Host, hashes});
+            }
+            QCoreApplication::processEvents();
+        }
+    }
     QTRY_VERIFY_WITH_TIMEOUT(!ends.isEmpty(), kGameDeadline);
     const NetEnd end = ends.first();
     qInfo("%s", qPrintable(describeEnd(end)));
@@ -555,6 +699,7 @@ void TestNetMatch::hostilePeer() {
     QCOMPARE(end.protocolFault, protocolFault);
     QCOMPARE(end.dealFault, dealFault);
     QCOMPARE(end.wireFault, wireFault);
+    QCOMPARE(end.wait, waitOf(cheat));
     if (cheat == Cheat::Trickle) // gone while the bytes still came
         QVERIFY(trickledAtEnd < HostilePeer::kTrickleBytes);
     if (mover) {

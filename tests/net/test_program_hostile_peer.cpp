@@ -1,17 +1,19 @@
 // The whole program against a dishonest host over loopback: the real program joins a host this
 // test plays, which welcomes it and then cheats in one way per row of the table (an opening that
 // does not match its commitment, a card twice, a move out of turn, a length over the limit, bytes
-// that are not a message, another protocol version, silence). The program must say why the game
-// ended, keep running, record nothing of that game, and still end in order on SIGTERM. One honest
-// row plays a whole deal and checks that both sides saw the same cards and that the game is in
-// the records. Each case runs its own copy of the program in folders of its own; traffic goes to
-// 127.0.0.1 only and every wait has a deadline.
-#include "DefaultSettingsLines.h"
+// that are not a message, another protocol version, silence, a name that turns the line around,
+// an offer in place of an opening, an opening or a deal held back, deal after deal offered to a
+// program whose answers it never reads). The program must say why the game ended, keep running,
+// record nothing of that game as a win, and still end in order on SIGTERM. One honest row plays a
+// whole deal and checks that both sides saw the same cards and that the game is in the records;
+// two rows check what the records say of a deal the host leaves, losing or before the program's
+// table has shown the result. Each case runs its own copy of the program in folders of its own;
+// traffic goes to 127.0.0.1 only and every wait has a deadline.
 #include "FrameSplitter.h"
 #include "MatchProtocol.h"
+#include "ProgramCopy.h"
 #include "WireCodec.h"
 
-#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,7 +23,6 @@
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QtEndian>
@@ -29,6 +30,7 @@
 #include <optional>
 
 using namespace net;
+using net::testing::ProgramCopy;
 
 namespace {
 
@@ -48,112 +50,13 @@ enum class Cheat {
     Garbled,           // four bytes that are not CBOR, once the deal is on
     WrongVersion,      // a hello of the next major version
     Silence,           // nothing at all once the deal is on, not even a heartbeat
-};
-
-// What the program logs in its network category, one line each, without the category.
-QStringList netLines(const QByteArray& stderrBytes) {
-    static const QString prefix = QStringLiteral("pairlore.net: ");
-    QStringList lines;
-    for (const QByteArray& raw : stderrBytes.split('\n')) {
-        const QString line = QString::fromUtf8(raw).trimmed();
-        if (line.startsWith(prefix))
-            lines.append(line.mid(prefix.size()));
-    }
-    return lines;
-}
-
-// The program, copied into a temporary folder of its own with its settings file beside it (the
-// place it reads them from when the folder can be written), its home, configuration and data
-// folders in the same temporary folder, so no case sees another's settings, lock or records.
-class ProgramCopy {
-public:
-    bool prepare() {
-        if (!m_dir.isValid())
-            return false;
-        const QDir root(m_dir.path());
-        for (const char* sub : {"bin", "home", "config/Pairlore", "data", "runtime"}) {
-            if (!root.mkpath(QLatin1String(sub)))
-                return false;
-        }
-        QFile::setPermissions(path("runtime"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        m_program = path("bin/pairlore");
-        if (!QFile::copy(QStringLiteral(PAIRLORE_PROGRAM), m_program))
-            return false;
-        // The network game is a module the program loads from beside itself.
-        if (!QFile::copy(QStringLiteral(PAIRLORE_NETWORK_MODULE), path("bin/pairlore-network.so")))
-            return false;
-        // Player One is the computer at its best, and nothing waits.
-        QStringList lines = kDefaultOptionLines;
-        lines[2] = QStringLiteral("Player 1 = Computer");
-        lines[4] = QStringLiteral("Player 1 Computer Skill = 10");
-        lines[10] = QStringLiteral("Match Flip Time = 0");
-        lines[11] = QStringLiteral("No Match Flip Time = 0");
-        lines[12] = QStringLiteral("Time Between Computer Selections = 0");
-        lines[13] = QStringLiteral("Time Between Computer Matches = 0");
-        lines << QStringLiteral("Height = 6735") << QStringLiteral("Width  = 9345")
-              << QStringLiteral("Top    = 1500") << QStringLiteral("Left   = 1500");
-        // No moving cards and no sound: the test is about the game, not its looks.
-        return writeLines(path("bin/Pairlore.ini"), lines) &&
-               writeLines(path("config/Pairlore/Switches.ini"),
-                          {QStringLiteral("[Table]"), QStringLiteral("AnimateCards=Off"),
-                           QStringLiteral("Sounds=Off")});
-    }
-
-    void start(const QStringList& arguments) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), path("home"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), path("config"));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), path("data"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path("runtime"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("pairlore.net.info=true"));
-        env.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{category}: %{message}"));
-        // No session bus or session manager of the user's: the program is on its own.
-        env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-        env.remove(QStringLiteral("SESSION_MANAGER"));
-        m_process.setProcessEnvironment(env);
-        m_process.setWorkingDirectory(path("bin"));
-        QObject::connect(&m_process, &QProcess::readyReadStandardError, &m_process,
-                         [this] { m_stderr += m_process.readAllStandardError(); });
-        m_process.start(m_program, arguments);
-    }
-
-    ~ProgramCopy() {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(kExitDeadline);
-        }
-    }
-
-    QProcess& process() { return m_process; }
-    bool running() const { return m_process.state() == QProcess::Running; }
-    QStringList lines() const { return netLines(m_stderr); }
-    QString allOutput() const { return QString::fromUtf8(m_stderr); }
-    // The first logged line that starts with prefix, if any.
-    std::optional<QString> line(const QString& prefix) const {
-        for (const QString& line : lines()) {
-            if (line.startsWith(prefix))
-                return line;
-        }
-        return std::nullopt;
-    }
-    QString recordsFile() const { return path("data/Pairlore/records.json"); }
-
-private:
-    QString path(const char* sub) const { return m_dir.filePath(QLatin1String(sub)); }
-    static bool writeLines(const QString& file, const QStringList& lines) {
-        QFile out(file);
-        if (!out.open(QIODevice::WriteOnly))
-            return false;
-        return out.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8()) >
-               0;
-    }
-
-    QTemporaryDir m_dir;
-    QString m_program;
-    QProcess m_process;
-    QByteArray m_stderr;
+    NameOverride,      // a hello whose name holds a right-to-left override
+    OfferForOpening,   // the host learns its own card and offers a new deal instead of opening it
+    OpeningWithheld,   // the host never opens its half of the program's card
+    NoDeal,            // the host welcomes and deals nothing
+    NeverReads,        // blind, reading nothing: deal after deal offered and started at once
+    LeavesWhenLosing,  // the host says bye the moment the program leads
+    ByeBeforeShown,    // the host says bye the moment the last pair is off, match delay 1 s
 };
 
 // The host the program joins: the protocol's own host side over a raw socket, so that it can
@@ -205,6 +108,8 @@ private:
         hello.kind = PeerKind::Person; // a person's games against a computer are recorded
         if (m_cheat == Cheat::WrongVersion)
             hello.major = kProtocolMajor + 1;
+        if (m_cheat == Cheat::NameOverride)
+            hello.name = QStringLiteral("Bob\u202E9.0.0.01 ta");
         m_protocol = new MatchProtocol(
             Side::Host, hello, m_generator, [this](const Message& m) { send(m); }, this);
         if (m_cheat == Cheat::DuplicateCard) {
@@ -217,8 +122,9 @@ private:
             });
         }
         connect(m_protocol, &MatchProtocol::peerGreeted, this, [this] {
+            // With a match delay, the program's table shows a pair for 1 s after it is off.
             if (m_cheat != Cheat::WrongVersion)
-                m_protocol->accept(Welcome{0, 0, 0, 0});
+                m_protocol->accept(Welcome{m_cheat == Cheat::ByeBeforeShown ? 1 : 0, 0, 0, 0});
         });
         connect(m_protocol, &MatchProtocol::ended, this,
                 [this](const NetEnd& end) { problem = describeEnd(end); });
@@ -234,6 +140,13 @@ private:
         connect(m_protocol, &MatchProtocol::dealOver, this, [this](int host, int guest) {
             if (m_protocol->deal() == 1)
                 scores = {host, guest};
+            if (m_cheat == Cheat::ByeBeforeShown)
+                leave();
+        });
+        connect(m_protocol, &MatchProtocol::pairTaken, this, [this] {
+            if (m_cheat == Cheat::LeavesWhenLosing &&
+                m_protocol->score(Side::Guest) > m_protocol->score(Side::Host))
+                leave();
         });
         const auto queued = Qt::QueuedConnection;
         connect(m_protocol, &MatchProtocol::dealStarted, this, &CheatingHost::dealIsOn, queued);
@@ -242,7 +155,70 @@ private:
         connect(m_protocol, &MatchProtocol::cardOpened, this, &CheatingHost::step, queued);
         connect(m_protocol, &MatchProtocol::pairMissed, this, &CheatingHost::turnOutOfTurn, queued);
         m_heartbeat.start();
+        if (m_cheat == Cheat::NeverReads) {
+            startBlind();
+            return;
+        }
+        if (m_cheat == Cheat::NameOverride) {
+            // Our own protocol would make the name plain: the hello goes out as it is.
+            writeBytes(encodeFrame(hello));
+            return;
+        }
         m_protocol->start();
+    }
+
+    // The host that never reads: Qt keeps one byte of what comes, the kernel a few thousand. It
+    // welcomes, deals with made-up commitments, and then every 5 ms offers a new deal and starts
+    // it at once, with fresh commitments, as if every offer were taken at once.
+    void startBlind() {
+        disconnect(m_socket, &QTcpSocket::readyRead, this, nullptr);
+        m_socket->setReadBufferSize(1);
+        m_socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+        Hello hello;
+        hello.program = QStringLiteral("test host");
+        hello.name = QStringLiteral("Tester");
+        write(hello);
+        write(Welcome{});
+        write(DealStart{1, QByteArray(kNonceSize, 'n')});
+        write(Commit{1, Side::Host, QList<QByteArray>(kCardCount, QByteArray(kHashSize, 'h'))});
+        auto* blind = new QTimer(this);
+        connect(blind, &QTimer::timeout, this, [this, blind] {
+            if (m_closed || !m_socket) {
+                blind->stop();
+                return;
+            }
+            ++blindDeals;
+            QByteArray nonce(kNonceSize, char(blindDeals));
+            write(DealOffer{});
+            write(DealStart{blindDeals + 1, nonce});
+            write(Commit{blindDeals + 1, Side::Host,
+                         QList<QByteArray>(kCardCount, QByteArray(kHashSize, char(blindDeals)))});
+        });
+        blind->start(5);
+    }
+
+public:
+    // Reads again what the blind host left unread, so that it hears the program close.
+    void readAgain() {
+        if (!m_socket)
+            return;
+        m_socket->setReadBufferSize(0);
+        connect(m_socket, &QTcpSocket::readyRead, this, [this] { m_socket->readAll(); });
+        if (m_socket->isOpen())
+            m_socket->readAll();
+    }
+    qint64 blindDeals = 0;
+
+private:
+    // The host leaves: a bye, and the connection closes.
+    void leave() {
+        if (m_left)
+            return;
+        m_left = true;
+        write(Bye{ByeReason::Exit});
+        m_heartbeat.stop();
+        m_protocol->stop();
+        m_socket->disconnectFromHost();
     }
 
     void readBytes() {
@@ -266,8 +242,20 @@ private:
         }
     }
 
-    // Every message of the protocol passes here on its way out; the wrong openings are made here.
+    // Every message of the protocol passes here on its way out; the wrong openings are made here,
+    // and what is held back is dropped here.
     void send(Message message) {
+        if (m_cheat == Cheat::NoDeal && std::holds_alternative<DealStart>(message))
+            return;
+        if (std::holds_alternative<OpenSlot>(message)) {
+            // The host holds the slots half of deal 1: it knows each card first.
+            if (m_cheat == Cheat::OpeningWithheld && m_protocol->toPlay() == Side::Guest)
+                return;
+            if (m_cheat == Cheat::OfferForOpening && m_protocol->toPlay() == Side::Host) {
+                write(DealOffer{});
+                return;
+            }
+        }
         if (auto* open = std::get_if<OpenSlot>(&message)) {
             const bool early = m_cheat == Cheat::WrongOpeningEarly && open->seq >= 2;
             // Once this card is open every card is known: an unchecked opening would let the
@@ -356,6 +344,7 @@ private:
     bool m_dealOn = false;
     bool m_closed = false;
     bool m_outOfTurnSent = false;
+    bool m_left = false;
 };
 
 // The pairings in a records file: none when there is no file.
@@ -388,6 +377,7 @@ void TestProgramHostilePeer::cheatingHost_data() {
 
     const QString rule = QStringLiteral("ended rule-broken");
     const QString bad = QStringLiteral("ended bad-message");
+    const QString late = QStringLiteral("ended no-answer");
     QTest::newRow("honest host, one whole deal") << Cheat::None << QString() << false;
     QTest::newRow("wrong opening early") << Cheat::WrongOpeningEarly << rule << true;
     QTest::newRow("wrong opening of the last face-down card")
@@ -399,6 +389,16 @@ void TestProgramHostilePeer::cheatingHost_data() {
     QTest::newRow("another major version")
         << Cheat::WrongVersion << QStringLiteral("ended version") << false;
     QTest::newRow("silence") << Cheat::Silence << QStringLiteral("ended silent") << false;
+    QTest::newRow("a name with a right-to-left override") << Cheat::NameOverride << bad << true;
+    QTest::newRow("an offer in place of an opening") << Cheat::OfferForOpening << rule << true;
+    QTest::newRow("an opening withheld") << Cheat::OpeningWithheld << late << false;
+    QTest::newRow("no deal after the welcome") << Cheat::NoDeal << late << false;
+    // It hears nothing, so no bye either.
+    QTest::newRow("a peer that never reads") << Cheat::NeverReads << rule << false;
+    QTest::newRow("a host that leaves when losing")
+        << Cheat::LeavesWhenLosing << QStringLiteral("ended peer-left") << false;
+    QTest::newRow("a bye before the table shows the result")
+        << Cheat::ByeBeforeShown << QStringLiteral("ended peer-left") << false;
 }
 
 // The program joins, is welcomed with no delays, and meets the row's cheat: it names the reason
@@ -414,7 +414,7 @@ void TestProgramHostilePeer::cheatingHost() {
     const quint16 port = host.listen();
     QVERIFY(port != 0);
     ProgramCopy program;
-    QVERIFY(program.prepare());
+    QVERIFY(program.prepare(QStringLiteral(PAIRLORE_PROGRAM)));
     program.start({QStringLiteral("--join"), QStringLiteral("127.0.0.1:%1").arg(port)});
     QVERIFY2(program.process().waitForStarted(kStartDeadline),
              qPrintable(program.process().errorString()));
@@ -427,6 +427,45 @@ void TestProgramHostilePeer::cheatingHost() {
     QTRY_VERIFY2_WITH_TIMEOUT(host.connected(), context().constData(), kStartDeadline);
     QTRY_VERIFY2_WITH_TIMEOUT(program.line(QStringLiteral("connected")), context().constData(),
                               kStartDeadline);
+
+    if (cheat == Cheat::LeavesWhenLosing || cheat == Cheat::ByeBeforeShown) {
+        QTRY_VERIFY2_WITH_TIMEOUT(program.line(ending), context().constData(), kDealDeadline);
+        // The host left while the program's table was still at it; the program goes on.
+        QTest::qWait(3000);
+        QVERIFY2(program.running(), context().constData());
+        const QStringList ends =
+            program.lines().filter(QRegularExpression(QStringLiteral("^ended ")));
+        QVERIFY2(ends.size() == 1, qPrintable(ends.join(u'\n')));
+        if (cheat == Cheat::ByeBeforeShown) {
+            // Every pair was off on the wire: the deal is a finished game, recorded though the
+            // host left before the table showed its result.
+            QVERIFY2(program.line(QStringLiteral("deal 1 over ")), context().constData());
+            QEXPECT_FAIL("",
+                         "the seat must record a deal the protocol settled "
+                         "(MatchProtocol::dealSettled(), score()) when the game ends before "
+                         "its table has shown the result",
+                         Abort);
+            QTRY_COMPARE_WITH_TIMEOUT(recordedPairings(program.recordsFile()).size(), 1, 5000);
+        } else {
+            // The host left a deal it was losing: it is recorded as a deal Tester left unfinished.
+            QVERIFY2(!program.line(QStringLiteral("deal 1 over ")), context().constData());
+            QEXPECT_FAIL("",
+                         "the seat must record a deal the other side left unfinished "
+                         "(MatchProtocol::dealInPlay() when NetMatch::ended, and endedBy(end, "
+                         "side) the other side) as left by that player",
+                         Abort);
+            QTRY_COMPARE_WITH_TIMEOUT(recordedPairings(program.recordsFile()).size(), 1, 5000);
+        }
+        const QByteArray records = [&program] {
+            QFile file(program.recordsFile());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        QVERIFY(records.contains("Tester"));
+        if (cheat == Cheat::LeavesWhenLosing)
+            QVERIFY2(records.toLower().contains("unfinished") || records.toLower().contains("left"),
+                     records.constData());
+        return;
+    }
 
     if (ending.isEmpty()) {
         // A whole deal: the same cards in the same order on both sides, the same scores.
@@ -473,6 +512,17 @@ void TestProgramHostilePeer::cheatingHost() {
     } else {
         QTRY_VERIFY2_WITH_TIMEOUT(program.line(ending), context().constData(), kEndDeadline);
         qInfo("%s", qPrintable(*program.line(ending)));
+        if (cheat == Cheat::NeverReads) {
+            // The offer was held for the deal pace, so the deal started at once broke a rule.
+            QVERIFY2(program.line(ending)->contains(QStringLiteral("out of order")),
+                     context().constData());
+            host.readAgain();
+        }
+        if (cheat == Cheat::OpeningWithheld || cheat == Cheat::NoDeal)
+            QVERIFY2(program.line(ending)->contains(cheat == Cheat::NoDeal
+                                                        ? QStringLiteral("a deal")
+                                                        : QStringLiteral("an opening")),
+                     context().constData());
         QVERIFY2(!program.line(QStringLiteral("deal 1 over")), context().constData());
         if (byeRuleBroken) {
             QTRY_VERIFY2_WITH_TIMEOUT(host.bye.has_value(), context().constData(), kStartDeadline);

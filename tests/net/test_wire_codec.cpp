@@ -1,6 +1,10 @@
 // The wire format: every message survives a round trip, malformed bodies are refused with the
-// right reason, and the frame splitter copes with bytes as they arrive.
+// right reason, names from the other side are plain text or refused (in a hello and in a found
+// game's record alike) and our own are made plain, and the frame splitter copes with bytes as
+// they arrive.
+#include "DiscoveryTxt.h"
 #include "FrameSplitter.h"
+#include "OptionValues.h"
 #include "WireCodec.h"
 
 #include <QCborArray>
@@ -13,6 +17,9 @@ using namespace net;
 
 Q_DECLARE_METATYPE(net::Message)
 Q_DECLARE_METATYPE(net::WireFault)
+
+// A name from the wire is never longer than one a name box here takes.
+static_assert(kNameLimit == kMaxNameLength);
 
 namespace {
 
@@ -57,13 +64,18 @@ private slots:
     void everyMessageRoundTrips();
     void malformedBodiesAreRefused_data();
     void malformedBodiesAreRefused();
+    void namesFromTheWire_data();
+    void namesFromTheWire();
+    void ownNamesAreMadePlain_data();
+    void ownNamesAreMadePlain();
     void framesAreCutAsBytesArrive();
     void anOversizedLengthBreaksTheStreamAtOnce();
 };
 
 void TestWireCodec::everyMessageRoundTrips_data() {
     QTest::addColumn<Message>("message");
-    const QString longest = QString(kNameLimit - 1, QChar(u'x')) + QStringLiteral("\U0001F0A1");
+    // Two UTF-16 code units for the card: 32 units in all.
+    const QString longest = QString(kNameLimit - 2, QChar(u'x')) + QStringLiteral("\U0001F0A1");
     QTest::newRow("hello") << Message(sampleHello());
     QTest::newRow("hello, longest name")
         << Message(Hello{1, 65535, QStringLiteral("9"), longest, PeerKind::Person, 0});
@@ -197,6 +209,104 @@ void TestWireCodec::malformedBodiesAreRefused() {
     const DecodeResult result = decodeBody(body);
     QCOMPARE(result.fault, fault);
     QVERIFY(!result.reason.isEmpty());
+}
+
+void TestWireCodec::namesFromTheWire_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("plain");
+    QTest::newRow("plain") << QStringLiteral("Ann") << true;
+    QTest::newRow("two words") << QStringLiteral("Ann Lee") << true;
+    QTest::newRow("accents, combined") << QStringLiteral("Zoe\u0308") << true;
+    QTest::newRow("Hebrew, right to left") << QStringLiteral("\u05D3\u05E0\u05D4") << true;
+    QTest::newRow("Arabic, right to left") << QStringLiteral("\u0633\u0627\u0631\u0629") << true;
+    QTest::newRow("Chinese") << QStringLiteral("\u674E\u534E") << true;
+    QTest::newRow("a card outside the BMP") << QStringLiteral("Ann \U0001F0A1") << true;
+    QTest::newRow("32 characters") << QString(kNameLimit, u'x') << true;
+    QTest::newRow("33 characters") << QString(kNameLimit + 1, u'x') << false;
+    QTest::newRow("31 and one outside the BMP: 33 code units")
+        << QString(kNameLimit - 1, u'x') + QStringLiteral("\U0001F0A1") << false;
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("three blanks") << QStringLiteral("   ") << false;
+    QTest::newRow("ideographic spaces") << QStringLiteral("\u3000\u3000") << false;
+    QTest::newRow("blank Braille patterns") << QStringLiteral("\u2800\u2800") << false;
+    QTest::newRow("a line feed") << QStringLiteral("Ann\nWins!") << false;
+    QTest::newRow("a line separator, U+2028") << QStringLiteral("Ann\u2028Wins!") << false;
+    QTest::newRow("a paragraph separator, U+2029") << QStringLiteral("Ann\u2029Wins!") << false;
+    QTest::newRow("a right-to-left override, U+202E")
+        << QStringLiteral("Bob\u202E9.0.0.01 ta") << false;
+    QTest::newRow("a right-to-left isolate, U+2067") << QStringLiteral("Bob\u2067x") << false;
+    QTest::newRow("a left-to-right mark, U+200E") << QStringLiteral("Bob\u200E") << false;
+    QTest::newRow("a zero-width space, U+200B") << QStringLiteral("Ann\u200B") << false;
+    QTest::newRow("a zero-width joiner, U+200D") << QStringLiteral("A\u200Dnn") << false;
+    // (A byte order mark at the start is dropped by the UTF-8 reader; inside, it is refused.)
+    QTest::newRow("a zero-width no-break space, U+FEFF") << QStringLiteral("An\uFEFFn") << false;
+    QTest::newRow("a soft hyphen, U+00AD") << QStringLiteral("An\u00ADn") << false;
+    QTest::newRow("a Hangul filler, U+3164") << QStringLiteral("\u3164") << false;
+    QTest::newRow("a Hangul choseong filler, U+115F") << QStringLiteral("Ann\u115F") << false;
+    QTest::newRow("a combining grapheme joiner, U+034F") << QStringLiteral("Ann\u034F") << false;
+    QTest::newRow("a variation selector, U+FE0F") << QStringLiteral("Ann\uFE0F") << false;
+    QTest::newRow("a tag character, U+E0041") << QStringLiteral("Ann\U000E0041") << false;
+    QTest::newRow("private use, U+E000") << QStringLiteral("Ann\uE000") << false;
+    QTest::newRow("unassigned, U+0378") << QStringLiteral("Ann\u0378") << false;
+}
+
+// A hello and a found game's record take a name by the same rule: plain text of at most the
+// length a name box here holds, nothing invisible, nothing that breaks or turns the line.
+void TestWireCodec::namesFromTheWire() {
+    QFETCH(QString, name);
+    QFETCH(bool, plain);
+    QCOMPARE(isPlainLine(name, kNameLimit), plain);
+
+    Hello hello = sampleHello();
+    hello.name = name;
+    const DecodeResult result = decodeBody(encodeBody(hello));
+    QCOMPARE(result.ok(), plain);
+    if (!plain)
+        QCOMPARE(result.fault, WireFault::OutOfRange);
+
+    const TxtResult found =
+        readGameTxt({QByteArrayLiteral("proto=") + QByteArray::number(kProtocolMajor) + ".0",
+                     QByteArrayLiteral("name=") + name.toUtf8()});
+    QCOMPARE(found.ok(), plain);
+    if (!plain)
+        QCOMPARE(found.fault, TxtFault::BadName);
+    else
+        QCOMPARE(found.game.playerName, name);
+    // A plain name is left as it is when we send it ourselves.
+    if (plain)
+        QCOMPARE(wireName(name), name);
+}
+
+void TestWireCodec::ownNamesAreMadePlain_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("plain") << QStringLiteral("Ann") << QStringLiteral("Ann");
+    QTest::newRow("a line separator: a space")
+        << QStringLiteral("Ann\u2028Lee") << QStringLiteral("Ann Lee");
+    QTest::newRow("a tab: a space") << QStringLiteral("Ann\tLee") << QStringLiteral("Ann Lee");
+    QTest::newRow("an override: left out")
+        << QStringLiteral("\u202EBob\u202C") << QStringLiteral("Bob");
+    QTest::newRow("a zero-width joiner: left out")
+        << QStringLiteral("A\u200Dnn") << QStringLiteral("Ann");
+    QTest::newRow("blanks at the ends: trimmed")
+        << QStringLiteral("  Ann  ") << QStringLiteral("Ann");
+    QTest::newRow("40 characters: 32") << QString(40, u'x') << QString(kNameLimit, u'x');
+    QTest::newRow("never cut inside a character")
+        << QString(kNameLimit - 1, u'x') + QStringLiteral("\U0001F0A1")
+        << QString(kNameLimit - 1, u'x');
+    QTest::newRow("blanks only: the program's name")
+        << QStringLiteral("   ") << QStringLiteral("Pairlore");
+    QTest::newRow("invisible only: the program's name")
+        << QStringLiteral("\u200B\u2060") << QStringLiteral("Pairlore");
+}
+
+// Our own hello and announcement carry a name the other side takes, whatever was typed here.
+void TestWireCodec::ownNamesAreMadePlain() {
+    QFETCH(QString, typed);
+    QFETCH(QString, sent);
+    QCOMPARE(wireName(typed), sent);
+    QVERIFY(isPlainLine(wireName(typed), kNameLimit));
+    QCOMPARE(publishedName(typed), sent);
 }
 
 // Three frames arrive in one chunk, then a frame byte by byte, then a frame split inside its
