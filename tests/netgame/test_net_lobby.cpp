@@ -374,10 +374,13 @@ void TestNetLobby::aGameOnTheTableEndsWithASentenceOnEachSide() {
     // Again, and a yes: a new deal on both tables.
     QVERIFY(ann.lobby.offerDeal());
     QTRY_COMPARE_WITH_TIMEOUT(bea.offers.size(), 2, 10000);
+    const int annDeals = ann.host.deals;
+    const int beaDeals = bea.host.deals;
     bea.lobby.answerOffer(true);
     QTRY_COMPARE_WITH_TIMEOUT(ann.answers, (QList<bool>{false, true}), 10000);
     QVERIFY(!ann.lobby.offerWaiting());
     QVERIFY(bea.answers.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(ann.host.deals > annDeals && bea.host.deals > beaDeals, 10000);
 
     // Bea offers, and goes before Ann answers: the question is withdrawn.
     QVERIFY(bea.lobby.offerDeal());
