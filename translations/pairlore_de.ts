@@ -731,6 +731,34 @@
     </message>
 </context>
 <context>
+    <name>HostingBox</name>
+    <message>
+        <source>Another computer can &amp;join at:</source>
+        <translation>Ein anderer Computer kann hier &amp;beitreten:</translation>
+    </message>
+    <message>
+        <source>Address to join this game at</source>
+        <translation>Adresse, unter der man diesem Spiel beitreten kann</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Or at:</source>
+        <extracomment>Before the other addresses of this computer, one a line.</extracomment>
+        <translation>Oder unter:</translation>
+    </message>
+    <message>
+        <source>No other computer can reach this one now: it has no usable network address.</source>
+        <translation>Kein anderer Computer kann diesen gerade erreichen: Er hat keine nutzbare Netzwerkadresse.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Hosting</source>
+        <translation>Nicht mehr &amp;anbieten</translation>
+    </message>
+</context>
+<context>
     <name>JoinDialog</name>
     <message>
         <source>Join a Network Game</source>
@@ -788,10 +816,6 @@
     <message>
         <source>&amp;Port to wait on:</source>
         <translation>&amp;Port, auf dem gewartet wird:</translation>
-    </message>
-    <message>
-        <source>&amp;Stop Hosting</source>
-        <translation>Nicht mehr &amp;anbieten</translation>
     </message>
 </context>
 <context>

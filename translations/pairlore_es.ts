@@ -731,6 +731,34 @@
     </message>
 </context>
 <context>
+    <name>HostingBox</name>
+    <message>
+        <source>Another computer can &amp;join at:</source>
+        <translation>Otro ordenador puede &amp;unirse en:</translation>
+    </message>
+    <message>
+        <source>Address to join this game at</source>
+        <translation>Dirección para unirse a esta partida</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Or at:</source>
+        <extracomment>Before the other addresses of this computer, one a line.</extracomment>
+        <translation>O en:</translation>
+    </message>
+    <message>
+        <source>No other computer can reach this one now: it has no usable network address.</source>
+        <translation>Ningún otro ordenador puede llegar a este ahora: no tiene ninguna dirección de red utilizable.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Hosting</source>
+        <translation>&amp;Dejar de esperar</translation>
+    </message>
+</context>
+<context>
     <name>JoinDialog</name>
     <message>
         <source>Join a Network Game</source>
@@ -788,10 +816,6 @@
     <message>
         <source>&amp;Port to wait on:</source>
         <translation>&amp;Puerto de espera:</translation>
-    </message>
-    <message>
-        <source>&amp;Stop Hosting</source>
-        <translation>&amp;Dejar de esperar</translation>
     </message>
 </context>
 <context>

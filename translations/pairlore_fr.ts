@@ -731,6 +731,34 @@
     </message>
 </context>
 <context>
+    <name>HostingBox</name>
+    <message>
+        <source>Another computer can &amp;join at:</source>
+        <translation>Un autre ordinateur peut &amp;rejoindre la partie à&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Address to join this game at</source>
+        <translation>Adresse à laquelle rejoindre cette partie</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Co&amp;pier</translation>
+    </message>
+    <message>
+        <source>Or at:</source>
+        <extracomment>Before the other addresses of this computer, one a line.</extracomment>
+        <translation>Ou à&#xa0;:</translation>
+    </message>
+    <message>
+        <source>No other computer can reach this one now: it has no usable network address.</source>
+        <translation>Aucun autre ordinateur ne peut joindre celui-ci pour l’instant&#xa0;: il n’a aucune adresse réseau utilisable.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Hosting</source>
+        <translation>&amp;Cesser d’héberger</translation>
+    </message>
+</context>
+<context>
     <name>JoinDialog</name>
     <message>
         <source>Join a Network Game</source>
@@ -788,10 +816,6 @@
     <message>
         <source>&amp;Port to wait on:</source>
         <translation>&amp;Port d’attente&#xa0;:</translation>
-    </message>
-    <message>
-        <source>&amp;Stop Hosting</source>
-        <translation>&amp;Cesser d’héberger</translation>
     </message>
 </context>
 <context>

@@ -731,6 +731,34 @@
     </message>
 </context>
 <context>
+    <name>HostingBox</name>
+    <message>
+        <source>Another computer can &amp;join at:</source>
+        <translation>Een andere computer kan &amp;meedoen via:</translation>
+    </message>
+    <message>
+        <source>Address to join this game at</source>
+        <translation>Adres om aan dit spel mee te doen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiëren</translation>
+    </message>
+    <message>
+        <source>Or at:</source>
+        <extracomment>Before the other addresses of this computer, one a line.</extracomment>
+        <translation>Of via:</translation>
+    </message>
+    <message>
+        <source>No other computer can reach this one now: it has no usable network address.</source>
+        <translation>Geen andere computer kan deze nu bereiken: hij heeft geen bruikbaar netwerkadres.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Hosting</source>
+        <translation>&amp;Niet meer aanbieden</translation>
+    </message>
+</context>
+<context>
     <name>JoinDialog</name>
     <message>
         <source>Join a Network Game</source>
@@ -788,10 +816,6 @@
     <message>
         <source>&amp;Port to wait on:</source>
         <translation>&amp;Poort om op te wachten:</translation>
-    </message>
-    <message>
-        <source>&amp;Stop Hosting</source>
-        <translation>&amp;Niet meer aanbieden</translation>
     </message>
 </context>
 <context>

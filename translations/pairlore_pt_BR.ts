@@ -731,6 +731,34 @@
     </message>
 </context>
 <context>
+    <name>HostingBox</name>
+    <message>
+        <source>Another computer can &amp;join at:</source>
+        <translation>Outro computador pode &amp;entrar em:</translation>
+    </message>
+    <message>
+        <source>Address to join this game at</source>
+        <translation>Endereço para entrar nesta partida</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Or at:</source>
+        <extracomment>Before the other addresses of this computer, one a line.</extracomment>
+        <translation>Ou em:</translation>
+    </message>
+    <message>
+        <source>No other computer can reach this one now: it has no usable network address.</source>
+        <translation>Nenhum outro computador pode alcançar este agora: ele não tem nenhum endereço de rede utilizável.</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Hosting</source>
+        <translation>&amp;Parar de hospedar</translation>
+    </message>
+</context>
+<context>
     <name>JoinDialog</name>
     <message>
         <source>Join a Network Game</source>
@@ -788,10 +816,6 @@
     <message>
         <source>&amp;Port to wait on:</source>
         <translation>&amp;Porta de espera:</translation>
-    </message>
-    <message>
-        <source>&amp;Stop Hosting</source>
-        <translation>&amp;Parar de hospedar</translation>
     </message>
 </context>
 <context>

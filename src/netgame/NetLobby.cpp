@@ -4,6 +4,7 @@
 
 #include "GameSession.h"
 #include "HostPort.h"
+#include "LocalAddresses.h"
 #include "NetGuest.h"
 #include "NetHost.h"
 #include "NetLog.h"
@@ -67,6 +68,34 @@ QString NetLobby::peerName() const {
     return m_seat ? m_seat->peerName() : QString();
 }
 
+QStringList NetLobby::hostingAddresses() const {
+    QStringList texts;
+    if (!m_host)
+        return texts;
+    const QList<QHostAddress> addresses =
+        m_services.addresses ? m_services.addresses() : reachableAddresses();
+    for (const QHostAddress& address : addresses)
+        texts << hostPortText({shownAddress(address), m_host->port()});
+    return texts;
+}
+
+QString NetLobby::waitingSentence() const {
+    switch (m_stage) {
+    case Stage::Hosting:
+        return hostingSentence(hostingPort());
+    case Stage::Connecting:
+        return joiningSentence(m_joinTarget);
+    case Stage::AwaitingAnswer:
+        return awaitingAnswerSentence(m_peerName.isEmpty() ? m_joinTarget : m_peerName);
+    case Stage::Idle:
+    case Stage::GuestAsking:
+    case Stage::Starting:
+    case Stage::Playing:
+        break;
+    }
+    return {};
+}
+
 bool NetLobby::host(quint16 port) {
     if (busy())
         return false;
@@ -107,7 +136,7 @@ void NetLobby::stopHosting() {
 void NetLobby::join(const QString& host, quint16 port) {
     if (busy())
         return;
-    const QString typed = hostPortText({host, port});
+    m_joinTarget = hostPortText({host, port});
     auto* guest = new net::NetGuest(ownHello(), m_services.timings, *m_services.generator, this);
     m_guest = guest;
     m_joinSeated = false;
@@ -123,13 +152,13 @@ void NetLobby::join(const QString& host, quint16 port) {
         seatMatch(match);
     });
     connect(guest, &net::NetGuest::ended, this,
-            [this, guest, typed](const net::NetEnd& end) { guestEnded(guest, typed, end); });
-    emit said(joiningSentence(typed));
+            [this, guest](const net::NetEnd& end) { guestEnded(guest, end); });
+    emit said(joiningSentence(m_joinTarget));
     guest->join(host, port);
     updateStage();
 }
 
-void NetLobby::guestEnded(net::NetGuest* guest, const QString& typed, const net::NetEnd& end) {
+void NetLobby::guestEnded(net::NetGuest* guest, const net::NetEnd& end) {
     // An attempt that never became a game is told here; a game, by its seat.
     if (!m_joinPlayed) {
         // A seat, once there is one, logs its own end.
@@ -137,8 +166,13 @@ void NetLobby::guestEnded(net::NetGuest* guest, const QString& typed, const net:
             logNetEnd(end);
         const bool unreached = end.reason == net::EndReason::ConnectionRefused ||
                                end.reason == net::EndReason::HostNotFound;
-        emit told(netEndSentence(end, unreached || m_peerName.isEmpty() ? typed : m_peerName,
-                                 m_peerVersion));
+        const QString sentence = netEndSentence(
+            end, unreached || m_peerName.isEmpty() ? m_joinTarget : m_peerName, m_peerVersion);
+        // Giving up is this player's own doing: said, not shown in a box.
+        if (end.reason == net::EndReason::Left)
+            emit said(sentence);
+        else
+            emit told(sentence);
     }
     // The attempt is over: the lobby may join or host again at once.
     m_joinOver = true;
@@ -194,6 +228,7 @@ void NetLobby::seatMatch(net::NetMatch* match) {
     connect(seat, &NetworkSeat::offerAnswered, this, [this](bool accepted) {
         if (!accepted && m_seat)
             emit said(dealDeclinedSentence(m_seat->peerName()));
+        offerSettled(accepted);
     });
     // Connected after the seat's own: the seat is playing when this runs.
     connect(match->protocol(), &net::MatchProtocol::dealStarted, this, [this, guestSide] {
@@ -202,6 +237,7 @@ void NetLobby::seatMatch(net::NetMatch* match) {
         m_letIn = false;
         m_welcomed = false;
         updateStage();
+        offerSettled(true);
     });
 }
 
@@ -231,6 +267,7 @@ void NetLobby::seatEnded(NetworkSeat* seat, const net::NetEnd& end) {
         m_joinOver = true;
     m_guestAsking = false;
     m_letIn = false;
+    m_offerWaiting = false;
     if (seat->playing()) {
         const QString sentence = netEndSentence(end, seat->peerName(), m_peerVersion);
         // Leaving is this player's own doing: said, not shown in a box.
@@ -248,9 +285,17 @@ void NetLobby::seatEnded(NetworkSeat* seat, const net::NetEnd& end) {
 bool NetLobby::offerDeal() {
     if (!playing())
         return false;
-    if (m_seat->offerDeal())
+    if (m_seat->offerDeal()) {
+        m_offerWaiting = true;
         emit said(dealOfferedSentence(m_seat->peerName()));
+        emit offerMade(m_seat->peerName());
+    }
     return true;
+}
+
+void NetLobby::offerSettled(bool accepted) {
+    if (std::exchange(m_offerWaiting, false))
+        emit offerAnswered(accepted);
 }
 
 void NetLobby::answerOffer(bool accept) {
@@ -262,7 +307,22 @@ void NetLobby::answerOffer(bool accept) {
 void NetLobby::leave(net::ByeReason reason) {
     if (m_seat)
         m_seat->leave(reason);
+    else if (m_guest && !m_joinOver)
+        cancelConnecting(reason);
     stopHosting();
+}
+
+void NetLobby::cancelConnecting(net::ByeReason reason) {
+    // Nothing is connected yet, so nobody is told: the attempt goes now, before a connection
+    // made meanwhile could say hello and have the host's player asked.
+    net::NetGuest* guest = std::exchange(m_guest, nullptr);
+    guest->disconnect(this);
+    delete guest;
+    m_joinOver = true;
+    const net::NetEnd end = net::byeEnd(net::EndReason::Left, reason);
+    logNetEnd(end);
+    emit said(netEndSentence(end, m_joinTarget));
+    updateStage();
 }
 
 void NetLobby::optionsChanged() {

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QRandomGenerator>
 
+#include <functional>
 #include <optional>
 
 class GameSession;
@@ -38,6 +39,8 @@ struct NetLobbyServices {
     net::DiscoveryTimings discovery;
     // The source of each side's secret half of the deal.
     QRandomGenerator* generator = QRandomGenerator::system();
+    // The addresses another computer could reach this one at; this computer's own when empty.
+    std::function<QList<QHostAddress>()> addresses;
 };
 
 // A guest who asks to play, as the host's question shows them.
@@ -72,6 +75,10 @@ public:
     // Stops listening and withdraws the game from the local network; a guest still waiting for
     // an answer hears no. A game already on the table plays on.
     void stopHosting();
+    // Where another computer can join the hosted game: each address of this computer that
+    // another could reach, with the port ("192.0.2.7:52052", "[2001:db8::7]:52052"), the
+    // likeliest first. Empty when not hosting, or when no address would do.
+    QStringList hostingAddresses() const;
     // Joins the game hosted at host (a name or an address) and port, unless a network game is
     // under way; the end of an attempt that never became a game is told with its reason.
     void join(const QString& host, quint16 port);
@@ -94,13 +101,19 @@ public:
     // The other player's name as the table shows it (the address until it said hello); empty
     // when there is no other player.
     QString peerName() const;
+    // What this side waits for at this stage, as the player reads it: a guest (Hosting), the
+    // connection (Connecting), the host's player's answer (AwaitingAnswer); empty otherwise.
+    QString waitingSentence() const;
 
-    // F2 in a network game: offers a new deal to the other side. False when no network game
-    // runs (the table deals as usual).
+    // F2 in a network game: offers a new deal to the other side (offerMade, then
+    // offerAnswered). False when no network game runs (the table deals as usual).
     bool offerDeal();
+    // Our offer of a new deal waits for the other player's answer.
+    bool offerWaiting() const { return m_offerWaiting; }
     // The player's answer to dealOffered.
     void answerOffer(bool accept);
-    // This side leaves the game and stops hosting; the other side is told at once.
+    // This side leaves the game, stops hosting and gives up joining (the Cancel of a join
+    // waiting for its answer); the other side is told at once.
     void leave(net::ByeReason reason);
     // The options changed: the seats' names are shown again.
     void optionsChanged();
@@ -110,6 +123,10 @@ signals:
     // A question for this side's player; a new one takes the place of one still open.
     void guestAsks(const GuestRequest& request);
     void dealOffered(const QString& peerName);
+    // Our offer of a new deal went out to `peerName`, and its answer came (a deal that starts
+    // meanwhile, offers that crossed, answers yes).
+    void offerMade(const QString& peerName);
+    void offerAnswered(bool accepted);
     // The open question no longer stands (the other side left): it goes unanswered.
     void questionWithdrawn();
     // A sentence for the player's ears only: what the player just did, or is waiting for.
@@ -123,7 +140,9 @@ private:
     bool busy() const;
     void seatMatch(net::NetMatch* match);
     void seatEnded(NetworkSeat* seat, const net::NetEnd& end);
-    void guestEnded(net::NetGuest* guest, const QString& typed, const net::NetEnd& end);
+    void guestEnded(net::NetGuest* guest, const net::NetEnd& end);
+    void cancelConnecting(net::ByeReason reason);
+    void offerSettled(bool accepted);
     void ask(const net::Hello& hello, const QHostAddress& address);
     void updateStage();
 
@@ -143,6 +162,8 @@ private:
     bool m_hostGreeted = false; // joining: the host said hello
     bool m_welcomed = false;    // joining: the host let us in, no deal yet
     bool m_questionOpen = false;
-    QString m_peerName; // the other player's name and program, once it said hello
+    bool m_offerWaiting = false;
+    QString m_joinTarget; // joining: the host and port as asked for
+    QString m_peerName;   // the other player's name and program, once it said hello
     QString m_peerVersion;
 };

@@ -4,9 +4,11 @@
 #include "DealOfferDialog.h"
 #include "GuestRequestDialog.h"
 #include "HostPort.h"
+#include "HostingBox.h"
 #include "JoinDialog.h"
 #include "NetSentences.h"
 
+#include <QAction>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -22,6 +24,8 @@ LobbyDialogs::LobbyDialogs(NetLobby& lobby, QWidget* window,
     connect(&m_lobby, &NetLobby::stageChanged, this, &LobbyDialogs::showStage);
     connect(&m_lobby, &NetLobby::guestAsks, this, &LobbyDialogs::askAboutGuest);
     connect(&m_lobby, &NetLobby::dealOffered, this, &LobbyDialogs::askAboutDeal);
+    connect(&m_lobby, &NetLobby::offerMade, this, &LobbyDialogs::showOffer);
+    connect(&m_lobby, &NetLobby::offerAnswered, this, &LobbyDialogs::showOfferAnswer);
     connect(&m_lobby, &NetLobby::questionWithdrawn, this, [this] {
         if (m_question)
             m_question->withdraw();
@@ -61,37 +65,97 @@ void LobbyDialogs::askToJoin() {
 void LobbyDialogs::showStage(NetLobby::Stage stage) {
     switch (stage) {
     case NetLobby::Stage::Hosting:
-        if (m_waiting) {
-            // The guest went before the game began: the host waits for another.
-            m_waiting->show();
-            return;
-        }
-        m_waiting = new QMessageBox(QMessageBox::Information, netGameTitle(),
-                                    hostingSentence(m_lobby.hostingPort()), QMessageBox::NoButton,
-                                    m_window);
-        m_waiting->setAttribute(Qt::WA_DeleteOnClose);
-        {
-            QPushButton* stop = m_waiting->addButton(tr("&Stop Hosting"), QMessageBox::RejectRole);
-            m_waiting->setEscapeButton(stop);
-            connect(stop, &QPushButton::clicked, &m_lobby, &NetLobby::stopHosting);
-        }
-        m_waiting->open();
-        m_say(m_waiting->text());
+        showHosting();
+        return;
+    case NetLobby::Stage::Connecting:
+    case NetLobby::Stage::AwaitingAnswer:
+        showJoining(stage);
         return;
     case NetLobby::Stage::GuestAsking:
     case NetLobby::Stage::Starting:
         // Out of the way while a guest is asked about and let in.
-        if (m_waiting)
-            m_waiting->hide();
+        if (m_hosting)
+            m_hosting->hide();
+        dismiss(m_joining);
         return;
     case NetLobby::Stage::Idle:
-    case NetLobby::Stage::Connecting:
-    case NetLobby::Stage::AwaitingAnswer:
     case NetLobby::Stage::Playing:
-        if (m_waiting)
-            m_waiting->close();
+        if (m_hosting)
+            m_hosting->dismiss();
+        dismiss(m_joining);
+        dismiss(m_offer);
         return;
     }
+}
+
+void LobbyDialogs::showHosting() {
+    if (m_hosting) {
+        // The guest went before the game began: the host waits for another.
+        m_hosting->show();
+        return;
+    }
+    m_hosting = new HostingBox(m_lobby.waitingSentence(), m_lobby.hostingAddresses(), m_window);
+    m_hosting->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_hosting, &HostingBox::stopRequested, &m_lobby, &NetLobby::stopHosting);
+    // The window's keys work from the box too: F1 opens Help, F3 ends hosting and exits.
+    for (QAction* action : m_window->findChildren<QAction*>())
+        if (!action->shortcut().isEmpty())
+            m_hosting->addAction(action);
+    m_hosting->show();
+    m_say(m_hosting->spoken());
+}
+
+void LobbyDialogs::showJoining(NetLobby::Stage stage) {
+    const QString text = m_lobby.waitingSentence();
+    if (m_joining) {
+        m_joining->setText(text);
+    } else {
+        m_joining = waitBox(text, QMessageBox::Cancel);
+        // Cancel, Escape and closing the box give up joining.
+        connect(m_joining, &QDialog::finished, this,
+                [this] { m_lobby.leave(net::ByeReason::Exit); });
+        // Over the window, placed here: a join from the command line comes before the window
+        // is on the screen, when a box placed by itself lands in the screen's corner.
+        m_joining->adjustSize();
+        m_joining->move(m_window->geometry().center() - m_joining->rect().center());
+        m_joining->show();
+    }
+    // The lobby said where it joins; what it waits for next is said here.
+    if (stage == NetLobby::Stage::AwaitingAnswer)
+        m_say(text);
+}
+
+void LobbyDialogs::showOffer(const QString& peerName) {
+    dismiss(m_offer);
+    m_offer = waitBox(dealOfferedSentence(peerName), QMessageBox::Ok);
+    m_offer->show();
+}
+
+void LobbyDialogs::showOfferAnswer(bool accepted) {
+    if (!m_offer)
+        return;
+    // A yes shows as the new deal; a no stays in the box until the player has read it.
+    if (accepted)
+        dismiss(m_offer);
+    else
+        m_offer->setText(dealDeclinedSentence(m_lobby.peerName()));
+}
+
+QMessageBox* LobbyDialogs::waitBox(const QString& text, int buttons) {
+    auto* box = new QMessageBox(QMessageBox::Information, netGameTitle(), text,
+                                QMessageBox::StandardButtons(buttons), m_window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // It holds a name from the network.
+    box->setTextFormat(Qt::PlainText);
+    box->setWindowModality(Qt::NonModal);
+    return box;
+}
+
+void LobbyDialogs::dismiss(QMessageBox* box) {
+    if (!box)
+        return;
+    box->disconnect(this);
+    box->close();
 }
 
 void LobbyDialogs::askAboutGuest(const GuestRequest& request) {

@@ -1,7 +1,8 @@
 // The network game's side in the main window: it asks where to host or join (the Game menu's
-// commands), shows the lobby's questions as dialogs and hands back the answers, shows the box
-// of a hosted game waiting for a guest, and shows or says the lobby's sentences. What happens
-// is the NetLobby's; this part only asks and tells.
+// commands), shows the lobby's questions as dialogs and hands back the answers, and shows or
+// says the lobby's sentences. Its waits are boxes beside the table, never in its way: the
+// hosted game's (where a friend can join, Stop Hosting), the join's (Cancel) and our offer's of
+// a new deal (then its answer). What happens is the NetLobby's; this part only asks and tells.
 #pragma once
 
 #include "NetLobby.h"
@@ -11,6 +12,7 @@
 
 #include <functional>
 
+class HostingBox;
 class PeerQuestionDialog;
 class QMessageBox;
 class QWidget;
@@ -29,6 +31,14 @@ public:
 
 private:
     void showStage(NetLobby::Stage stage);
+    void showHosting();
+    void showJoining(NetLobby::Stage stage);
+    void showOffer(const QString& peerName);
+    void showOfferAnswer(bool accepted);
+    // A box beside the table with `buttons`, not blocking the window.
+    QMessageBox* waitBox(const QString& text, int buttons);
+    // Closes a box of a wait that is over, without its answer.
+    void dismiss(QMessageBox* box);
     void askAboutGuest(const GuestRequest& request);
     void askAboutDeal(const QString& peerName);
     void ask(PeerQuestionDialog* question);
@@ -37,7 +47,9 @@ private:
     NetLobby& m_lobby;
     QWidget* m_window;
     std::function<void(const QString&)> m_say;
-    QPointer<QMessageBox> m_waiting;         // hosting: waiting for a guest
+    QPointer<HostingBox> m_hosting;          // hosting: waiting for a guest
+    QPointer<QMessageBox> m_joining;         // joining: waiting for the host and its answer
+    QPointer<QMessageBox> m_offer;           // our offer of a new deal, then its answer
     QPointer<PeerQuestionDialog> m_question; // a guest asks, or the other side offers a deal
     QString m_lastJoined;                    // the join dialog offers it again
 };

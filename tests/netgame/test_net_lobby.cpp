@@ -5,14 +5,11 @@
 // and the right name, and a game on the table ends with a sentence on each side. Hosting
 // publishes the game on a stand-in Avahi daemon, and a lobby finds it there.
 #include "FakeAvahi.h"
-#include "GameSession.h"
-#include "NetLobby.h"
+#include "LobbyMachine.h"
 #include "NetSentences.h"
-#include "PlayerNames.h"
-#include "TableSurface.h"
-#include "VirtualHost.h"
 
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
@@ -35,46 +32,7 @@ void keepNetLog(QtMsgType type, const QMessageLogContext& context, const QString
     g_previousHandler(type, context, text);
 }
 
-// One machine: a session whose table draws nothing, with a person named `name` at its first
-// seat, its lobby, and everything the lobby said, told, asked and went through.
-struct Machine {
-    Machine(const QString& name, const NetLobbyServices& services)
-        : session(host, host.clock, makeTable(), {})
-        , lobby(session, services) {
-        session.common().CardWidth = 64;
-        session.common().CardHeight = 96;
-        session.options().player[1] = {PlayerKind::Person, name, 5};
-        SetPlayerNames(session.options(), session.common());
-        session.start();
-        QObject::connect(&lobby, &NetLobby::stageChanged, &lobby,
-                         [this](Stage stage) { stages << stage; });
-        QObject::connect(&lobby, &NetLobby::said, &lobby,
-                         [this](const QString& text) { said << text; });
-        QObject::connect(&lobby, &NetLobby::told, &lobby,
-                         [this](const QString& text) { told << text; });
-        QObject::connect(&lobby, &NetLobby::guestAsks, &lobby,
-                         [this](const GuestRequest& request) { asks << request; });
-        QObject::connect(&lobby, &NetLobby::dealOffered, &lobby,
-                         [this](const QString& peer) { offers << peer; });
-        QObject::connect(&lobby, &NetLobby::questionWithdrawn, &lobby, [this] { ++withdrawn; });
-    }
-
-    static GameSession::TableMaker makeTable() {
-        return [](CardTable& cards, CommonVariables& common) {
-            return std::make_unique<HeadlessTable>(cards, common);
-        };
-    }
-
-    VirtualHost host;
-    GameSession session;
-    NetLobby lobby;
-    QList<Stage> stages;
-    QStringList said;
-    QStringList told;
-    QList<GuestRequest> asks;
-    QStringList offers;
-    int withdrawn = 0;
-};
+using Machine = LobbyMachine;
 
 // A port on loopback nothing listens on (as far as anyone can know).
 quint16 closedPort() {
@@ -104,6 +62,7 @@ private slots:
     void aGuestThatLeavesWhileAskedWithdrawsTheQuestion();
     void stoppingHostingRefusesTheGuestAsked();
     void hostingTellsWhyItCannotListen();
+    void givingUpAJoinBeforeItConnects();
     void theEndOfAJoinBeforeItsGame_data();
     void theEndOfAJoinBeforeItsGame();
     void aGameOnTheTableEndsWithASentenceOnEachSide();
@@ -150,6 +109,10 @@ NetLobbyServices TestNetLobby::services() const {
     static int lobbies = 0;
     services.bus = m_bus->connect(QStringLiteral("lobby%1").arg(++lobbies));
     services.discovery = {500, 500};
+    services.addresses = [] {
+        return QList<QHostAddress>{QHostAddress(QStringLiteral("192.0.2.7")),
+                                   QHostAddress(QStringLiteral("2001:db8::7"))};
+    };
     return services;
 }
 
@@ -178,6 +141,8 @@ void TestNetLobby::theHostsPlayerLetsAGuestIn() {
     QCOMPARE(request.program, QStringLiteral("unknown"));
     QCOMPARE(ann.lobby.stage(), Stage::GuestAsking);
     QTRY_COMPARE(bea.lobby.stage(), Stage::AwaitingAnswer);
+    QCOMPARE(bea.lobby.waitingSentence(), QStringLiteral("Waiting for Ann to accept…"));
+    QVERIFY(bea.lobby.hostingAddresses().isEmpty());
     QVERIFY(bea.lobby.joining());
     QVERIFY(!bea.lobby.playing() && !ann.lobby.playing());
     QCOMPARE(bea.said, QStringList{joiningSentence(
@@ -191,6 +156,7 @@ void TestNetLobby::theHostsPlayerLetsAGuestIn() {
                                        Stage::Playing}));
     QCOMPARE(ann.lobby.peerName(), QStringLiteral("Bea"));
     QCOMPARE(bea.lobby.peerName(), QStringLiteral("Ann"));
+    QVERIFY(ann.lobby.waitingSentence().isEmpty() && bea.lobby.waitingSentence().isEmpty());
     QVERIFY(!bea.lobby.joining());
     QCOMPARE(ann.withdrawn, 0);
     QVERIFY(ann.told.isEmpty() && bea.told.isEmpty());
@@ -223,6 +189,9 @@ void TestNetLobby::aGuestThatLeavesWhileAskedWithdrawsTheQuestion() {
     Machine& ann = *m_ann;
     m_bea->lobby.leave(net::ByeReason::Exit);
     QTRY_COMPARE_WITH_TIMEOUT(ann.withdrawn, 1, 10000);
+    // Giving up is Bea's own doing: heard, not shown.
+    QTRY_COMPARE(m_bea->said.constLast(), QStringLiteral("You ended the network game with Ann."));
+    QVERIFY(m_bea->told.isEmpty());
     QTRY_COMPARE(ann.lobby.stage(), Stage::Hosting);
     QVERIFY(ann.told.isEmpty());
     // An answer given too late changes nothing.
@@ -273,12 +242,44 @@ void TestNetLobby::hostingTellsWhyItCannotListen() {
     QVERIFY(!ann->lobby.hosting());
     // One network game at a time: a host does not join, nor host twice.
     QVERIFY(ann->lobby.host(0));
+    const quint16 port = ann->lobby.hostingPort();
+    QCOMPARE(ann->lobby.waitingSentence(),
+             QStringLiteral("Waiting for a player on port %1…").arg(port));
+    // Where a friend can join: each address with the port, an IPv6 one in brackets.
+    QCOMPARE(ann->lobby.hostingAddresses(),
+             (QStringList{QStringLiteral("192.0.2.7:%1").arg(port),
+                          QStringLiteral("[2001:db8::7]:%1").arg(port)}));
     QVERIFY(!ann->lobby.host(0));
     ann->lobby.join(kLoopback, ann->lobby.hostingPort());
     QCOMPARE(ann->lobby.stage(), Stage::Hosting);
     QVERIFY(ann->said.isEmpty());
     // No game, no offer: F2 deals at this table.
     QVERIFY(!ann->lobby.offerDeal());
+}
+
+void TestNetLobby::givingUpAJoinBeforeItConnects() {
+    m_ann = machine(QStringLiteral("Ann"), services());
+    m_bea = machine(QStringLiteral("Bea"), services());
+    QVERIFY(m_ann->lobby.host(0));
+    const QString at = QStringLiteral("127.0.0.1:%1").arg(m_ann->lobby.hostingPort());
+    m_bea->lobby.join(kLoopback, m_ann->lobby.hostingPort());
+    QCOMPARE(m_bea->lobby.stage(), Stage::Connecting);
+    QCOMPARE(m_bea->lobby.waitingSentence(), QStringLiteral("Joining the game at %1…").arg(at));
+    // Cancel before the connection is made: the attempt goes at once, heard, not shown.
+    m_bea->lobby.leave(net::ByeReason::Exit);
+    QCOMPARE(m_bea->lobby.stage(), Stage::Idle);
+    QVERIFY(!m_bea->lobby.joining());
+    QCOMPARE(m_bea->said.constLast(),
+             QStringLiteral("You ended the network game with %1.").arg(at));
+    QTest::qWait(300);
+    QVERIFY(m_bea->told.isEmpty());
+    QCOMPARE(m_bea->stages, (QList<Stage>{Stage::Connecting, Stage::Idle}));
+    QCOMPARE(m_log.filter(QRegularExpression(QStringLiteral("^ended left:"))).size(), 1);
+    // Ann was never asked, and Bea may join again at once.
+    QVERIFY(m_ann->asks.isEmpty());
+    QCOMPARE(m_ann->lobby.stage(), Stage::Hosting);
+    m_bea->lobby.join(kLoopback, m_ann->lobby.hostingPort());
+    QTRY_COMPARE_WITH_TIMEOUT(m_ann->asks.size(), 1, 10000);
 }
 
 void TestNetLobby::theEndOfAJoinBeforeItsGame_data() {
@@ -363,14 +364,28 @@ void TestNetLobby::aGameOnTheTableEndsWithASentenceOnEachSide() {
     // F2 is an offer the other player answers; a no is heard.
     QVERIFY(ann.lobby.offerDeal());
     QCOMPARE(ann.said.constLast(), dealOfferedSentence(QStringLiteral("Bea")));
+    QCOMPARE(ann.offersMade, QStringList{QStringLiteral("Bea")});
+    QVERIFY(ann.lobby.offerWaiting());
     QTRY_COMPARE_WITH_TIMEOUT(bea.offers, QStringList{QStringLiteral("Ann")}, 10000);
     bea.lobby.answerOffer(false);
-    QTRY_COMPARE_WITH_TIMEOUT(ann.said.constLast(), dealDeclinedSentence(QStringLiteral("Bea")),
-                              10000);
+    QTRY_COMPARE_WITH_TIMEOUT(ann.answers, QList<bool>{false}, 10000);
+    QCOMPARE(ann.said.constLast(), dealDeclinedSentence(QStringLiteral("Bea")));
+    QVERIFY(!ann.lobby.offerWaiting());
+    // Again, and a yes: a new deal on both tables.
+    QVERIFY(ann.lobby.offerDeal());
+    QTRY_COMPARE_WITH_TIMEOUT(bea.offers.size(), 2, 10000);
+    const int annDeals = ann.host.deals;
+    const int beaDeals = bea.host.deals;
+    bea.lobby.answerOffer(true);
+    QTRY_COMPARE_WITH_TIMEOUT(ann.answers, (QList<bool>{false, true}), 10000);
+    QVERIFY(!ann.lobby.offerWaiting());
+    QVERIFY(bea.answers.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(ann.host.deals > annDeals && bea.host.deals > beaDeals, 10000);
 
     // Bea offers, and goes before Ann answers: the question is withdrawn.
     QVERIFY(bea.lobby.offerDeal());
     QTRY_COMPARE_WITH_TIMEOUT(ann.offers, QStringList{QStringLiteral("Bea")}, 10000);
+    QVERIFY(bea.lobby.offerWaiting());
     bea.lobby.leave(net::ByeReason::Exit);
     // Leaving is Bea's own doing: heard, not shown; Ann reads why the game is over.
     QTRY_COMPARE(bea.said.constLast(), QStringLiteral("You ended the network game with Ann."));
@@ -378,6 +393,7 @@ void TestNetLobby::aGameOnTheTableEndsWithASentenceOnEachSide() {
     QTRY_COMPARE_WITH_TIMEOUT(ann.told, QStringList{QStringLiteral("Bea ended the network game.")},
                               10000);
     QCOMPARE(ann.withdrawn, 1);
+    QVERIFY(!bea.lobby.offerWaiting());
     // Both back at their own tables; Ann no longer hosts, and either may start again.
     QTRY_COMPARE(ann.lobby.stage(), Stage::Idle);
     QTRY_COMPARE(bea.lobby.stage(), Stage::Idle);

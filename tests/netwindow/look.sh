@@ -15,7 +15,7 @@ dt_start_desktop
 dt_make_copy "$build/netwindow_probe"
 
 for language in "${languages[@]}"; do
-    for dialog in join nothing guest deal; do
+    for dialog in join nothing guest deal hosting; do
         lang=$language
         [ "$lang" = en ] && lang=
         (cd "$DT_DIR" && exec "$DT_PROGRAM" "$dialog" "$lang" 60) >>"$DT_DIR/program.log" 2>&1 &

@@ -13,7 +13,7 @@ out=$(mkdir -p "${2:-shots}" && cd "${2:-shots}" && pwd)
 port=${3:-$(free_port)}
 
 dt_start_themed_desktop default
-person() { # side name left
+person() { # side name left (in twips, 15 to a pixel)
     make_side "$1" "$3" 5 "3=Player 1 = Person" "4=Player 1 Person Name = $2"
 }
 shot() {
@@ -25,7 +25,7 @@ shot() {
 newest_box() { other_windows "$1" | sort -n | tail -n 1 | grep .; }
 
 person host Ann 0
-person guest Bea 650
+person guest Bea 9750
 # The join dialog, as the Game menu opens it (finding games as this machine's Avahi allows).
 start_side guest
 guest_win=$(DT_PID=${pid[guest]} dt_wait_window '^Pairlore$') || fail "no guest window"
@@ -40,11 +40,19 @@ wait_logged host "listening $port"
 host_win=$(DT_PID=${pid[host]} dt_wait_window '^Pairlore$') || fail "no host window"
 dt_wait_for "the host's waiting box" "$DT_TIMEOUT" newest_box host
 shot host-waiting
+# The box blocks nothing: Help opens beside it (where the program's box allows).
+dt_keys "$host_win" F1
+if help_win=$(DT_PID=${pid[host]} dt_wait_window '^Pairlore Help$' 5 2>/dev/null); then
+    shot host-help
+    dt_keys "$help_win" Escape
+    sleep 0.5
+else
+    dt_log "no help window while hosting"
+fi
 
 host_before=$(other_windows host)
 start_side guest --join "127.0.0.1:$port"
 guest_win=$(DT_PID=${pid[guest]} dt_wait_window '^Pairlore$') || fail "no guest window"
-xdotool windowmove "$guest_win" 650 60
 wait_logged guest connected
 shot guest-waiting 1.5
 dt_wait_for "the host's question" "$DT_TIMEOUT" host_question
@@ -62,7 +70,6 @@ dt_wait_gone "${pid[guest]}"
 host_before=$(other_windows host)
 start_side guest --join "127.0.0.1:$port"
 guest_win=$(DT_PID=${pid[guest]} dt_wait_window '^Pairlore$') || fail "no guest window"
-xdotool windowmove "$guest_win" 650 60
 dt_wait_for "the host's question" "$DT_TIMEOUT" host_question
 dt_keys "$(host_question)" alt+a
 wait_logged host "deal 1 started"
@@ -70,7 +77,7 @@ wait_logged guest "deal 1 started"
 shot playing
 dt_keys "$host_win" F2
 dt_wait_for "the guest's question" "$DT_TIMEOUT" newest_box guest
-shot offer-asked
+shot offer-waiting
 
 # Declined: the host hears it; then the guest leaves and the host reads that it did.
 dt_keys "$(newest_box guest)" alt+d

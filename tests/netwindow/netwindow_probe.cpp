@@ -1,13 +1,16 @@
 // Shows one of the network game's dialogs for a look on a real desktop (tests/netwindow/look.sh):
-//   netwindow_probe join|nothing|guest|deal [LANGUAGE] [SECONDS]
+//   netwindow_probe join|nothing|guest|deal|hosting [LANGUAGE] [SECONDS]
 // "join" lists three games a stand-in Avahi daemon on a private bus announces, "nothing" has
-// no Avahi at all; "guest" and "deal" are the other player's questions. The dialog stays up
+// no Avahi at all; "guest" and "deal" are the other player's questions, "hosting" the box of a
+// hosted game with two addresses to join it at. The dialog stays up
 // for SECONDS (default 30) or until it is answered, and the answer is printed.
 #include "DealOfferDialog.h"
 #include "FakeAvahi.h"
 #include "GuestRequestDialog.h"
+#include "HostingBox.h"
 #include "JoinDialog.h"
 #include "Language.h"
+#include "NetSentences.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -58,9 +61,14 @@ int main(int argc, char* argv[]) {
                                                       QStringLiteral("192.168.1.23"));
     } else if (which == QLatin1String("deal")) {
         dialog = std::make_unique<DealOfferDialog>(QStringLiteral("Alice"));
+    } else if (which == QLatin1String("hosting")) {
+        dialog = std::make_unique<HostingBox>(
+            hostingSentence(52052),
+            QStringList{QStringLiteral("192.168.1.23:52052"), QStringLiteral("[fd00::23]:52052")});
     } else {
-        std::fprintf(stderr,
-                     "usage: netwindow_probe join|nothing|guest|deal [LANGUAGE] [SECONDS]\n");
+        std::fprintf(
+            stderr,
+            "usage: netwindow_probe join|nothing|guest|deal|hosting [LANGUAGE] [SECONDS]\n");
         return 2;
     }
     QObject::connect(dialog.get(), &QDialog::finished, &app, [&dialog](int result) {

@@ -4,6 +4,7 @@
 #include "DealOfferDialog.h"
 #include "FakeAvahi.h"
 #include "GuestRequestDialog.h"
+#include "HostingBox.h"
 #include "JoinDialog.h"
 #include "Language.h"
 
@@ -282,9 +283,11 @@ private slots:
         const JoinDialog join(browser);
         const GuestRequestDialog guest(QStringLiteral("Alice"), QStringLiteral("192.0.2.7"));
         const DealOfferDialog deal(QStringLiteral("Alice"));
+        const HostingBox hosting(QStringLiteral("Waiting for a player on port 52052…"),
+                                 {QStringLiteral("192.0.2.7:52052")});
         for (const QWidget* dialog :
              {static_cast<const QWidget*>(&join), static_cast<const QWidget*>(&guest),
-              static_cast<const QWidget*>(&deal)}) {
+              static_cast<const QWidget*>(&deal), static_cast<const QWidget*>(&hosting)}) {
             const QStringList letters = accelerators(*dialog);
             QVERIFY2(letters.size() >= 2, qPrintable(dialog->objectName()));
             QStringList distinct = letters;
