@@ -944,6 +944,16 @@
         <extracomment>%1 is the other player&apos;s name.</extracomment>
         <translation>%1 a refusé une nouvelle donne.</translation>
     </message>
+    <message>
+        <source>This deal is over. Points: you %1, %2 %3.</source>
+        <extracomment>Beside the other player&apos;s offer of a new deal; %2 is the other player&apos;s name, %1 and %3 the points.</extracomment>
+        <translation>Cette donne est terminée. Points&#xa0;: vous %1, %2 %3.</translation>
+    </message>
+    <message>
+        <source>This deal is not over. Points: you %1, %2 %3. If you accept, the records count it as a deal %2 left unfinished.</source>
+        <extracomment>Beside the other player&apos;s offer of a new deal; %2 is the other player&apos;s name, %1 and %3 the points.</extracomment>
+        <translation>Cette donne n’est pas terminée. Points&#xa0;: vous %1, %2 %3. Si vous acceptez, les statistiques la comptent comme une donne abandonnée par %2.</translation>
+    </message>
 </context>
 <context>
     <name>PlayTable</name>
@@ -1031,7 +1041,7 @@
     </message>
     <message>
         <source>Latest games: %1. %2 won %3, lost %4, tied %5; best streak %6.</source>
-        <translation>Dernières parties&#xa0;: %1. %2&#xa0;: victoires %3, défaites %4, égalités %5 ; meilleure série %6.</translation>
+        <translation>Dernières parties&#xa0;: %1. %2&#xa0;: victoires %3, défaites %4, égalités %5&#xa0;; meilleure série %6.</translation>
     </message>
     <message>
         <source>Deals left unfinished: %1 %2, %3 %4.</source>
@@ -1041,7 +1051,7 @@
     <message>
         <source>Latest games alone: %1. Fewest turns: %2; latest game: %3.</source>
         <extracomment>The chart of a player&apos;s latest games alone, in words: how many it shows, the fewest turns one of them took, and the turns of the latest.</extracomment>
-        <translation>Dernières parties en solo&#xa0;: %1. Le moins de tours&#xa0;: %2 ; dernière partie&#xa0;: %3.</translation>
+        <translation>Dernières parties en solo&#xa0;: %1. Le moins de tours&#xa0;: %2&#xa0;; dernière partie&#xa0;: %3.</translation>
     </message>
 </context>
 <context>
@@ -1053,7 +1063,7 @@
     <message>
         <source>Each bar is a game, oldest on the left: up when %1 won, down when %2 won, as long as the difference in points. A mark on the line is a tie; an outlined bar is a deal left unfinished, with the points when it was left.</source>
         <extracomment>How to read the chart of a pairing&apos;s games; %1 and %2 are the two players.</extracomment>
-        <translation>Chaque barre est une partie, la plus ancienne à gauche&#xa0;: vers le haut quand %1 a gagné, vers le bas quand %2 a gagné, aussi longue que l’écart de points. Un trait sur la ligne est une égalité ; une barre seulement contournée est une donne abandonnée en cours, avec les points au moment de l’abandon.</translation>
+        <translation>Chaque barre est une partie, la plus ancienne à gauche&#xa0;: vers le haut quand %1 a gagné, vers le bas quand %2 a gagné, aussi longue que l’écart de points. Un trait sur la ligne est une égalité&#xa0;; une barre seulement contournée est une donne abandonnée en cours, avec les points au moment de l’abandon.</translation>
     </message>
     <message>
         <source>Each bar is a game alone, oldest on the left, as tall as the turns it took. The game of the fewest turns is marked.</source>
@@ -1148,7 +1158,7 @@
     </message>
     <message>
         <source>The player&apos;s wins among all games, in percent; a tie is a game not won.</source>
-        <translation>Les victoires du joueur parmi toutes les parties, en pourcentage ; une égalité compte comme une partie non gagnée.</translation>
+        <translation>Les victoires du joueur parmi toutes les parties, en pourcentage&#xa0;; une égalité compte comme une partie non gagnée.</translation>
     </message>
     <message>
         <source>Points over all games, the player&apos;s first: 2 points a pair, as the status bar counts them.</source>
@@ -1171,7 +1181,7 @@
     <message>
         <source>%1%</source>
         <extracomment>A share in percent (&quot;64%&quot;); write it as your language writes percentages.</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>(alone)</source>
@@ -1387,6 +1397,11 @@ une deuxième copie ne peut pas être lancée en même temps.</translation>
         <source>Congratulations, %1 Wins!</source>
         <extracomment>The result said aloud, one sentence: %1 is the winner&apos;s name. The table shows the same on two lines (&quot;Congratulations&quot;, then &quot;%1 Wins!&quot;).</extracomment>
         <translation>Félicitations, %1 a gagné&#xa0;!</translation>
+    </message>
+    <message>
+        <source>%1 (you)</source>
+        <extracomment>This computer&apos;s own player in a network game, beside the other machine&apos;s player; %1 is the player&apos;s name.</extracomment>
+        <translation>%1 (vous)</translation>
     </message>
 </context>
 <context>

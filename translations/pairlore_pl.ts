@@ -944,6 +944,16 @@
         <extracomment>%1 is the other player&apos;s name.</extracomment>
         <translation>Druga strona (%1) odrzuciła nowe rozdanie.</translation>
     </message>
+    <message>
+        <source>This deal is over. Points: you %1, %2 %3.</source>
+        <extracomment>Beside the other player&apos;s offer of a new deal; %2 is the other player&apos;s name, %1 and %3 the points.</extracomment>
+        <translation>To rozdanie się zakończyło. Punkty: ty %1, %2 %3.</translation>
+    </message>
+    <message>
+        <source>This deal is not over. Points: you %1, %2 %3. If you accept, the records count it as a deal %2 left unfinished.</source>
+        <extracomment>Beside the other player&apos;s offer of a new deal; %2 is the other player&apos;s name, %1 and %3 the points.</extracomment>
+        <translation>To rozdanie jeszcze trwa. Punkty: ty %1, %2 %3. Po akceptacji statystyki policzą je jako rozdanie porzucone przez gracza %2.</translation>
+    </message>
 </context>
 <context>
     <name>PlayTable</name>
@@ -1387,6 +1397,11 @@ nie można jednocześnie uruchomić drugiej kopii.</translation>
         <source>Congratulations, %1 Wins!</source>
         <extracomment>The result said aloud, one sentence: %1 is the winner&apos;s name. The table shows the same on two lines (&quot;Congratulations&quot;, then &quot;%1 Wins!&quot;).</extracomment>
         <translation>Gratulacje! Wygrywa %1!</translation>
+    </message>
+    <message>
+        <source>%1 (you)</source>
+        <extracomment>This computer&apos;s own player in a network game, beside the other machine&apos;s player; %1 is the player&apos;s name.</extracomment>
+        <translation>%1 (ty)</translation>
     </message>
 </context>
 <context>

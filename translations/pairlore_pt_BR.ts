@@ -944,6 +944,16 @@
         <extracomment>%1 is the other player&apos;s name.</extracomment>
         <translation>%1 recusou uma nova distribuição.</translation>
     </message>
+    <message>
+        <source>This deal is over. Points: you %1, %2 %3.</source>
+        <extracomment>Beside the other player&apos;s offer of a new deal; %2 is the other player&apos;s name, %1 and %3 the points.</extracomment>
+        <translation>Esta distribuição terminou. Pontos: você %1, %2 %3.</translation>
+    </message>
+    <message>
+        <source>This deal is not over. Points: you %1, %2 %3. If you accept, the records count it as a deal %2 left unfinished.</source>
+        <extracomment>Beside the other player&apos;s offer of a new deal; %2 is the other player&apos;s name, %1 and %3 the points.</extracomment>
+        <translation>Esta distribuição ainda não terminou. Pontos: você %1, %2 %3. Se você aceitar, as estatísticas a contam como uma distribuição abandonada por %2.</translation>
+    </message>
 </context>
 <context>
     <name>PlayTable</name>
@@ -1387,6 +1397,11 @@ não é possível executar uma segunda cópia ao mesmo tempo.</translation>
         <source>Congratulations, %1 Wins!</source>
         <extracomment>The result said aloud, one sentence: %1 is the winner&apos;s name. The table shows the same on two lines (&quot;Congratulations&quot;, then &quot;%1 Wins!&quot;).</extracomment>
         <translation>Parabéns, %1 venceu!</translation>
+    </message>
+    <message>
+        <source>%1 (you)</source>
+        <extracomment>This computer&apos;s own player in a network game, beside the other machine&apos;s player; %1 is the player&apos;s name.</extracomment>
+        <translation>%1 (você)</translation>
     </message>
 </context>
 <context>

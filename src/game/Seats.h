@@ -20,6 +20,9 @@ struct SeatPlayer {
     QString name; // as the table shows it
     int skill = 5;
     bool here = true; // plays at this table (false: on the other machine)
+    // Shown as this table's own player ("Ann (you)"): in a game across two machines each
+    // table marks its own, so two players of one name are told apart. Never recorded.
+    bool you = false;
 };
 
 struct Seats {

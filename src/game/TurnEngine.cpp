@@ -84,6 +84,7 @@ void TurnEngine::NewGame() {
     // A deal that needs the other machine too is laid when both agree, by a later call.
     if (!seats().dealer->lay(m_table.cards()))
         return;
+    m_dealAbandoned = false;
     m_pickAfterTurn = 0;
     CurrentPlayer = 1;
     Score[1] = 0;
@@ -101,6 +102,11 @@ void TurnEngine::NewGame() {
     // machine's cards that came while this deal was put off.
     if (!seatToMove().takesPicks())
         m_clock.setTimerActive(GameTimer::Timer1, true);
+}
+
+void TurnEngine::abandonDeal() {
+    m_dealAbandoned = true;
+    NewGame();
 }
 
 void TurnEngine::Pause(double seconds) {
@@ -202,7 +208,11 @@ bool TurnEngine::waitForTurnOver() {
 }
 
 QString TurnEngine::nameOf(int player) const {
-    return isolatedName(seats()[player].name);
+    const SeatPlayer& seat = seats()[player];
+    const QString name = isolatedName(seat.name);
+    //: This computer's own player in a network game, beside the other machine's player;
+    //: %1 is the player's name.
+    return seat.you ? tr("%1 (you)").arg(name) : name;
 }
 
 QString TurnEngine::currentName() const {
@@ -242,6 +252,12 @@ void TurnEngine::EvalutePlayTable() {
     Busy = true;
     const bool matched = isPair(faces[0], faces[1]);
     Pause(delayOf(matched ? FlipTimeOnMatch : FlipTimeOnNoMatch));
+    if (m_dealAbandoned) {
+        // The two cards belong to a game that is gone: the next deal takes them away.
+        Busy = false;
+        NewGame();
+        return;
+    }
     LastTurnMatched = matched;
     turnUpFaceUpCards(matched);
     if (matched)

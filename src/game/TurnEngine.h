@@ -42,6 +42,10 @@ public:
     // rest of that turn then waits no time. A deal the dealer cannot lay at once (one asked
     // of the other machine) comes with a later call.
     void NewGame();
+    // The deal on the table is no longer this table's game: the seats changed under it (a
+    // network game ended). A turn running now ends without judging, scoring or announcing
+    // anything, and a new deal follows at once.
+    void abandonDeal();
     // Waits `seconds` on the host's clock while serving events; 0 serves none.
     void Pause(double seconds) override;
     // A person's pick: a button went down at (X, Y) on the table.
@@ -121,6 +125,7 @@ private:
     TurnObserver* m_observer = nullptr;
     bool m_inTimer1 = false;
     bool m_inTimer2 = false;
-    bool m_turningOver = false; // a card is turning over, or its face is on its way
-    int m_pickAfterTurn = 0;    // a pick made meanwhile, taken once the card is up
+    bool m_turningOver = false;   // a card is turning over, or its face is on its way
+    bool m_dealAbandoned = false; // the deal on the table is a game that is gone
+    int m_pickAfterTurn = 0;      // a pick made meanwhile, taken once the card is up
 };

@@ -64,6 +64,10 @@ bool NetLobby::playing() const {
     return m_seat && m_seat->playing() && !m_seat->over();
 }
 
+QString NetLobby::offerStanding() const {
+    return m_seat ? m_seat->offerStanding() : QString();
+}
+
 QString NetLobby::peerName() const {
     return m_seat ? m_seat->peerName() : QString();
 }

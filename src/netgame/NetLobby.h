@@ -101,6 +101,8 @@ public:
     // The other player's name as the table shows it (the address until it said hello); empty
     // when there is no other player.
     QString peerName() const;
+    // Beside the other side's offer of a new deal: the points of the deal on the table.
+    QString offerStanding() const;
     // What this side waits for at this stage, as the player reads it: a guest (Hosting), the
     // connection (Connecting), the host's player's answer (AwaitingAnswer); empty otherwise.
     QString waitingSentence() const;

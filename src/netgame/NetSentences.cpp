@@ -1,6 +1,8 @@
 // The sentences of the network game, in one translation context.
 #include "NetSentences.h"
 
+#include "PlayerNames.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -147,6 +149,18 @@ public:
         //: %1 is the other player's name.
         return tr("Waiting for %1 to agree to a new deal…").arg(peer);
     }
+    static QString dealStanding(const QString& peer, int ownPoints, int peerPoints, bool over) {
+        if (over)
+            //: Beside the other player's offer of a new deal; %2 is the other player's name,
+            //: %1 and %3 the points.
+            return tr("This deal is over. Points: you %1, %2 %3.")
+                .arg(QString::number(ownPoints), peer, QString::number(peerPoints));
+        //: Beside the other player's offer of a new deal; %2 is the other player's name, %1 and
+        //: %3 the points.
+        return tr("This deal is not over. Points: you %1, %2 %3. If you accept, the records "
+                  "count it as a deal %2 left unfinished.")
+            .arg(QString::number(ownPoints), peer, QString::number(peerPoints));
+    }
     static QString dealDeclined(const QString& peer) {
         //: %1 is the other player's name.
         return tr("%1 declined a new deal.").arg(peer);
@@ -160,7 +174,7 @@ QString netGameTitle() {
 }
 
 QString netEndSentence(const net::NetEnd& end, const QString& peer, const QString& peerVersion) {
-    return NetSentences::end(end, peer, peerVersion);
+    return NetSentences::end(end, isolatedName(peer), peerVersion);
 }
 
 QString hostingSentence(quint16 port) {
@@ -173,17 +187,21 @@ QString hostFailedSentence(quint16 port, QAbstractSocket::SocketError error,
 }
 
 QString joiningSentence(const QString& peer) {
-    return NetSentences::joining(peer);
+    return NetSentences::joining(isolatedName(peer));
 }
 
 QString awaitingAnswerSentence(const QString& peer) {
-    return NetSentences::awaitingAnswer(peer);
+    return NetSentences::awaitingAnswer(isolatedName(peer));
 }
 
 QString dealOfferedSentence(const QString& peer) {
-    return NetSentences::dealOffered(peer);
+    return NetSentences::dealOffered(isolatedName(peer));
+}
+
+QString dealStandingSentence(const QString& peer, int ownPoints, int peerPoints, bool over) {
+    return NetSentences::dealStanding(isolatedName(peer), ownPoints, peerPoints, over);
 }
 
 QString dealDeclinedSentence(const QString& peer) {
-    return NetSentences::dealDeclined(peer);
+    return NetSentences::dealDeclined(isolatedName(peer));
 }

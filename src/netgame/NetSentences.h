@@ -31,3 +31,7 @@ QString awaitingAnswerSentence(const QString& peer);
 // After F2: waiting for the other player to agree to a new deal, and their refusal.
 QString dealOfferedSentence(const QString& peer);
 QString dealDeclinedSentence(const QString& peer);
+// Beside the other player's offer of a new deal: the points each has in the deal on the table,
+// and whether it is over (a deal broken off midway counts as left unfinished by the one who
+// offered).
+QString dealStandingSentence(const QString& peer, int ownPoints, int peerPoints, bool over);

@@ -3,6 +3,8 @@
 #include "EventClock.h"
 #include "GameSession.h"
 #include "NetLog.h"
+#include "NetSentences.h"
+#include "PairRule.h"
 #include "PlayerNames.h"
 
 namespace {
@@ -26,17 +28,9 @@ NetworkSeat::NetworkSeat(GameSession& session, net::NetMatch* match, QObject* pa
             [this](int, net::Side by) { m_turnedBy = by; });
     connect(protocol, &net::MatchProtocol::cardOpened, this, &NetworkSeat::cardOpened);
     connect(protocol, &net::MatchProtocol::dealOver, this, &NetworkSeat::dealOver);
-    connect(protocol, &net::MatchProtocol::dealOffered, this, [this] {
-        // A computer seat takes every new deal, once its table has shown how the last one
-        // ended; a person is asked.
-        if (m_match->protocol()->ownHello().kind != net::PeerKind::Computer)
-            emit dealOffered();
-        else if (m_match->protocol()->stage() == net::MatchProtocol::Stage::DealOver &&
-                 m_session.cards().onTableCount() > 0)
-            m_acceptWhenShown = true;
-        else
-            answerOffer(true);
-    });
+    connect(protocol, &net::MatchProtocol::dealOffered, this, &NetworkSeat::peerOffered);
+    connect(protocol, &net::MatchProtocol::dealLeftUnfinished, this,
+            &NetworkSeat::dealLeftUnfinished);
     connect(protocol, &net::MatchProtocol::offerAnswered, this, &NetworkSeat::offerAnswered);
     connect(match, &net::NetMatch::ended, this, &NetworkSeat::finish);
 }
@@ -97,6 +91,7 @@ Seats NetworkSeat::seatsOfTheGame() {
         seat.name = names.PlayerNames[static_cast<size_t>(i)];
         seat.skill = player.skill;
         seat.here = i == m_localPlayer;
+        seat.you = seat.here;
     }
     // This machine's player moves as one at this table would; this seat moves for the other.
     seats[m_localPlayer].player = &m_session.seatFor(seats[m_localPlayer].kind);
@@ -179,6 +174,39 @@ void NetworkSeat::play(SeatTurn& turn) {
     }
 }
 
+int NetworkSeat::playerOf(net::Side side) const {
+    return side == m_side ? m_localPlayer : m_remotePlayer;
+}
+
+std::array<int, 2> NetworkSeat::pairsOnTheWire() const {
+    const net::MatchProtocol& protocol = *m_match->protocol();
+    return {protocol.score(net::Side::Host) / kPairPoints,
+            protocol.score(net::Side::Guest) / kPairPoints};
+}
+
+void NetworkSeat::peerOffered() {
+    const net::MatchProtocol& protocol = *m_match->protocol();
+    if (protocol.ownHello().kind != net::PeerKind::Computer) {
+        emit dealOffered();
+        return;
+    }
+    // A computer takes a new deal only once its table has shown how this one ended: it never
+    // lets the other side break off a deal in play (one it may be losing), and its player
+    // sees every result.
+    if (protocol.stage() != net::MatchProtocol::Stage::DealOver)
+        answerOffer(false);
+    else if (m_shownDeal == protocol.deal())
+        answerOffer(true);
+    else
+        m_acceptWhenShown = true;
+}
+
+void NetworkSeat::dealLeftUnfinished(qint64 deal, net::Side by) {
+    qCInfo(netLog, "deal %lld left unfinished by %s", static_cast<long long>(deal), sideName(by));
+    // The deal's pairs as both sides counted them on the wire, whatever the table has shown.
+    m_session.recorder().leftUnfinished(playerOf(by), pairsOnTheWire());
+}
+
 const char* NetworkSeat::sideName(net::Side side) const {
     return side == net::Side::Host ? "host" : "guest";
 }
@@ -212,8 +240,18 @@ void NetworkSeat::gameShown(int score1, int score2) {
         m_match->end(net::ruleEnd(net::ProtocolFault::ScoresDiffer));
         return;
     }
+    m_shownDeal = protocol.deal();
     if (std::exchange(m_acceptWhenShown, false))
         answerOffer(true);
+}
+
+QString NetworkSeat::offerStanding() const {
+    if (!m_match)
+        return {};
+    const net::MatchProtocol& protocol = *m_match->protocol();
+    const net::Side peer = m_side == net::Side::Host ? net::Side::Guest : net::Side::Host;
+    return dealStandingSentence(peerName(), protocol.score(m_side), protocol.score(peer),
+                                protocol.stage() == net::MatchProtocol::Stage::DealOver);
 }
 
 bool NetworkSeat::offerDeal() {
@@ -230,14 +268,31 @@ void NetworkSeat::leave(net::ByeReason reason) {
         m_match->leave(reason);
 }
 
+void NetworkSeat::recordTheEnd(const net::NetEnd& end) {
+    const net::MatchProtocol& protocol = *m_match->protocol();
+    GameRecorder& recorder = m_session.recorder();
+    if (protocol.dealSettled()) {
+        // Every pair was off on the wire: the deal is a finished game even when the table had
+        // not shown its result yet (a table that had recorded it already is not recorded twice).
+        recorder.gameOver(protocol.score(net::Side::Host), protocol.score(net::Side::Guest));
+        return;
+    }
+    // A deal in play is left unfinished by whoever ended the game: a bye, a lost or silent
+    // connection, a wait that ran out. A broken rule leaves no record, as its sentence says.
+    const std::optional<net::Side> by = net::endedBy(end, m_side);
+    if (protocol.dealInPlay() && by && !end.peerBrokeRules())
+        recorder.leftUnfinished(playerOf(*by), pairsOnTheWire());
+}
+
 void NetworkSeat::finish(const net::NetEnd& end) {
     if (m_over)
         return;
     m_over = true;
     logNetEnd(end);
     m_remoteCards.clear();
-    // Back to a game at this table, with its own seats and a deal of its own; the deal
-    // across the machines, unfinished, leaves no record.
+    if (m_playing && m_match)
+        recordTheEnd(end);
+    // Back to a game at this table, with its own seats and a deal of its own.
     if (m_playing)
         m_session.playAcrossMachines(std::nullopt);
     if (m_match)

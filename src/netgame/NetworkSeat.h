@@ -18,6 +18,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <array>
 #include <deque>
 
 class GameSession;
@@ -49,6 +50,8 @@ public:
     // The other player's name as the table shows it; the address until it said hello.
     QString peerName() const;
 
+    // The points of the deal on the table, beside the other side's offer of a new one.
+    QString offerStanding() const;
     // F2: offers a new deal to the other side; false while an offer or a deal is under way.
     bool offerDeal();
     // Answers the other side's offer (dealOffered).
@@ -73,6 +76,15 @@ private:
     void cardOpened(int place, int card);
     void dealOver(int hostScore, int guestScore);
     void finish(const net::NetEnd& end);
+    // The other side offered a new deal: a person of ours is asked, a computer answers.
+    void peerOffered();
+    void dealLeftUnfinished(qint64 deal, net::Side by);
+    // Puts the deal the game ended in into the records: a finished game when the wire settled
+    // it, a deal left unfinished by whoever ended the game when it was in play.
+    void recordTheEnd(const net::NetEnd& end);
+    int playerOf(net::Side side) const;
+    // Each side's pairs in the current deal as the protocol counted them.
+    std::array<int, 2> pairsOnTheWire() const;
     Seats seatsOfTheGame();
     const char* sideName(net::Side side) const;
 
@@ -88,4 +100,5 @@ private:
     net::Side m_turnedBy = net::Side::Host;
     std::deque<int> m_remoteCards;  // the other player's cards open here, not yet shown
     bool m_acceptWhenShown = false; // a computer seat takes the offer once the result shows
+    qint64 m_shownDeal = 0;         // the last deal whose result this table has shown
 };

@@ -8,9 +8,11 @@ class DealOfferDialog : public PeerQuestionDialog {
     Q_OBJECT
 
 public:
-    // `name` is the other player's name, shown as plain text.
-    explicit DealOfferDialog(const QString& name, QWidget* parent = nullptr);
+    // `name` is the other player's name, shown as plain text; `standing` the points of the
+    // deal on the table, a sentence of its own.
+    explicit DealOfferDialog(const QString& name, const QString& standing = {},
+                             QWidget* parent = nullptr);
 
 private:
-    static QString question(const QString& name);
+    static QString question(const QString& name, const QString& standing);
 };

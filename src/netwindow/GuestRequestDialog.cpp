@@ -1,6 +1,8 @@
 // The host's answer to a guest.
 #include "GuestRequestDialog.h"
 
+#include "PlayerNames.h"
+
 GuestRequestDialog::GuestRequestDialog(const QString& name, const QString& address, QWidget* parent)
     : PeerQuestionDialog(question(name, address), tr("&Accept"), tr("&Refuse"), parent) {
     setObjectName(QStringLiteral("GuestRequestDialog"));
@@ -8,5 +10,5 @@ GuestRequestDialog::GuestRequestDialog(const QString& name, const QString& addre
 
 QString GuestRequestDialog::question(const QString& name, const QString& address) {
     //: %1 is the guest's player name, %2 the address of their computer.
-    return tr("%1 at %2 wants to play").arg(name, address);
+    return tr("%1 at %2 wants to play").arg(isolatedName(name), address);
 }

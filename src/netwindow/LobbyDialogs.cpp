@@ -164,7 +164,7 @@ void LobbyDialogs::askAboutGuest(const GuestRequest& request) {
 }
 
 void LobbyDialogs::askAboutDeal(const QString& peerName) {
-    ask(new DealOfferDialog(peerName, m_window));
+    ask(new DealOfferDialog(peerName, m_lobby.offerStanding(), m_window));
     connect(m_question, &PeerQuestionDialog::answered, &m_lobby, &NetLobby::answerOffer);
 }
 

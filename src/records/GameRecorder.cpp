@@ -35,11 +35,11 @@ void GameRecorder::abandon() {
     m_inGame = false;
 }
 
-void GameRecorder::leftUnfinished(int player) {
+void GameRecorder::leftUnfinished(int player, std::optional<std::array<int, 2>> pairs) {
     if (!m_inGame || (player != 1 && player != 2))
         return;
     m_inGame = false;
-    const UnfinishedDeal deal{players(), m_pairs, player - 1, isNetwork()};
+    const UnfinishedDeal deal{players(), pairs.value_or(m_pairs), player - 1, isNetwork()};
     if (m_store.record(deal, m_now()) && recorded)
         recorded();
 }

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "Seats.h"
 
@@ -45,7 +46,9 @@ public:
     // records as a deal that player left, with the pairs each had taken, and the next deal
     // begins a new game. For a network game whose other side left in the middle of a deal
     // or broke it off; call it before the network's players are taken back.
-    void leftUnfinished(int player);
+    // `pairs`, when given, are each player's pairs as the deal's own record counts them (the
+    // network's), in place of those this table has shown.
+    void leftUnfinished(int player, std::optional<std::array<int, 2>> pairs = std::nullopt);
 
     void dealt() override;
     void judged(int player, bool matched) override;

@@ -52,6 +52,8 @@ void GameSession::playAcrossMachines(std::optional<Seats> seats) {
     m_recorder.abandon();
     const bool backHome = m_acrossMachines && !seats;
     m_acrossMachines = std::move(seats);
+    // The deal on the table was the other game's: a turn still running ends without a word
+    // under the seats that come back.
     if (backHome)
-        m_engine.NewGame();
+        m_engine.abandonDeal();
 }

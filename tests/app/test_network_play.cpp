@@ -87,12 +87,13 @@ void TestNetworkPlay::aWholeVisitFromAskingToLeaving() {
     QTest::mouseClick(request->yesButton(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(host->network().playing() && guest->network().playing(), 10000);
 
-    // Both tables show the same seats: the host's player first.
-    for (PlayTable* window : {host.get(), guest.get()}) {
-        QCOMPARE(window->panelText(1), QStringLiteral("Ann : 0"));
-        QCOMPARE(window->panelText(2), QStringLiteral("Ann's Turn"));
-        QCOMPARE(window->panelText(3), QStringLiteral("Bea : 0"));
-    }
+    // Both tables show the same seats, the host's player first, each marking its own player.
+    QCOMPARE(host->panelText(1), QStringLiteral("Ann (you) : 0"));
+    QCOMPARE(host->panelText(2), QStringLiteral("Ann (you)'s Turn"));
+    QCOMPARE(host->panelText(3), QStringLiteral("Bea : 0"));
+    QCOMPARE(guest->panelText(1), QStringLiteral("Ann : 0"));
+    QCOMPARE(guest->panelText(2), QStringLiteral("Ann's Turn"));
+    QCOMPARE(guest->panelText(3), QStringLiteral("Bea (you) : 0"));
     // The guest's table takes no pick while it is the host's player's move.
     guest->engine().PickCard(1);
     QCOMPARE(guest->cards().faceUpCount(), 0);
@@ -140,7 +141,7 @@ void TestNetworkPlay::theOptionsOpenedDuringTheGameChangeNothingOnTheTable() {
     QTRY_VERIFY(dialog.isVisible());
     guest->engine().UpdateStatusBar(); // as the window's focus does
     QCOMPARE(guest->panelText(1), QStringLiteral("Ann : 0"));
-    QCOMPARE(guest->panelText(3), QStringLiteral("Bea : 0"));
+    QCOMPARE(guest->panelText(3), QStringLiteral("Bea (you) : 0"));
     QSignalSpy said(guest.get(), &PlayTable::announced);
     host->engine().PickCard(1);
     QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), 10000);
@@ -148,7 +149,7 @@ void TestNetworkPlay::theOptionsOpenedDuringTheGameChangeNothingOnTheTable() {
              qPrintable(said.first().first().toString()));
     dialog.reject();
     QCOMPARE(guest->panelText(1), QStringLiteral("Ann : 0"));
-    QCOMPARE(guest->panelText(3), QStringLiteral("Bea : 0"));
+    QCOMPARE(guest->panelText(3), QStringLiteral("Bea (you) : 0"));
     guest->network().leave(net::ByeReason::Exit);
 }
 

@@ -105,7 +105,7 @@ private slots:
         QVERIFY(listening(port));
         QVERIFY(!action(window, "MenuGameHost")->isEnabled());
         QVERIFY(action(window, "MenuGameLeave")->isEnabled());
-        const QString stop = QCoreApplication::translate("LobbyDialogs", "&Stop Hosting");
+        const QString stop = QCoreApplication::translate("HostingBox", "&Stop Hosting");
         QVERIFY(stop != QLatin1String("&Stop Hosting"));
         bool stopShown = false;
         for (const QPushButton* button : window.findChildren<QPushButton*>())

@@ -3,6 +3,8 @@
 // them, and sends the browser's signals when the test says.
 #pragma once
 
+#include "NetProtocol.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusMetaType>
@@ -68,6 +70,12 @@ private:
 };
 
 // What ResolveService answers for one service name.
+// The protocol entry of a game published by this program's own version.
+inline QByteArray currentProtoTxt() {
+    return QByteArrayLiteral("proto=") + QByteArray::number(net::kProtocolMajor) + '.' +
+           QByteArray::number(net::kProtocolMinor);
+}
+
 struct FakeResolve {
     QString host = QStringLiteral("table.local");
     QString address = QStringLiteral("192.0.2.7");

@@ -440,20 +440,10 @@ void TestProgramHostilePeer::cheatingHost() {
             // Every pair was off on the wire: the deal is a finished game, recorded though the
             // host left before the table showed its result.
             QVERIFY2(program.line(QStringLiteral("deal 1 over ")), context().constData());
-            QEXPECT_FAIL("",
-                         "the seat must record a deal the protocol settled "
-                         "(MatchProtocol::dealSettled(), score()) when the game ends before "
-                         "its table has shown the result",
-                         Abort);
             QTRY_COMPARE_WITH_TIMEOUT(recordedPairings(program.recordsFile()).size(), 1, 5000);
         } else {
             // The host left a deal it was losing: it is recorded as a deal Tester left unfinished.
             QVERIFY2(!program.line(QStringLiteral("deal 1 over ")), context().constData());
-            QEXPECT_FAIL("",
-                         "the seat must record a deal the other side left unfinished "
-                         "(MatchProtocol::dealInPlay() when NetMatch::ended, and endedBy(end, "
-                         "side) the other side) as left by that player",
-                         Abort);
             QTRY_COMPARE_WITH_TIMEOUT(recordedPairings(program.recordsFile()).size(), 1, 5000);
         }
         const QByteArray records = [&program] {
@@ -536,8 +526,17 @@ void TestProgramHostilePeer::cheatingHost() {
         const QStringList ends =
             program.lines().filter(QRegularExpression(QStringLiteral("^ended ")));
         QVERIFY2(ends.size() == 1, qPrintable(ends.join(u'\n')));
-        // Nothing of the game is in the records.
-        QVERIFY2(recordedPairings(program.recordsFile()).isEmpty(), context().constData());
+        // A broken rule leaves nothing in the records; a host that falls silent or holds back
+        // its opening left the deal in play unfinished, and the records say so.
+        if (cheat == Cheat::Silence || cheat == Cheat::OpeningWithheld) {
+            QTRY_COMPARE_WITH_TIMEOUT(recordedPairings(program.recordsFile()).size(), 1, 5000);
+            const QJsonObject pairing = recordedPairings(program.recordsFile()).first().toObject();
+            QVERIFY2(pairing.contains(QStringLiteral("leftUnfinished")),
+                     QJsonDocument(pairing).toJson().constData());
+            QCOMPARE(pairing.value(QStringLiteral("games")).toInt(), 0);
+        } else {
+            QVERIFY2(recordedPairings(program.recordsFile()).isEmpty(), context().constData());
+        }
     }
 
     // SIGTERM ends the program in order; a game still on hears its bye first.

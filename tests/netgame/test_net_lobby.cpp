@@ -382,18 +382,19 @@ void TestNetLobby::aGameOnTheTableEndsWithASentenceOnEachSide() {
     QVERIFY(bea.answers.isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(ann.host.deals > annDeals && bea.host.deals > beaDeals, 10000);
 
-    // Bea offers, and goes before Ann answers: the question is withdrawn.
-    QVERIFY(bea.lobby.offerDeal());
-    QTRY_COMPARE_WITH_TIMEOUT(ann.offers, QStringList{QStringLiteral("Bea")}, 10000);
-    QVERIFY(bea.lobby.offerWaiting());
-    bea.lobby.leave(net::ByeReason::Exit);
-    // Leaving is Bea's own doing: heard, not shown; Ann reads why the game is over.
-    QTRY_COMPARE(bea.said.constLast(), QStringLiteral("You ended the network game with Ann."));
-    QVERIFY(bea.told.isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(ann.told, QStringList{QStringLiteral("Bea ended the network game.")},
+    // Ann, to play (the host opens each deal), offers and goes before Bea answers: the
+    // question is withdrawn.
+    QTRY_VERIFY_WITH_TIMEOUT(ann.lobby.offerDeal(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(bea.offers.size(), 3, 10000);
+    QVERIFY(ann.lobby.offerWaiting());
+    ann.lobby.leave(net::ByeReason::Exit);
+    // Leaving is Ann's own doing: heard, not shown; Bea reads why the game is over.
+    QTRY_COMPARE(ann.said.constLast(), QStringLiteral("You ended the network game with Bea."));
+    QVERIFY(ann.told.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(bea.told, QStringList{QStringLiteral("Ann ended the network game.")},
                               10000);
-    QCOMPARE(ann.withdrawn, 1);
-    QVERIFY(!bea.lobby.offerWaiting());
+    QCOMPARE(bea.withdrawn, 1);
+    QVERIFY(!ann.lobby.offerWaiting());
     // Both back at their own tables; Ann no longer hosts, and either may start again.
     QTRY_COMPARE(ann.lobby.stage(), Stage::Idle);
     QTRY_COMPARE(bea.lobby.stage(), Stage::Idle);
@@ -404,7 +405,7 @@ void TestNetLobby::aGameOnTheTableEndsWithASentenceOnEachSide() {
     // The seat goes from the event loop; then Ann may host again.
     QTRY_VERIFY(ann.lobby.peerName().isEmpty());
     QVERIFY(ann.lobby.host(0));
-    QCOMPARE(ann.told.size(), 1);
+    QVERIFY(ann.told.isEmpty());
 }
 
 void TestNetLobby::publishesWhileHostingAndFindsGames() {
@@ -420,7 +421,7 @@ void TestNetLobby::publishesWhileHostingAndFindsGames() {
     QTRY_COMPARE(avahi.frees, 1);
 
     FakeResolve game;
-    game.txt = {"proto=1.0", "name=Ann"};
+    game.txt = {currentProtoTxt(), "name=Ann"};
     avahi.resolves[QStringLiteral("Ann")] = game;
     const auto bea = machine(QStringLiteral("Bea"), services());
     const net::GameBrowser& browser = bea->lobby.browse();

@@ -1,8 +1,10 @@
 // Two game sessions play each other across a loopback connection, each with its own network
 // seat, on one virtual time: whole deals of two computers, a person against a computer, a new
-// deal agreed in the middle of one, and one side leaving. Both tables must show the same
-// cards in the same order with the same judgements and scores, and neither may hold the face
-// of a card that has not been turned.
+// deal offered in the middle of one, one side leaving in the middle of a deal, while a card
+// waits for its face or once the last pair is off. Both tables must show the same cards in
+// the same order with the same judgements and scores (each marks its own player), neither may
+// hold the face of a card that has not been turned, and every deal ends in the records as it
+// ended on the wire.
 #include "GameSession.h"
 #include "NetGuest.h"
 #include "NetHost.h"
@@ -136,6 +138,19 @@ QList<std::pair<int, int>> resultScores(const QStringList& announcements) {
     return scores;
 }
 
+// The sentences as the other table says them: each table marks its own player "(you)".
+QStringList withoutMarks(QStringList sentences) {
+    for (QString& sentence : sentences)
+        sentence.remove(QStringLiteral(" (you)"));
+    return sentences;
+}
+
+// The one record a machine holds, of the pairing it played.
+const PairingRecord* onlyPairing(Machine& machine) {
+    const auto& pairings = machine.session.records().book().pairings();
+    return pairings.size() == 1 ? &pairings.front() : nullptr;
+}
+
 } // namespace
 
 class TestNetworkSeat : public QObject {
@@ -147,8 +162,11 @@ private slots:
     void wholeDealsBetweenComputers_data();
     void wholeDealsBetweenComputers();
     void personAgainstComputer();
-    void newDealAgreedInTheMiddle();
+    void newDealOfferedInTheMiddle_data();
+    void newDealOfferedInTheMiddle();
     void leavingReturnsToALocalGame();
+    void aGameEndedWhileOurCardWaitsLeavesADeal();
+    void aDealSettledOnTheWireIsRecordedThoughItsEndIsNotShown();
     void scoresThatDifferFromTheWireEndTheGame();
 
 private:
@@ -205,9 +223,11 @@ void TestNetworkSeat::connectMachines(const net::Welcome& delays) {
     host.session.start();
     guest.session.start();
     auto& generator = *QRandomGenerator::system();
+    // The deal pace counts real time, and these games run on virtual time: no pace.
+    net::NetTimings timings;
+    timings.dealPace = std::chrono::milliseconds(0);
     m_listener = std::make_unique<net::NetHost>(
-        NetworkSeat::helloOf(host.session.options(), QStringLiteral("test")), net::NetTimings{},
-        generator);
+        NetworkSeat::helloOf(host.session.options(), QStringLiteral("test")), timings, generator);
     QVERIFY(m_listener->listen(QHostAddress::LocalHost, 0));
     connect(m_listener.get(), &net::NetHost::matchCreated, this, [this, &host](net::NetMatch* m) {
         host.seat = new NetworkSeat(host.session, m, this);
@@ -216,8 +236,7 @@ void TestNetworkSeat::connectMachines(const net::Welcome& delays) {
     connect(m_listener.get(), &net::NetHost::guestAsks, this,
             [this, delays] { m_listener->accept(delays); });
     m_joiner = std::make_unique<net::NetGuest>(
-        NetworkSeat::helloOf(guest.session.options(), QStringLiteral("test")), net::NetTimings{},
-        generator);
+        NetworkSeat::helloOf(guest.session.options(), QStringLiteral("test")), timings, generator);
     connect(m_joiner.get(), &net::NetGuest::matchCreated, this, [this, &guest](net::NetMatch* m) {
         guest.seat = new NetworkSeat(guest.session, m, this);
         countDeals(guest);
@@ -281,8 +300,12 @@ void TestNetworkSeat::wholeDealsBetweenComputers() {
     const QStringList seenByGuest = m_guest->networkAnnouncements();
     const qsizetype common = std::min(seenByHost.size(), seenByGuest.size());
     QVERIFY(common > 3 * 52);
-    QVERIFY(seenByHost.first().endsWith(QLatin1String("Chip's Turn")));
-    QCOMPARE(seenByHost.mid(0, common), seenByGuest.mid(0, common));
+    // Each table marks its own player: the host's Chip, the guest's Meg.
+    QVERIFY(seenByHost.first().endsWith(QLatin1String("Chip (you)'s Turn")));
+    QVERIFY(seenByGuest.first().endsWith(QLatin1String("Chip's Turn")));
+    QVERIFY(seenByGuest.join(u'\n').contains(QLatin1String("Meg (you)")));
+    QVERIFY(!seenByHost.join(u'\n').contains(QLatin1String("Meg (you)")));
+    QCOMPARE(withoutMarks(seenByHost.mid(0, common)), withoutMarks(seenByGuest.mid(0, common)));
     const auto scores = resultScores(seenByHost);
     for (const auto& [one, two] : scores)
         QCOMPARE(one + two, 52);
@@ -303,7 +326,9 @@ void TestNetworkSeat::personAgainstComputer() {
     SetPlayerNames(host.session.options(), host.session.common());
     host.seat->showNames();
     QCOMPARE(host.session.seats()[1].name, QStringLiteral("Ann"));
-    QCOMPARE(host.host.panels[1], QStringLiteral("Ann : 0"));
+    QCOMPARE(host.host.panels[1], QStringLiteral("Ann (you) : 0"));
+    QCOMPARE(m_guest->host.panels[1], QStringLiteral("Ann : 0"));
+    QCOMPARE(m_guest->host.panels[3], QStringLiteral("Chip (you) : 0"));
     QVERIFY(play([&] {
         personMoves(host, 1);
         return resultScores(m_guest->host.announcements).size() >= 1 &&
@@ -311,9 +336,9 @@ void TestNetworkSeat::personAgainstComputer() {
     }));
     QVERIFY(!m_sawHiddenFace);
     const QStringList seenByHost = host.networkAnnouncements();
-    QCOMPARE(seenByHost, m_guest->networkAnnouncements());
+    QCOMPARE(withoutMarks(seenByHost), withoutMarks(m_guest->networkAnnouncements()));
     QVERIFY(!seenByHost.isEmpty());
-    QVERIFY(seenByHost.first().startsWith(QLatin1String("New deal. Ann's Turn")));
+    QVERIFY(seenByHost.first().startsWith(QLatin1String("New deal. Ann (you)'s Turn")));
     // The host's delays govern the guest's table too.
     QCOMPARE(m_guest->session.seats().delay[FlipTimeOnNoMatch], 2);
     // Both machines keep the finished game in their records, under the two players' names,
@@ -329,21 +354,67 @@ void TestNetworkSeat::personAgainstComputer() {
     }
 }
 
-void TestNetworkSeat::newDealAgreedInTheMiddle() {
+void TestNetworkSeat::newDealOfferedInTheMiddle_data() {
+    QTest::addColumn<PlayerKind>("guestKind");
+    // A person is asked and says yes; a computer never lets a deal in play be broken off.
+    QTest::newRow("a person accepts") << PlayerKind::Person;
+    QTest::newRow("a computer declines") << PlayerKind::Computer;
+}
+
+void TestNetworkSeat::newDealOfferedInTheMiddle() {
+    QFETCH(PlayerKind, guestKind);
+    const bool person = guestKind == PlayerKind::Person;
     m_host->seatAs(PlayerKind::Computer, 5, QStringLiteral("Host"));
-    m_guest->seatAs(PlayerKind::Computer, 5, QStringLiteral("Guest"));
+    m_guest->seatAs(guestKind, 5, QStringLiteral("Bea"));
     connectMachines();
-    QVERIFY(play([&] { return m_guest->host.announcements.size() > 20; }));
+    QSignalSpy asked(m_guest->seat.data(), &NetworkSeat::dealOffered);
+    QSignalSpy answered(m_host->seat.data(), &NetworkSeat::offerAnswered);
+    QString standing;
+    connect(m_guest->seat.data(), &NetworkSeat::dealOffered, this, [&] {
+        standing = m_guest->seat->offerStanding();
+        m_guest->seat->answerOffer(true);
+    });
+    QVERIFY(play([&] {
+        if (person)
+            personMoves(*m_guest, 2);
+        return m_guest->host.announcements.size() > 20;
+    }));
     const int hostDeals = m_host->host.deals;
+    // Offered at any moment, it goes out when the host is to play and no card is opening.
     QVERIFY(m_host->seat->offerDeal());
-    // The guest's computer takes the offer; both tables are dealt again and play on alike.
     QVERIFY(play(
         [&] {
+            if (person)
+                personMoves(*m_guest, 2);
+            return answered.count() == 1;
+        },
+        20000));
+    QCOMPARE(answered.first().first().toBool(), person);
+    QCOMPARE(asked.count(), person ? 1 : 0);
+    if (!person) {
+        // Declined: the same deal plays on to its end, and it is a game like any other.
+        QCOMPARE(m_host->seat->match()->protocol()->deal(), 1);
+        QVERIFY(play([&] {
+            return resultScores(m_host->host.announcements).size() >= 1 &&
+                   resultScores(m_guest->host.announcements).size() >= 1;
+        }));
+        QCOMPARE(m_host->host.deals, hostDeals);
+        return;
+    }
+    // The person read the points, and that the deal counts as left by the one who offered.
+    QVERIFY2(standing.startsWith(QLatin1String("This deal is not over. Points: you ")) &&
+                 standing.endsWith(QLatin1String("a deal Chip left unfinished.")),
+             qPrintable(standing));
+    // Both tables are dealt again and play on alike.
+    QVERIFY(play(
+        [&] {
+            personMoves(*m_guest, 2);
             return m_host->seat->match()->protocol()->deal() == 2 &&
                    m_guest->host.deals > hostDeals && m_host->host.deals > hostDeals;
         },
         20000));
     QVERIFY(play([&] {
+        personMoves(*m_guest, 2);
         return resultScores(m_host->host.announcements).size() >= 1 &&
                resultScores(m_guest->host.announcements).size() >= 1;
     }));
@@ -353,10 +424,21 @@ void TestNetworkSeat::newDealAgreedInTheMiddle() {
     };
     const QStringList hostSaw = m_host->host.announcements;
     const QStringList guestSaw = m_guest->host.announcements;
-    QCOMPARE(lastDeal(hostSaw.mid(
-                 0, hostSaw.indexOf(QRegularExpression("^Congratulations|^A Tie")) + 1)),
-             lastDeal(guestSaw.mid(
-                 0, guestSaw.indexOf(QRegularExpression("^Congratulations|^A Tie")) + 1)));
+    QCOMPARE(withoutMarks(lastDeal(hostSaw.mid(
+                 0, hostSaw.indexOf(QRegularExpression("^Congratulations|^A Tie")) + 1))),
+             withoutMarks(lastDeal(guestSaw.mid(
+                 0, guestSaw.indexOf(QRegularExpression("^Congratulations|^A Tie")) + 1))));
+    // On both machines: the deal broken off is one the host's player left unfinished, the
+    // second a game played to its end.
+    for (Machine* machine : {m_host.get(), m_guest.get()}) {
+        const PairingRecord* record = onlyPairing(*machine);
+        QVERIFY(record);
+        QCOMPARE(record->games, 1);
+        const int hostSide = record->sideOf(PlayerIdentity::machine(QStringLiteral("Chip"), 5));
+        QVERIFY(hostSide >= 0);
+        QCOMPARE(record->leftUnfinished[size_t(hostSide)], 1);
+        QCOMPARE(record->leftUnfinished[size_t(1 - hostSide)], 0);
+    }
 }
 
 void TestNetworkSeat::leavingReturnsToALocalGame() {
@@ -381,10 +463,73 @@ void TestNetworkSeat::leavingReturnsToALocalGame() {
         QVERIFY(play([&] { return !machine->engine().busy(); }, 1000));
         for (int p = 1; p <= kPositions; ++p)
             QVERIFY(machine->cards().faceKnown(p));
-        QVERIFY(machine->session.records().book().isEmpty());
+        // The deal in play goes into the records as one the guest's player left unfinished.
+        const PairingRecord* record = onlyPairing(*machine);
+        QVERIFY(record);
+        QCOMPARE(record->games, 0);
+        QVERIFY(record->isPairing(PlayerIdentity::person(QStringLiteral("Ann")),
+                                  PlayerIdentity::machine(QStringLiteral("Chip"), 5)));
+        const size_t chipSide = record->players[0].computer ? 0 : 1;
+        QCOMPARE(record->leftUnfinished[chipSide], 1);
+        QCOMPARE(record->leftUnfinished[1 - chipSide], 0);
     }
     QCOMPARE(m_host->session.common().PlayerNames[2], QStringLiteral("Player Two"));
     QCOMPARE(m_host->host.panels[1], QStringLiteral("Ann : 0"));
+}
+
+void TestNetworkSeat::aGameEndedWhileOurCardWaitsLeavesADeal() {
+    m_host->seatAs(PlayerKind::Person, 5, QStringLiteral("Ann"));
+    m_guest->seatAs(PlayerKind::Computer, 5, QStringLiteral("Guest"));
+    connectMachines();
+    // The guest goes the moment Ann's card is on the wire, before its opening comes back.
+    net::MatchProtocol* guestProtocol = m_guest->seat->match()->protocol();
+    connect(guestProtocol, &net::MatchProtocol::cardTurned, this, [this](int, net::Side by) {
+        if (by == net::Side::Host && m_guest->seat)
+            m_guest->seat->leave(net::ByeReason::Exit);
+    });
+    QSignalSpy hostEnded(m_host->seat.data(), &NetworkSeat::ended);
+    QVERIFY(play([&] {
+        personMoves(*m_host, 1);
+        return hostEnded.count() == 1;
+    }));
+    // No F2: the table is dealt again at once, a deal of its own, and Ann may play it.
+    QVERIFY(
+        play([&] { return !m_host->session.acrossMachines() && !m_host->engine().busy(); }, 1000));
+    QCOMPARE(m_host->cards().onTableCount(), kPositions);
+    QCOMPARE(m_host->cards().faceUpCount(), 0);
+    for (int p = 1; p <= kPositions; ++p)
+        QVERIFY(!m_host->cards().isOnTable(p) || m_host->cards().faceKnown(p));
+    const int turned = m_host->host.announcements.size();
+    personMoves(*m_host, 1);
+    QVERIFY(play([&] { return m_host->host.announcements.size() > turned; }, 1000));
+    QVERIFY(m_host->host.announcements.constLast().startsWith(QLatin1String("Ann turns the ")));
+}
+
+void TestNetworkSeat::aDealSettledOnTheWireIsRecordedThoughItsEndIsNotShown() {
+    m_host->seatAs(PlayerKind::Person, 5, QStringLiteral("Ann"));
+    m_guest->seatAs(PlayerKind::Computer, 7, QStringLiteral("Guest"));
+    // A match shows for 2 s: the last pair's result comes to the tables well after the wire.
+    connectMachines({2, 0, 0, 0});
+    // The guest goes the moment the last pair is off on the wire, before its table shows it.
+    connect(m_guest->seat->match()->protocol(), &net::MatchProtocol::dealOver, this,
+            [this] { m_guest->seat->leave(net::ByeReason::Exit); });
+    QSignalSpy hostEnded(m_host->seat.data(), &NetworkSeat::ended);
+    QVERIFY(play([&] {
+        personMoves(*m_host, 1);
+        return hostEnded.count() == 1;
+    }));
+    QVERIFY(play([&] { return !m_host->engine().busy() && !m_guest->engine().busy(); }, 1000));
+    // The guest's table never showed the result (the host's may have, as the bye came in its
+    // own time); each machine recorded the game once, with the wire's scores.
+    QVERIFY(resultScores(m_guest->host.announcements).isEmpty());
+    for (Machine* machine : {m_host.get(), m_guest.get()}) {
+        const PairingRecord* record = onlyPairing(*machine);
+        QVERIFY(record);
+        QCOMPARE(record->games, 1);
+        QCOMPARE(record->networkGames, 1);
+        QCOMPARE(record->pairs[0] + record->pairs[1], kPositions / 2);
+        QCOMPARE(record->leftUnfinished[0] + record->leftUnfinished[1], 0);
+    }
 }
 
 void TestNetworkSeat::scoresThatDifferFromTheWireEndTheGame() {

@@ -41,7 +41,7 @@ int main(int argc, char* argv[]) {
             FakeResolve game;
             game.host = host;
             game.address = address;
-            game.txt = {"proto=1.0", "name=" + name.toUtf8()};
+            game.txt = {currentProtoTxt(), "name=" + name.toUtf8()};
             avahi->resolves[name] = game;
         }
         QTimer::singleShot(500, avahi.get(), [&avahi, games] {
@@ -60,7 +60,8 @@ int main(int argc, char* argv[]) {
         dialog = std::make_unique<GuestRequestDialog>(QStringLiteral("Alice"),
                                                       QStringLiteral("192.168.1.23"));
     } else if (which == QLatin1String("deal")) {
-        dialog = std::make_unique<DealOfferDialog>(QStringLiteral("Alice"));
+        dialog = std::make_unique<DealOfferDialog>(
+            QStringLiteral("Alice"), dealStandingSentence(QStringLiteral("Alice"), 14, 20, false));
     } else if (which == QLatin1String("hosting")) {
         dialog = std::make_unique<HostingBox>(
             hostingSentence(52052),

@@ -209,7 +209,7 @@ private slots:
         FakeResolve bob;
         bob.host = QStringLiteral("den.local");
         bob.address = QStringLiteral("::ffff:192.0.2.9");
-        bob.txt = {"proto=1.0", "name=Bob"};
+        bob.txt = {currentProtoTxt(), "name=Bob"};
         avahi.resolves[QStringLiteral("Bob")] = bob;
 
         net::GameBrowser browser(bus.connect(QStringLiteral("guest")));
