@@ -7,8 +7,9 @@
 //   bench_net_hostile PROGRAM [--major N] [--seconds S] [CASE...]
 //
 // CASE is one of never-reads, patient-never-reads, no-hello, half-open, heartbeat-flood, no-deal,
-// withheld-opening, names (all of them by default). --major is the protocol major version the
-// peers claim, so the same bench runs against a program built before a change of version;
+// withheld-opening, names, leaves-when-losing (all of them by default). --major is the protocol
+// major version the peers claim, so the same bench runs against a program built before a change of
+// version;
 // --seconds (default 60) is how long the memory cases run.
 #include "FrameSplitter.h"
 #include "MatchProtocol.h"
@@ -17,9 +18,14 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -383,7 +389,9 @@ void heartbeatFlood() {
 // A host that plays the protocol (its own MatchProtocol) and holds back what its row says.
 class ScriptedHost : public QObject {
 public:
-    enum class Holds { Deal, Opening };
+    // What the host holds back: its first deal, its openings of the program's cards, or
+    // nothing (it plays every deal honestly until it leaves).
+    enum class Holds { Deal, Opening, Nothing };
 
     explicit ScriptedHost(Holds holds)
         : m_holds(holds) {
@@ -398,6 +406,17 @@ public:
                 [this](const Message& m) { send(m); }, this);
             connect(m_protocol, &MatchProtocol::peerGreeted, this,
                     [this] { m_protocol->accept(Welcome{}); });
+            connect(m_protocol, &MatchProtocol::pairTaken, this, [this] {
+                // Says bye the moment the program's player leads.
+                if (leavesWhenLosing && !left &&
+                    m_protocol->score(Side::Guest) > m_protocol->score(Side::Host)) {
+                    left = true;
+                    write(Bye{ByeReason::Exit});
+                    m_socket->flush();
+                    m_socket->disconnectFromHost();
+                }
+            });
+            connect(m_protocol, &MatchProtocol::dealOver, this, [this] { dealOver = true; });
             const auto queued = Qt::QueuedConnection;
             for (auto signal : {&MatchProtocol::pairTaken, &MatchProtocol::pairMissed})
                 connect(m_protocol, signal, this, &ScriptedHost::step, queued);
@@ -413,6 +432,9 @@ public:
         return m_server.listen(QHostAddress::LocalHost, 0) ? m_server.serverPort() : 0;
     }
     qint64 heldAt = -1; // when the host began to hold back, ms since the epoch
+    bool leavesWhenLosing = false;
+    bool left = false;     // it left a deal it was losing
+    bool dealOver = false; // a deal it played to the end
 
 private:
     void readBytes() {
@@ -493,6 +515,61 @@ void holdsBack(ScriptedHost::Holds holds) {
                 ended ? qPrintable(endOf(program)) : "still waiting", waited);
 }
 
+// A host that plays honestly and leaves the moment it is behind, met by the program `joins`
+// times in a row (a new copy of the program each time, the same records file): what the
+// program's records say of it afterwards.
+void leavesWhenLosing(int joins) {
+    std::printf("leaves-when-losing: a host that says bye the moment the program's player leads, "
+                "%d games\n",
+                joins);
+    QByteArray records;
+    int left = 0;
+    int finished = 0;
+    for (int i = 0; i < joins; ++i) {
+        ScriptedHost host(ScriptedHost::Holds::Nothing);
+        host.leavesWhenLosing = true;
+        const quint16 port = host.listen();
+        ProgramCopy program;
+        if (!program.prepare(g_program)) {
+            std::printf("  cannot copy the program\n");
+            return;
+        }
+        if (!records.isEmpty()) {
+            QDir().mkpath(QFileInfo(program.recordsFile()).path());
+            QFile out(program.recordsFile());
+            if (!out.open(QIODevice::WriteOnly) || out.write(records) != records.size()) {
+                std::printf("  cannot carry the records over\n");
+                return;
+            }
+        }
+        program.start({QStringLiteral("--join"), QStringLiteral("127.0.0.1:%1").arg(port)});
+        if (!program.process().waitForStarted(20000)) {
+            std::printf("  the program did not start\n");
+            return;
+        }
+        waitUntil([&] { return host.left || host.dealOver; }, 60000);
+        left += host.left ? 1 : 0;
+        finished += host.dealOver ? 1 : 0;
+        // The program's table plays the deal on after a bye; its records are written at once.
+        waitFor(1500);
+        program.process().terminate();
+        program.process().waitForFinished(10000);
+        QFile in(program.recordsFile());
+        if (in.open(QIODevice::ReadOnly))
+            records = in.readAll();
+    }
+    std::printf("  the host left %d deal(s) and played %d to the end\n", left, finished);
+    const QJsonArray pairings =
+        QJsonDocument::fromJson(records).object().value(QStringLiteral("pairings")).toArray();
+    for (const QJsonValue& value : pairings) {
+        const QJsonObject pairing = value.toObject();
+        std::printf("  records: %s\n",
+                    QJsonDocument(pairing).toJson(QJsonDocument::Compact).left(400).constData());
+    }
+    if (pairings.isEmpty())
+        std::printf("  records: none\n");
+}
+
 void names() {
     std::printf("names: what the program does with a host's hello whose name is\n");
     const QList<std::pair<const char*, QString>> cases = {
@@ -554,10 +631,11 @@ int main(int argc, char** argv) {
             cases << argument;
     }
     if (cases.isEmpty())
-        cases = {QStringLiteral("never-reads"),      QStringLiteral("patient-never-reads"),
-                 QStringLiteral("no-hello"),         QStringLiteral("half-open"),
-                 QStringLiteral("heartbeat-flood"),  QStringLiteral("no-deal"),
-                 QStringLiteral("withheld-opening"), QStringLiteral("names")};
+        cases = {QStringLiteral("never-reads"),       QStringLiteral("patient-never-reads"),
+                 QStringLiteral("no-hello"),          QStringLiteral("half-open"),
+                 QStringLiteral("heartbeat-flood"),   QStringLiteral("no-deal"),
+                 QStringLiteral("withheld-opening"),  QStringLiteral("names"),
+                 QStringLiteral("leaves-when-losing")};
     QFile cpuinfo(QStringLiteral("/proc/cpuinfo"));
     QString model;
     if (cpuinfo.open(QIODevice::ReadOnly)) {
@@ -587,6 +665,8 @@ int main(int argc, char** argv) {
             holdsBack(ScriptedHost::Holds::Opening);
         else if (name == QStringLiteral("names"))
             names();
+        else if (name == QStringLiteral("leaves-when-losing"))
+            leavesWhenLosing(8);
         else
             std::fprintf(stderr, "unknown case %s\n", qPrintable(name));
         std::fflush(stdout);

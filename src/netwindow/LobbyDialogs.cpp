@@ -37,12 +37,19 @@ LobbyDialogs::LobbyDialogs(NetLobby& lobby, QWidget* window,
 LobbyDialogs::~LobbyDialogs() = default;
 
 void LobbyDialogs::askToHost() {
-    bool ok = false;
-    const int port =
-        QInputDialog::getInt(m_window, tr("Host a Network Game"), tr("&Port to wait on:"),
-                             net::kDefaultPort, 1, 65535, 1, &ok);
-    if (ok)
-        m_lobby.host(static_cast<quint16>(port));
+    QInputDialog dialog(m_window);
+    dialog.setObjectName(QStringLiteral("HostPortDialog"));
+    dialog.setInputMode(QInputDialog::IntInput);
+    dialog.setWindowTitle(tr("Host a Network Game"));
+    dialog.setLabelText(tr("&Port to wait on:"));
+    dialog.setIntRange(1, 65535);
+    dialog.setIntValue(net::kDefaultPort);
+    // The box is only as wide as a port needs; a window manager then cuts its title short
+    // ("Host a... Game"). Room for the title, its buttons and frame, keeps it whole.
+    const int titleWidth = dialog.fontMetrics().horizontalAdvance(dialog.windowTitle());
+    dialog.setMinimumWidth(titleWidth + 8 * dialog.fontMetrics().averageCharWidth() + 96);
+    if (dialog.exec() == QDialog::Accepted)
+        m_lobby.host(static_cast<quint16>(dialog.intValue()));
 }
 
 void LobbyDialogs::askToJoin() {
