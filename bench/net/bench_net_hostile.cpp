@@ -562,9 +562,11 @@ void leavesWhenLosing(int joins) {
     const QJsonArray pairings =
         QJsonDocument::fromJson(records).object().value(QStringLiteral("pairings")).toArray();
     for (const QJsonValue& value : pairings) {
-        const QJsonObject pairing = value.toObject();
+        QJsonObject pairing = value.toObject();
+        // Without the history: one line of counts.
+        pairing.remove(QStringLiteral("history"));
         std::printf("  records: %s\n",
-                    QJsonDocument(pairing).toJson(QJsonDocument::Compact).left(400).constData());
+                    QJsonDocument(pairing).toJson(QJsonDocument::Compact).constData());
     }
     if (pairings.isEmpty())
         std::printf("  records: none\n");
