@@ -112,6 +112,10 @@ bool NetLobby::host(quint16 port) {
         return false;
     }
     qCInfo(netLog, "listening %u", static_cast<unsigned>(m_host->port()));
+    // Where the hosting box tells a friend to join, as the box shows it.
+    const QStringList reachable = hostingAddresses();
+    qCInfo(netLog, "reachable at %s",
+           reachable.isEmpty() ? "nothing" : qPrintable(reachable.join(QLatin1Char(' '))));
     connect(m_host, &net::NetHost::matchCreated, this, &NetLobby::seatMatch);
     connect(m_host, &net::NetHost::guestAsks, this, &NetLobby::ask);
     m_publisher = new net::GamePublisher(bus(), m_services.discovery, this);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A network game between two copies of the program on one desktop, over loopback: the host's
-# player is asked about the guest and accepts it from the keyboard (Enter does not accept), the
+# A network game between two copies of the program on one desktop, over loopback: the hosting
+# box names where to join and leaves Help usable, the host's player is asked about the guest and accepts it from the keyboard (Enter does not accept), the
 # two computers play whole deals one after the other, and both logs tell the same game (the same
 # cards in the same order, the same scores summing to 52, every commitment checked). F3 on the
 # guest ends it there; the host hears that the guest left and plays on in its window.
@@ -11,6 +11,7 @@ set -uo pipefail
 . "$(dirname "$0")/common.sh"
 . "$(dirname "$0")/net_sides.sh"
 program=$1
+help_closed() { ! xdotool search --all --pid "${pid[host]}" --onlyvisible --name '^Pairlore Help$' >/dev/null 2>&1; }
 here=$(cd "$(dirname "$0")" && pwd)
 deals=${PAIRLORE_NET_DEALS:-3}
 
@@ -23,6 +24,22 @@ make_side guest 9750 5
 start_side host --host "$port"
 wait_logged host "listening $port"
 host_win=$(DT_PID=${pid[host]} dt_wait_window '^Pairlore$') || fail "no host window"
+
+# The hosting box says where a friend can join (an address with the port, when this machine
+# has one another could reach) and blocks nothing: Help opens beside it, and it stays.
+wait_logged host "reachable at "
+grep -Eq "pairlore.net: reachable at (nothing|.*:$port)" "${dir[host]}/program.log" ||
+    fail "the hosting box names no address with port $port"
+dt_wait_for "the hosting box" "$DT_TIMEOUT" other_windows host
+hosting_box=$(other_windows host | tail -n 1)
+dt_keys "$host_win" F1
+help_win=$(DT_PID=${pid[host]} dt_wait_window '^Pairlore Help$') ||
+    fail "Help did not open beside the hosting box"
+xdotool search --all --pid "${pid[host]}" --onlyvisible 2>/dev/null | grep -qx "$hosting_box" ||
+    fail "the hosting box went when Help opened"
+dt_keys "$help_win" Escape
+dt_wait_for "Help to close" "$DT_TIMEOUT" help_closed
+dt_log "ok: the hosting box names where to join and leaves Help usable"
 
 # The host's player is asked; Enter is no answer that lets a stranger in, Alt+A is.
 join_and_accept --join "127.0.0.1:$port"
