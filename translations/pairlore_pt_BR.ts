@@ -1046,7 +1046,7 @@
     <message>
         <source>Deals left unfinished: %1 %2, %3 %4.</source>
         <extracomment>Follows the sentence above: how many deals each player left unfinished among the latest (&quot;Ann 0, Bob 2&quot;).</extracomment>
-        <translation>Rodadas abandonadas antes do fim: %1 %2, %3 %4.</translation>
+        <translation>Distribuições abandonadas antes do fim: %1 %2, %3 %4.</translation>
     </message>
     <message>
         <source>Latest games alone: %1. Fewest turns: %2; latest game: %3.</source>
@@ -1063,7 +1063,7 @@
     <message>
         <source>Each bar is a game, oldest on the left: up when %1 won, down when %2 won, as long as the difference in points. A mark on the line is a tie; an outlined bar is a deal left unfinished, with the points when it was left.</source>
         <extracomment>How to read the chart of a pairing&apos;s games; %1 and %2 are the two players.</extracomment>
-        <translation>Cada barra é uma partida, a mais antiga à esquerda: para cima quando %1 venceu, para baixo quando %2 venceu, do tamanho da diferença de pontos. Uma marca na linha é um empate; uma barra só com contorno é uma rodada abandonada antes do fim, com os pontos do momento do abandono.</translation>
+        <translation>Cada barra é uma partida, a mais antiga à esquerda: para cima quando %1 venceu, para baixo quando %2 venceu, do tamanho da diferença de pontos. Uma marca na linha é um empate; uma barra só com contorno é uma distribuição abandonada antes do fim, com os pontos do momento do abandono.</translation>
     </message>
     <message>
         <source>Each bar is a game alone, oldest on the left, as tall as the turns it took. The game of the fewest turns is marked.</source>
@@ -1145,7 +1145,7 @@
     <message>
         <source>Left unfinished</source>
         <extracomment>Deals a player left before their end (left the network game, or broke it off).</extracomment>
-        <translation>Rodadas abandonadas</translation>
+        <translation>Distribuições abandonadas</translation>
     </message>
     <message>
         <source>Fewest turns</source>
@@ -1166,7 +1166,7 @@
     </message>
     <message>
         <source>Deals each player left before their end, the player&apos;s first: they left the network game, or broke the deal off. They are not among the games.</source>
-        <translation>Rodadas que cada jogador abandonou antes do fim, primeiro as do jogador: saiu da partida em rede ou interrompeu a rodada. Não contam entre as partidas.</translation>
+        <translation>Distribuições que cada jogador abandonou antes do fim, primeiro as do jogador: saiu da partida em rede ou interrompeu a distribuição. Não contam entre as partidas.</translation>
     </message>
     <message>
         <source>Win %</source>
