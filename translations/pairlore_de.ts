@@ -1011,6 +1011,23 @@
         <source>&amp;Leave the Network Game</source>
         <translation>Netzwerkspiel &amp;verlassen</translation>
     </message>
+    <message>
+        <source>&amp;Play Alone</source>
+        <translation>A&amp;llein spielen</translation>
+    </message>
+    <message>
+        <source>Player one points</source>
+        <translation>Punkte von Spieler 1</translation>
+    </message>
+    <message>
+        <source>Turns taken</source>
+        <translation>Bisherige Züge</translation>
+    </message>
+    <message>
+        <source>Player one best</source>
+        <extracomment>A status panel&apos;s description in a game alone: the fewest turns so far.</extracomment>
+        <translation>Bestleistung von Spieler 1</translation>
+    </message>
 </context>
 <context>
     <name>PlayerName</name>
@@ -1387,6 +1404,85 @@ eine zweite Kopie kann nicht gleichzeitig gestartet werden.</translation>
         <source>Congratulations, %1 Wins!</source>
         <extracomment>The result said aloud, one sentence: %1 is the winner&apos;s name. The table shows the same on two lines (&quot;Congratulations&quot;, then &quot;%1 Wins!&quot;).</extracomment>
         <translation>Herzlichen Glückwunsch, %1 gewinnt!</translation>
+    </message>
+    <message>
+        <source>Turns: %1</source>
+        <extracomment>The status bar in a game alone: the turns taken so far (a turn is two cards).</extracomment>
+        <translation>Züge: %1</translation>
+    </message>
+    <message>
+        <source>Best: none yet</source>
+        <extracomment>The status bar in a game alone, before the player has cleared the table alone.</extracomment>
+        <translation>Bestleistung: noch keine</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best: %n turns</source>
+        <extracomment>The status bar in a game alone: the fewest turns the player has cleared the table in.</extracomment>
+        <translation>
+            <numerusform>Bestleistung: %n Zug</numerusform>
+            <numerusform>Bestleistung: %n Züge</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleared in %n Turns</source>
+        <extracomment>The table&apos;s message at the end of a game alone, first line: the turns it took.</extracomment>
+        <translation>
+            <numerusform>In %n Zug abgeräumt</numerusform>
+            <numerusform>In %n Zügen abgeräumt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A Best to Beat!</source>
+        <extracomment>Second line after the player&apos;s first game alone to the end.</extracomment>
+        <translation>Die erste Bestleistung!</translation>
+    </message>
+    <message>
+        <source>A New Best!</source>
+        <translation>Neue Bestleistung!</translation>
+    </message>
+    <message>
+        <source>As Good as Your Best!</source>
+        <translation>Bestleistung eingestellt!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your Best: %n Turns</source>
+        <extracomment>Second line: the best still stands; %n is its turns.</extracomment>
+        <translation>
+            <numerusform>Ihre Bestleistung: %n Zug</numerusform>
+            <numerusform>Ihre Bestleistung: %n Züge</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cleared the table in %n turns, a first best to beat.</source>
+        <extracomment>Said at the end of a player&apos;s first game alone: %1 is the name, %n the turns.</extracomment>
+        <translation>
+            <numerusform>%1 hat den Tisch in %n Zug abgeräumt, die erste Bestleistung.</numerusform>
+            <numerusform>%1 hat den Tisch in %n Zügen abgeräumt, die erste Bestleistung.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cleared the table in %n turns, a new best! The best was %2.</source>
+        <extracomment>%1 is the name, %n the turns, %2 the turns of the best that was beaten.</extracomment>
+        <translation>
+            <numerusform>%1 hat den Tisch in %n Zug abgeräumt, eine neue Bestleistung! Bisher waren es %2.</numerusform>
+            <numerusform>%1 hat den Tisch in %n Zügen abgeräumt, eine neue Bestleistung! Bisher waren es %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cleared the table in %n turns, as few as the best.</source>
+        <extracomment>%1 is the name, %n the turns, the same as the best.</extracomment>
+        <translation>
+            <numerusform>%1 hat den Tisch in %n Zug abgeräumt und damit die Bestleistung eingestellt.</numerusform>
+            <numerusform>%1 hat den Tisch in %n Zügen abgeräumt und damit die Bestleistung eingestellt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cleared the table in %n turns. The best is %2.</source>
+        <extracomment>%1 is the name, %n the turns, %2 the turns of the best, which still stands.</extracomment>
+        <translation>
+            <numerusform>%1 hat den Tisch in %n Zug abgeräumt. Die Bestleistung liegt bei %2.</numerusform>
+            <numerusform>%1 hat den Tisch in %n Zügen abgeräumt. Die Bestleistung liegt bei %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

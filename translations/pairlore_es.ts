@@ -1011,6 +1011,23 @@
         <source>&amp;Leave the Network Game</source>
         <translation>&amp;Dejar la partida en red</translation>
     </message>
+    <message>
+        <source>&amp;Play Alone</source>
+        <translation>&amp;Jugar solo</translation>
+    </message>
+    <message>
+        <source>Player one points</source>
+        <translation>Puntos del jugador 1</translation>
+    </message>
+    <message>
+        <source>Turns taken</source>
+        <translation>Turnos jugados</translation>
+    </message>
+    <message>
+        <source>Player one best</source>
+        <extracomment>A status panel&apos;s description in a game alone: the fewest turns so far.</extracomment>
+        <translation>Récord del jugador 1</translation>
+    </message>
 </context>
 <context>
     <name>PlayerName</name>
@@ -1387,6 +1404,85 @@ no se puede ejecutar una segunda copia a la vez.</translation>
         <source>Congratulations, %1 Wins!</source>
         <extracomment>The result said aloud, one sentence: %1 is the winner&apos;s name. The table shows the same on two lines (&quot;Congratulations&quot;, then &quot;%1 Wins!&quot;).</extracomment>
         <translation>¡Enhorabuena! ¡Gana %1!</translation>
+    </message>
+    <message>
+        <source>Turns: %1</source>
+        <extracomment>The status bar in a game alone: the turns taken so far (a turn is two cards).</extracomment>
+        <translation>Turnos: %1</translation>
+    </message>
+    <message>
+        <source>Best: none yet</source>
+        <extracomment>The status bar in a game alone, before the player has cleared the table alone.</extracomment>
+        <translation>Récord: todavía ninguno</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best: %n turns</source>
+        <extracomment>The status bar in a game alone: the fewest turns the player has cleared the table in.</extracomment>
+        <translation>
+            <numerusform>Récord: %n turno</numerusform>
+            <numerusform>Récord: %n turnos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleared in %n Turns</source>
+        <extracomment>The table&apos;s message at the end of a game alone, first line: the turns it took.</extracomment>
+        <translation>
+            <numerusform>Mesa despejada en %n turno</numerusform>
+            <numerusform>Mesa despejada en %n turnos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A Best to Beat!</source>
+        <extracomment>Second line after the player&apos;s first game alone to the end.</extracomment>
+        <translation>¡Un récord que batir!</translation>
+    </message>
+    <message>
+        <source>A New Best!</source>
+        <translation>¡Nuevo récord!</translation>
+    </message>
+    <message>
+        <source>As Good as Your Best!</source>
+        <translation>¡Récord igualado!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your Best: %n Turns</source>
+        <extracomment>Second line: the best still stands; %n is its turns.</extracomment>
+        <translation>
+            <numerusform>Su récord: %n turno</numerusform>
+            <numerusform>Su récord: %n turnos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cleared the table in %n turns, a first best to beat.</source>
+        <extracomment>Said at the end of a player&apos;s first game alone: %1 is the name, %n the turns.</extracomment>
+        <translation>
+            <numerusform>%1 ha despejado la mesa en %n turno, un primer récord que batir.</numerusform>
+            <numerusform>%1 ha despejado la mesa en %n turnos, un primer récord que batir.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cleared the table in %n turns, a new best! The best was %2.</source>
+        <extracomment>%1 is the name, %n the turns, %2 the turns of the best that was beaten.</extracomment>
+        <translation>
+            <numerusform>%1 ha despejado la mesa en %n turno, ¡un nuevo récord! El anterior era de %2.</numerusform>
+            <numerusform>%1 ha despejado la mesa en %n turnos, ¡un nuevo récord! El anterior era de %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cleared the table in %n turns, as few as the best.</source>
+        <extracomment>%1 is the name, %n the turns, the same as the best.</extracomment>
+        <translation>
+            <numerusform>%1 ha despejado la mesa en %n turno, los mismos que el récord.</numerusform>
+            <numerusform>%1 ha despejado la mesa en %n turnos, los mismos que el récord.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cleared the table in %n turns. The best is %2.</source>
+        <extracomment>%1 is the name, %n the turns, %2 the turns of the best, which still stands.</extracomment>
+        <translation>
+            <numerusform>%1 ha despejado la mesa en %n turno. El récord es de %2.</numerusform>
+            <numerusform>%1 ha despejado la mesa en %n turnos. El récord es de %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

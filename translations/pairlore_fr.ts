@@ -1011,6 +1011,23 @@
         <source>&amp;Leave the Network Game</source>
         <translation>Qui&amp;tter la partie en réseau</translation>
     </message>
+    <message>
+        <source>&amp;Play Alone</source>
+        <translation>&amp;Jouer seul</translation>
+    </message>
+    <message>
+        <source>Player one points</source>
+        <translation>Points du joueur 1</translation>
+    </message>
+    <message>
+        <source>Turns taken</source>
+        <translation>Tours joués</translation>
+    </message>
+    <message>
+        <source>Player one best</source>
+        <extracomment>A status panel&apos;s description in a game alone: the fewest turns so far.</extracomment>
+        <translation>Record du joueur 1</translation>
+    </message>
 </context>
 <context>
     <name>PlayerName</name>
@@ -1031,7 +1048,7 @@
     </message>
     <message>
         <source>Latest games: %1. %2 won %3, lost %4, tied %5; best streak %6.</source>
-        <translation>Dernières parties&#xa0;: %1. %2&#xa0;: victoires %3, défaites %4, égalités %5 ; meilleure série %6.</translation>
+        <translation>Dernières parties&#xa0;: %1. %2&#xa0;: victoires %3, défaites %4, égalités %5&#xa0;; meilleure série %6.</translation>
     </message>
     <message>
         <source>Deals left unfinished: %1 %2, %3 %4.</source>
@@ -1041,7 +1058,7 @@
     <message>
         <source>Latest games alone: %1. Fewest turns: %2; latest game: %3.</source>
         <extracomment>The chart of a player&apos;s latest games alone, in words: how many it shows, the fewest turns one of them took, and the turns of the latest.</extracomment>
-        <translation>Dernières parties en solo&#xa0;: %1. Le moins de tours&#xa0;: %2 ; dernière partie&#xa0;: %3.</translation>
+        <translation>Dernières parties en solo&#xa0;: %1. Le moins de tours&#xa0;: %2&#xa0;; dernière partie&#xa0;: %3.</translation>
     </message>
 </context>
 <context>
@@ -1053,7 +1070,7 @@
     <message>
         <source>Each bar is a game, oldest on the left: up when %1 won, down when %2 won, as long as the difference in points. A mark on the line is a tie; an outlined bar is a deal left unfinished, with the points when it was left.</source>
         <extracomment>How to read the chart of a pairing&apos;s games; %1 and %2 are the two players.</extracomment>
-        <translation>Chaque barre est une partie, la plus ancienne à gauche&#xa0;: vers le haut quand %1 a gagné, vers le bas quand %2 a gagné, aussi longue que l’écart de points. Un trait sur la ligne est une égalité ; une barre seulement contournée est une donne abandonnée en cours, avec les points au moment de l’abandon.</translation>
+        <translation>Chaque barre est une partie, la plus ancienne à gauche&#xa0;: vers le haut quand %1 a gagné, vers le bas quand %2 a gagné, aussi longue que l’écart de points. Un trait sur la ligne est une égalité&#xa0;; une barre seulement contournée est une donne abandonnée en cours, avec les points au moment de l’abandon.</translation>
     </message>
     <message>
         <source>Each bar is a game alone, oldest on the left, as tall as the turns it took. The game of the fewest turns is marked.</source>
@@ -1148,7 +1165,7 @@
     </message>
     <message>
         <source>The player&apos;s wins among all games, in percent; a tie is a game not won.</source>
-        <translation>Les victoires du joueur parmi toutes les parties, en pourcentage ; une égalité compte comme une partie non gagnée.</translation>
+        <translation>Les victoires du joueur parmi toutes les parties, en pourcentage&#xa0;; une égalité compte comme une partie non gagnée.</translation>
     </message>
     <message>
         <source>Points over all games, the player&apos;s first: 2 points a pair, as the status bar counts them.</source>
@@ -1171,7 +1188,7 @@
     <message>
         <source>%1%</source>
         <extracomment>A share in percent (&quot;64%&quot;); write it as your language writes percentages.</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>(alone)</source>
@@ -1387,6 +1404,85 @@ une deuxième copie ne peut pas être lancée en même temps.</translation>
         <source>Congratulations, %1 Wins!</source>
         <extracomment>The result said aloud, one sentence: %1 is the winner&apos;s name. The table shows the same on two lines (&quot;Congratulations&quot;, then &quot;%1 Wins!&quot;).</extracomment>
         <translation>Félicitations, %1 a gagné&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Turns: %1</source>
+        <extracomment>The status bar in a game alone: the turns taken so far (a turn is two cards).</extracomment>
+        <translation>Tours&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Best: none yet</source>
+        <extracomment>The status bar in a game alone, before the player has cleared the table alone.</extracomment>
+        <translation>Record&#xa0;: aucun pour l’instant</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best: %n turns</source>
+        <extracomment>The status bar in a game alone: the fewest turns the player has cleared the table in.</extracomment>
+        <translation>
+            <numerusform>Record&#xa0;: %n tour</numerusform>
+            <numerusform>Record&#xa0;: %n tours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleared in %n Turns</source>
+        <extracomment>The table&apos;s message at the end of a game alone, first line: the turns it took.</extracomment>
+        <translation>
+            <numerusform>Table vidée en %n tour</numerusform>
+            <numerusform>Table vidée en %n tours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A Best to Beat!</source>
+        <extracomment>Second line after the player&apos;s first game alone to the end.</extracomment>
+        <translation>Un premier record&#xa0;!</translation>
+    </message>
+    <message>
+        <source>A New Best!</source>
+        <translation>Nouveau record&#xa0;!</translation>
+    </message>
+    <message>
+        <source>As Good as Your Best!</source>
+        <translation>Record égalé&#xa0;!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your Best: %n Turns</source>
+        <extracomment>Second line: the best still stands; %n is its turns.</extracomment>
+        <translation>
+            <numerusform>Votre record&#xa0;: %n tour</numerusform>
+            <numerusform>Votre record&#xa0;: %n tours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cleared the table in %n turns, a first best to beat.</source>
+        <extracomment>Said at the end of a player&apos;s first game alone: %1 is the name, %n the turns.</extracomment>
+        <translation>
+            <numerusform>%1 a vidé la table en %n tour, un premier record à battre.</numerusform>
+            <numerusform>%1 a vidé la table en %n tours, un premier record à battre.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cleared the table in %n turns, a new best! The best was %2.</source>
+        <extracomment>%1 is the name, %n the turns, %2 the turns of the best that was beaten.</extracomment>
+        <translation>
+            <numerusform>%1 a vidé la table en %n tour, un nouveau record&#xa0;! L’ancien était de %2.</numerusform>
+            <numerusform>%1 a vidé la table en %n tours, un nouveau record&#xa0;! L’ancien était de %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cleared the table in %n turns, as few as the best.</source>
+        <extracomment>%1 is the name, %n the turns, the same as the best.</extracomment>
+        <translation>
+            <numerusform>%1 a vidé la table en %n tour, autant que le record.</numerusform>
+            <numerusform>%1 a vidé la table en %n tours, autant que le record.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cleared the table in %n turns. The best is %2.</source>
+        <extracomment>%1 is the name, %n the turns, %2 the turns of the best, which still stands.</extracomment>
+        <translation>
+            <numerusform>%1 a vidé la table en %n tour. Le record est de %2.</numerusform>
+            <numerusform>%1 a vidé la table en %n tours. Le record est de %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1011,6 +1011,23 @@
         <source>&amp;Leave the Network Game</source>
         <translation>&amp;Lascia la partita in rete</translation>
     </message>
+    <message>
+        <source>&amp;Play Alone</source>
+        <translation>&amp;Gioca da solo</translation>
+    </message>
+    <message>
+        <source>Player one points</source>
+        <translation>Punti del giocatore 1</translation>
+    </message>
+    <message>
+        <source>Turns taken</source>
+        <translation>Turni giocati</translation>
+    </message>
+    <message>
+        <source>Player one best</source>
+        <extracomment>A status panel&apos;s description in a game alone: the fewest turns so far.</extracomment>
+        <translation>Record del giocatore 1</translation>
+    </message>
 </context>
 <context>
     <name>PlayerName</name>
@@ -1387,6 +1404,85 @@ non è possibile avviarne una seconda copia contemporaneamente.</translation>
         <source>Congratulations, %1 Wins!</source>
         <extracomment>The result said aloud, one sentence: %1 is the winner&apos;s name. The table shows the same on two lines (&quot;Congratulations&quot;, then &quot;%1 Wins!&quot;).</extracomment>
         <translation>Congratulazioni, %1 vince!</translation>
+    </message>
+    <message>
+        <source>Turns: %1</source>
+        <extracomment>The status bar in a game alone: the turns taken so far (a turn is two cards).</extracomment>
+        <translation>Turni: %1</translation>
+    </message>
+    <message>
+        <source>Best: none yet</source>
+        <extracomment>The status bar in a game alone, before the player has cleared the table alone.</extracomment>
+        <translation>Record: ancora nessuno</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best: %n turns</source>
+        <extracomment>The status bar in a game alone: the fewest turns the player has cleared the table in.</extracomment>
+        <translation>
+            <numerusform>Record: %n turno</numerusform>
+            <numerusform>Record: %n turni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleared in %n Turns</source>
+        <extracomment>The table&apos;s message at the end of a game alone, first line: the turns it took.</extracomment>
+        <translation>
+            <numerusform>Tavolo sgombrato in %n turno</numerusform>
+            <numerusform>Tavolo sgombrato in %n turni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A Best to Beat!</source>
+        <extracomment>Second line after the player&apos;s first game alone to the end.</extracomment>
+        <translation>Un record da battere!</translation>
+    </message>
+    <message>
+        <source>A New Best!</source>
+        <translation>Nuovo record!</translation>
+    </message>
+    <message>
+        <source>As Good as Your Best!</source>
+        <translation>Record eguagliato!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your Best: %n Turns</source>
+        <extracomment>Second line: the best still stands; %n is its turns.</extracomment>
+        <translation>
+            <numerusform>Il tuo record: %n turno</numerusform>
+            <numerusform>Il tuo record: %n turni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cleared the table in %n turns, a first best to beat.</source>
+        <extracomment>Said at the end of a player&apos;s first game alone: %1 is the name, %n the turns.</extracomment>
+        <translation>
+            <numerusform>%1 ha sgombrato il tavolo in %n turno, un primo record da battere.</numerusform>
+            <numerusform>%1 ha sgombrato il tavolo in %n turni, un primo record da battere.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cleared the table in %n turns, a new best! The best was %2.</source>
+        <extracomment>%1 is the name, %n the turns, %2 the turns of the best that was beaten.</extracomment>
+        <translation>
+            <numerusform>%1 ha sgombrato il tavolo in %n turno, un nuovo record! Il precedente era %2.</numerusform>
+            <numerusform>%1 ha sgombrato il tavolo in %n turni, un nuovo record! Il precedente era %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cleared the table in %n turns, as few as the best.</source>
+        <extracomment>%1 is the name, %n the turns, the same as the best.</extracomment>
+        <translation>
+            <numerusform>%1 ha sgombrato il tavolo in %n turno, tanti quanti il record.</numerusform>
+            <numerusform>%1 ha sgombrato il tavolo in %n turni, tanti quanti il record.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cleared the table in %n turns. The best is %2.</source>
+        <extracomment>%1 is the name, %n the turns, %2 the turns of the best, which still stands.</extracomment>
+        <translation>
+            <numerusform>%1 ha sgombrato il tavolo in %n turno. Il record è %2.</numerusform>
+            <numerusform>%1 ha sgombrato il tavolo in %n turni. Il record è %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

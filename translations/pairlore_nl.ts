@@ -1011,6 +1011,23 @@
         <source>&amp;Leave the Network Game</source>
         <translation>Netwerkspel &amp;verlaten</translation>
     </message>
+    <message>
+        <source>&amp;Play Alone</source>
+        <translation>A&amp;lleen spelen</translation>
+    </message>
+    <message>
+        <source>Player one points</source>
+        <translation>Punten van speler 1</translation>
+    </message>
+    <message>
+        <source>Turns taken</source>
+        <translation>Gespeelde beurten</translation>
+    </message>
+    <message>
+        <source>Player one best</source>
+        <extracomment>A status panel&apos;s description in a game alone: the fewest turns so far.</extracomment>
+        <translation>Record van speler 1</translation>
+    </message>
 </context>
 <context>
     <name>PlayerName</name>
@@ -1387,6 +1404,85 @@ een tweede exemplaar kan niet tegelijk worden gestart.</translation>
         <source>Congratulations, %1 Wins!</source>
         <extracomment>The result said aloud, one sentence: %1 is the winner&apos;s name. The table shows the same on two lines (&quot;Congratulations&quot;, then &quot;%1 Wins!&quot;).</extracomment>
         <translation>Gefeliciteerd, %1 wint!</translation>
+    </message>
+    <message>
+        <source>Turns: %1</source>
+        <extracomment>The status bar in a game alone: the turns taken so far (a turn is two cards).</extracomment>
+        <translation>Beurten: %1</translation>
+    </message>
+    <message>
+        <source>Best: none yet</source>
+        <extracomment>The status bar in a game alone, before the player has cleared the table alone.</extracomment>
+        <translation>Record: nog geen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best: %n turns</source>
+        <extracomment>The status bar in a game alone: the fewest turns the player has cleared the table in.</extracomment>
+        <translation>
+            <numerusform>Record: %n beurt</numerusform>
+            <numerusform>Record: %n beurten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleared in %n Turns</source>
+        <extracomment>The table&apos;s message at the end of a game alone, first line: the turns it took.</extracomment>
+        <translation>
+            <numerusform>Tafel leeg in %n beurt</numerusform>
+            <numerusform>Tafel leeg in %n beurten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A Best to Beat!</source>
+        <extracomment>Second line after the player&apos;s first game alone to the end.</extracomment>
+        <translation>Een eerste record!</translation>
+    </message>
+    <message>
+        <source>A New Best!</source>
+        <translation>Nieuw record!</translation>
+    </message>
+    <message>
+        <source>As Good as Your Best!</source>
+        <translation>Record geëvenaard!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your Best: %n Turns</source>
+        <extracomment>Second line: the best still stands; %n is its turns.</extracomment>
+        <translation>
+            <numerusform>Uw record: %n beurt</numerusform>
+            <numerusform>Uw record: %n beurten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cleared the table in %n turns, a first best to beat.</source>
+        <extracomment>Said at the end of a player&apos;s first game alone: %1 is the name, %n the turns.</extracomment>
+        <translation>
+            <numerusform>%1 heeft de tafel in %n beurt leeggespeeld, een eerste record om te verbeteren.</numerusform>
+            <numerusform>%1 heeft de tafel in %n beurten leeggespeeld, een eerste record om te verbeteren.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cleared the table in %n turns, a new best! The best was %2.</source>
+        <extracomment>%1 is the name, %n the turns, %2 the turns of the best that was beaten.</extracomment>
+        <translation>
+            <numerusform>%1 heeft de tafel in %n beurt leeggespeeld, een nieuw record! Het vorige was %2.</numerusform>
+            <numerusform>%1 heeft de tafel in %n beurten leeggespeeld, een nieuw record! Het vorige was %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cleared the table in %n turns, as few as the best.</source>
+        <extracomment>%1 is the name, %n the turns, the same as the best.</extracomment>
+        <translation>
+            <numerusform>%1 heeft de tafel in %n beurt leeggespeeld, evenveel als het record.</numerusform>
+            <numerusform>%1 heeft de tafel in %n beurten leeggespeeld, evenveel als het record.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cleared the table in %n turns. The best is %2.</source>
+        <extracomment>%1 is the name, %n the turns, %2 the turns of the best, which still stands.</extracomment>
+        <translation>
+            <numerusform>%1 heeft de tafel in %n beurt leeggespeeld. Het record is %2.</numerusform>
+            <numerusform>%1 heeft de tafel in %n beurten leeggespeeld. Het record is %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1011,6 +1011,23 @@
         <source>&amp;Leave the Network Game</source>
         <translation>O&amp;puść grę sieciową</translation>
     </message>
+    <message>
+        <source>&amp;Play Alone</source>
+        <translation>&amp;Graj w pojedynkę</translation>
+    </message>
+    <message>
+        <source>Player one points</source>
+        <translation>Punkty gracza 1</translation>
+    </message>
+    <message>
+        <source>Turns taken</source>
+        <translation>Wykonane ruchy</translation>
+    </message>
+    <message>
+        <source>Player one best</source>
+        <extracomment>A status panel&apos;s description in a game alone: the fewest turns so far.</extracomment>
+        <translation>Rekord gracza 1</translation>
+    </message>
 </context>
 <context>
     <name>PlayerName</name>
@@ -1387,6 +1404,92 @@ nie można jednocześnie uruchomić drugiej kopii.</translation>
         <source>Congratulations, %1 Wins!</source>
         <extracomment>The result said aloud, one sentence: %1 is the winner&apos;s name. The table shows the same on two lines (&quot;Congratulations&quot;, then &quot;%1 Wins!&quot;).</extracomment>
         <translation>Gratulacje! Wygrywa %1!</translation>
+    </message>
+    <message>
+        <source>Turns: %1</source>
+        <extracomment>The status bar in a game alone: the turns taken so far (a turn is two cards).</extracomment>
+        <translation>Ruchy: %1</translation>
+    </message>
+    <message>
+        <source>Best: none yet</source>
+        <extracomment>The status bar in a game alone, before the player has cleared the table alone.</extracomment>
+        <translation>Rekord: jeszcze brak</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best: %n turns</source>
+        <extracomment>The status bar in a game alone: the fewest turns the player has cleared the table in.</extracomment>
+        <translation>
+            <numerusform>Rekord: %n ruch</numerusform>
+            <numerusform>Rekord: %n ruchy</numerusform>
+            <numerusform>Rekord: %n ruchów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleared in %n Turns</source>
+        <extracomment>The table&apos;s message at the end of a game alone, first line: the turns it took.</extracomment>
+        <translation>
+            <numerusform>Stół oczyszczony w %n ruchu</numerusform>
+            <numerusform>Stół oczyszczony w %n ruchach</numerusform>
+            <numerusform>Stół oczyszczony w %n ruchach</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A Best to Beat!</source>
+        <extracomment>Second line after the player&apos;s first game alone to the end.</extracomment>
+        <translation>Pierwszy rekord!</translation>
+    </message>
+    <message>
+        <source>A New Best!</source>
+        <translation>Nowy rekord!</translation>
+    </message>
+    <message>
+        <source>As Good as Your Best!</source>
+        <translation>Rekord wyrównany!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your Best: %n Turns</source>
+        <extracomment>Second line: the best still stands; %n is its turns.</extracomment>
+        <translation>
+            <numerusform>Twój rekord: %n ruch</numerusform>
+            <numerusform>Twój rekord: %n ruchy</numerusform>
+            <numerusform>Twój rekord: %n ruchów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cleared the table in %n turns, a first best to beat.</source>
+        <extracomment>Said at the end of a player&apos;s first game alone: %1 is the name, %n the turns.</extracomment>
+        <translation>
+            <numerusform>%1: stół oczyszczony w %n ruchu, pierwszy rekord do pobicia.</numerusform>
+            <numerusform>%1: stół oczyszczony w %n ruchach, pierwszy rekord do pobicia.</numerusform>
+            <numerusform>%1: stół oczyszczony w %n ruchach, pierwszy rekord do pobicia.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cleared the table in %n turns, a new best! The best was %2.</source>
+        <extracomment>%1 is the name, %n the turns, %2 the turns of the best that was beaten.</extracomment>
+        <translation>
+            <numerusform>%1: stół oczyszczony w %n ruchu, nowy rekord! Poprzedni wynosił %2.</numerusform>
+            <numerusform>%1: stół oczyszczony w %n ruchach, nowy rekord! Poprzedni wynosił %2.</numerusform>
+            <numerusform>%1: stół oczyszczony w %n ruchach, nowy rekord! Poprzedni wynosił %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cleared the table in %n turns, as few as the best.</source>
+        <extracomment>%1 is the name, %n the turns, the same as the best.</extracomment>
+        <translation>
+            <numerusform>%1: stół oczyszczony w %n ruchu, tyle samo co rekord.</numerusform>
+            <numerusform>%1: stół oczyszczony w %n ruchach, tyle samo co rekord.</numerusform>
+            <numerusform>%1: stół oczyszczony w %n ruchach, tyle samo co rekord.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cleared the table in %n turns. The best is %2.</source>
+        <extracomment>%1 is the name, %n the turns, %2 the turns of the best, which still stands.</extracomment>
+        <translation>
+            <numerusform>%1: stół oczyszczony w %n ruchu. Rekord wynosi %2.</numerusform>
+            <numerusform>%1: stół oczyszczony w %n ruchach. Rekord wynosi %2.</numerusform>
+            <numerusform>%1: stół oczyszczony w %n ruchach. Rekord wynosi %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1011,6 +1011,23 @@
         <source>&amp;Leave the Network Game</source>
         <translation>Sai&amp;r da partida em rede</translation>
     </message>
+    <message>
+        <source>&amp;Play Alone</source>
+        <translation>&amp;Jogar sozinho</translation>
+    </message>
+    <message>
+        <source>Player one points</source>
+        <translation>Pontos do jogador 1</translation>
+    </message>
+    <message>
+        <source>Turns taken</source>
+        <translation>Jogadas feitas</translation>
+    </message>
+    <message>
+        <source>Player one best</source>
+        <extracomment>A status panel&apos;s description in a game alone: the fewest turns so far.</extracomment>
+        <translation>Recorde do jogador 1</translation>
+    </message>
 </context>
 <context>
     <name>PlayerName</name>
@@ -1387,6 +1404,85 @@ não é possível executar uma segunda cópia ao mesmo tempo.</translation>
         <source>Congratulations, %1 Wins!</source>
         <extracomment>The result said aloud, one sentence: %1 is the winner&apos;s name. The table shows the same on two lines (&quot;Congratulations&quot;, then &quot;%1 Wins!&quot;).</extracomment>
         <translation>Parabéns, %1 venceu!</translation>
+    </message>
+    <message>
+        <source>Turns: %1</source>
+        <extracomment>The status bar in a game alone: the turns taken so far (a turn is two cards).</extracomment>
+        <translation>Jogadas: %1</translation>
+    </message>
+    <message>
+        <source>Best: none yet</source>
+        <extracomment>The status bar in a game alone, before the player has cleared the table alone.</extracomment>
+        <translation>Recorde: nenhum ainda</translation>
+    </message>
+    <message numerus="yes">
+        <source>Best: %n turns</source>
+        <extracomment>The status bar in a game alone: the fewest turns the player has cleared the table in.</extracomment>
+        <translation>
+            <numerusform>Recorde: %n jogada</numerusform>
+            <numerusform>Recorde: %n jogadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cleared in %n Turns</source>
+        <extracomment>The table&apos;s message at the end of a game alone, first line: the turns it took.</extracomment>
+        <translation>
+            <numerusform>Mesa limpa em %n jogada</numerusform>
+            <numerusform>Mesa limpa em %n jogadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A Best to Beat!</source>
+        <extracomment>Second line after the player&apos;s first game alone to the end.</extracomment>
+        <translation>Um recorde a ser batido!</translation>
+    </message>
+    <message>
+        <source>A New Best!</source>
+        <translation>Novo recorde!</translation>
+    </message>
+    <message>
+        <source>As Good as Your Best!</source>
+        <translation>Recorde igualado!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your Best: %n Turns</source>
+        <extracomment>Second line: the best still stands; %n is its turns.</extracomment>
+        <translation>
+            <numerusform>Seu recorde: %n jogada</numerusform>
+            <numerusform>Seu recorde: %n jogadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cleared the table in %n turns, a first best to beat.</source>
+        <extracomment>Said at the end of a player&apos;s first game alone: %1 is the name, %n the turns.</extracomment>
+        <translation>
+            <numerusform>%1 limpou a mesa em %n jogada, um primeiro recorde a ser batido.</numerusform>
+            <numerusform>%1 limpou a mesa em %n jogadas, um primeiro recorde a ser batido.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cleared the table in %n turns, a new best! The best was %2.</source>
+        <extracomment>%1 is the name, %n the turns, %2 the turns of the best that was beaten.</extracomment>
+        <translation>
+            <numerusform>%1 limpou a mesa em %n jogada, um novo recorde! O anterior era %2.</numerusform>
+            <numerusform>%1 limpou a mesa em %n jogadas, um novo recorde! O anterior era %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cleared the table in %n turns, as few as the best.</source>
+        <extracomment>%1 is the name, %n the turns, the same as the best.</extracomment>
+        <translation>
+            <numerusform>%1 limpou a mesa em %n jogada, o mesmo que o recorde.</numerusform>
+            <numerusform>%1 limpou a mesa em %n jogadas, o mesmo que o recorde.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 cleared the table in %n turns. The best is %2.</source>
+        <extracomment>%1 is the name, %n the turns, %2 the turns of the best, which still stands.</extracomment>
+        <translation>
+            <numerusform>%1 limpou a mesa em %n jogada. O recorde é %2.</numerusform>
+            <numerusform>%1 limpou a mesa em %n jogadas. O recorde é %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -153,6 +153,9 @@ PlayTable::PlayTable(PlayTableServices services, QWidget* parent)
         if (m_recordsWindow)
             m_recordsWindow->refresh();
     };
+    m_session.setPlayAlone(m_switches.playAlone);
+    m_playAloneAction->setChecked(m_switches.playAlone);
+    describePanels();
     m_session.start();
     m_table->setFocus();
 }
@@ -197,6 +200,10 @@ void PlayTable::createMenus() {
             m_network->leave(net::ByeReason::Exit);
     });
     game->addSeparator();
+    m_playAloneAction = game->addAction(tr("&Play Alone"));
+    m_playAloneAction->setObjectName(QStringLiteral("MenuGamePlayAlone"));
+    m_playAloneAction->setCheckable(true);
+    connect(m_playAloneAction, &QAction::triggered, this, &PlayTable::setPlayAlone);
     m_animateAction = game->addAction(tr("&Animate Cards"));
     m_animateAction->setObjectName(QStringLiteral("MenuGameAnimate"));
     m_animateAction->setCheckable(true);
@@ -242,6 +249,9 @@ NetworkMenu& PlayTable::network() {
         m_hostAction->setEnabled(!busy);
         m_joinAction->setEnabled(!busy);
         m_leaveNetworkAction->setEnabled(busy);
+        // A network game takes the table over; playing alone comes back after it.
+        m_playAloneAction->setEnabled(!m_network->playing());
+        describePanels();
     });
     return *m_network;
 }
@@ -254,18 +264,27 @@ void PlayTable::createStatusBar() {
     // A panel's accessible name is its whole text, so a screen reader's "read the status
     // bar" gives the scores and the turn; its description says what it is. A text too wide
     // for its panel (a long name) is cut in the middle, never widening the window.
-    const std::array<QString, 4> purposes{QString(), tr("Player one score"), tr("Turn"),
-                                          tr("Player two score")};
     for (int panel = 1; panel <= 3; ++panel) {
         auto* label = new ElidedLabel(bar);
         label->setObjectName(QStringLiteral("Panel%1").arg(panel));
-        label->setAccessibleDescription(purposes[static_cast<size_t>(panel)]);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setAlignment(Qt::AlignCenter);
         label->setMinimumWidth(100);
         bar->addWidget(label, panel == 2 ? 1 : 0);
         m_panels[static_cast<size_t>(panel)] = label;
     }
+}
+
+void PlayTable::describePanels() {
+    const bool alone = m_session.seats().alone;
+    const std::array<QString, 4> purposes{
+        QString(), alone ? tr("Player one points") : tr("Player one score"),
+        alone ? tr("Turns taken") : tr("Turn"),
+        //: A status panel's description in a game alone: the fewest turns so far.
+        alone ? tr("Player one best") : tr("Player two score")};
+    for (int panel = 1; panel <= 3; ++panel)
+        m_panels[static_cast<size_t>(panel)]->setAccessibleDescription(
+            purposes[static_cast<size_t>(panel)]);
 }
 
 QString PlayTable::panelText(int panel) const {
@@ -329,6 +348,15 @@ void PlayTable::setSounds(bool on) {
     m_switches.sounds = on;
     applyMotion();
     storeSwitches();
+}
+
+void PlayTable::setPlayAlone(bool on) {
+    m_switches.playAlone = on;
+    m_playAloneAction->setChecked(on);
+    storeSwitches();
+    m_session.setPlayAlone(on);
+    describePanels();
+    engine().UpdateStatusBar();
 }
 
 void PlayTable::storeSwitches() {
