@@ -1415,22 +1415,6 @@ eine zweite Kopie kann nicht gleichzeitig gestartet werden.</translation>
         <extracomment>The status bar in a game alone, before the player has cleared the table alone.</extracomment>
         <translation>Bestleistung: noch keine</translation>
     </message>
-    <message numerus="yes">
-        <source>Best: %n turns</source>
-        <extracomment>The status bar in a game alone: the fewest turns the player has cleared the table in.</extracomment>
-        <translation>
-            <numerusform>Bestleistung: %n Zug</numerusform>
-            <numerusform>Bestleistung: %n Züge</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Cleared in %n Turns</source>
-        <extracomment>The table&apos;s message at the end of a game alone, first line: the turns it took.</extracomment>
-        <translation>
-            <numerusform>In %n Zug abgeräumt</numerusform>
-            <numerusform>In %n Zügen abgeräumt</numerusform>
-        </translation>
-    </message>
     <message>
         <source>A Best to Beat!</source>
         <extracomment>Second line after the player&apos;s first game alone to the end.</extracomment>
@@ -1444,45 +1428,40 @@ eine zweite Kopie kann nicht gleichzeitig gestartet werden.</translation>
         <source>As Good as Your Best!</source>
         <translation>Bestleistung eingestellt!</translation>
     </message>
-    <message numerus="yes">
-        <source>Your Best: %n Turns</source>
-        <extracomment>Second line: the best still stands; %n is its turns.</extracomment>
-        <translation>
-            <numerusform>Ihre Bestleistung: %n Zug</numerusform>
-            <numerusform>Ihre Bestleistung: %n Züge</numerusform>
-        </translation>
+    <message>
+        <source>Best: %1 turns</source>
+        <extracomment>The status bar in a game alone: the fewest turns the player has cleared the table in.</extracomment>
+        <translation>Bestleistung: %1 Züge</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 cleared the table in %n turns, a first best to beat.</source>
-        <extracomment>Said at the end of a player&apos;s first game alone: %1 is the name, %n the turns.</extracomment>
-        <translation>
-            <numerusform>%1 hat den Tisch in %n Zug abgeräumt, die erste Bestleistung.</numerusform>
-            <numerusform>%1 hat den Tisch in %n Zügen abgeräumt, die erste Bestleistung.</numerusform>
-        </translation>
+    <message>
+        <source>Cleared in %1 Turns</source>
+        <extracomment>The table&apos;s message at the end of a game alone, first line: the turns it took.</extracomment>
+        <translation>In %1 Zügen abgeräumt</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 cleared the table in %n turns, a new best! The best was %2.</source>
-        <extracomment>%1 is the name, %n the turns, %2 the turns of the best that was beaten.</extracomment>
-        <translation>
-            <numerusform>%1 hat den Tisch in %n Zug abgeräumt, eine neue Bestleistung! Bisher waren es %2.</numerusform>
-            <numerusform>%1 hat den Tisch in %n Zügen abgeräumt, eine neue Bestleistung! Bisher waren es %2.</numerusform>
-        </translation>
+    <message>
+        <source>Your Best: %1 Turns</source>
+        <extracomment>Second line: the best still stands; %1 is its turns.</extracomment>
+        <translation>Ihre Bestleistung: %1 Züge</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 cleared the table in %n turns, as few as the best.</source>
-        <extracomment>%1 is the name, %n the turns, the same as the best.</extracomment>
-        <translation>
-            <numerusform>%1 hat den Tisch in %n Zug abgeräumt und damit die Bestleistung eingestellt.</numerusform>
-            <numerusform>%1 hat den Tisch in %n Zügen abgeräumt und damit die Bestleistung eingestellt.</numerusform>
-        </translation>
+    <message>
+        <source>%1 cleared the table in %2 turns, a first best to beat.</source>
+        <extracomment>Said at the end of a player&apos;s first game alone: %1 is the name, %2 the turns.</extracomment>
+        <translation>%1 hat den Tisch in %2 Zügen abgeräumt, die erste Bestleistung.</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 cleared the table in %n turns. The best is %2.</source>
-        <extracomment>%1 is the name, %n the turns, %2 the turns of the best, which still stands.</extracomment>
-        <translation>
-            <numerusform>%1 hat den Tisch in %n Zug abgeräumt. Die Bestleistung liegt bei %2.</numerusform>
-            <numerusform>%1 hat den Tisch in %n Zügen abgeräumt. Die Bestleistung liegt bei %2.</numerusform>
-        </translation>
+    <message>
+        <source>%1 cleared the table in %2 turns, a new best! The best was %3.</source>
+        <extracomment>%1 is the name, %2 the turns, %3 the turns of the best that was beaten.</extracomment>
+        <translation>%1 hat den Tisch in %2 Zügen abgeräumt, eine neue Bestleistung! Bisher waren es %3.</translation>
+    </message>
+    <message>
+        <source>%1 cleared the table in %2 turns, as few as the best.</source>
+        <extracomment>%1 is the name, %2 the turns, the same as the best.</extracomment>
+        <translation>%1 hat den Tisch in %2 Zügen abgeräumt und damit die Bestleistung eingestellt.</translation>
+    </message>
+    <message>
+        <source>%1 cleared the table in %2 turns. The best is %3.</source>
+        <extracomment>%1 is the name, %2 the turns, %3 the turns of the best, which still stands.</extracomment>
+        <translation>%1 hat den Tisch in %2 Zügen abgeräumt. Die Bestleistung liegt bei %3.</translation>
     </message>
 </context>
 <context>

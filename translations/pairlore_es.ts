@@ -1415,22 +1415,6 @@ no se puede ejecutar una segunda copia a la vez.</translation>
         <extracomment>The status bar in a game alone, before the player has cleared the table alone.</extracomment>
         <translation>Récord: todavía ninguno</translation>
     </message>
-    <message numerus="yes">
-        <source>Best: %n turns</source>
-        <extracomment>The status bar in a game alone: the fewest turns the player has cleared the table in.</extracomment>
-        <translation>
-            <numerusform>Récord: %n turno</numerusform>
-            <numerusform>Récord: %n turnos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Cleared in %n Turns</source>
-        <extracomment>The table&apos;s message at the end of a game alone, first line: the turns it took.</extracomment>
-        <translation>
-            <numerusform>Mesa despejada en %n turno</numerusform>
-            <numerusform>Mesa despejada en %n turnos</numerusform>
-        </translation>
-    </message>
     <message>
         <source>A Best to Beat!</source>
         <extracomment>Second line after the player&apos;s first game alone to the end.</extracomment>
@@ -1444,45 +1428,40 @@ no se puede ejecutar una segunda copia a la vez.</translation>
         <source>As Good as Your Best!</source>
         <translation>¡Récord igualado!</translation>
     </message>
-    <message numerus="yes">
-        <source>Your Best: %n Turns</source>
-        <extracomment>Second line: the best still stands; %n is its turns.</extracomment>
-        <translation>
-            <numerusform>Su récord: %n turno</numerusform>
-            <numerusform>Su récord: %n turnos</numerusform>
-        </translation>
+    <message>
+        <source>Best: %1 turns</source>
+        <extracomment>The status bar in a game alone: the fewest turns the player has cleared the table in.</extracomment>
+        <translation>Récord: %1 turnos</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 cleared the table in %n turns, a first best to beat.</source>
-        <extracomment>Said at the end of a player&apos;s first game alone: %1 is the name, %n the turns.</extracomment>
-        <translation>
-            <numerusform>%1 ha despejado la mesa en %n turno, un primer récord que batir.</numerusform>
-            <numerusform>%1 ha despejado la mesa en %n turnos, un primer récord que batir.</numerusform>
-        </translation>
+    <message>
+        <source>Cleared in %1 Turns</source>
+        <extracomment>The table&apos;s message at the end of a game alone, first line: the turns it took.</extracomment>
+        <translation>Mesa despejada en %1 turnos</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 cleared the table in %n turns, a new best! The best was %2.</source>
-        <extracomment>%1 is the name, %n the turns, %2 the turns of the best that was beaten.</extracomment>
-        <translation>
-            <numerusform>%1 ha despejado la mesa en %n turno, ¡un nuevo récord! El anterior era de %2.</numerusform>
-            <numerusform>%1 ha despejado la mesa en %n turnos, ¡un nuevo récord! El anterior era de %2.</numerusform>
-        </translation>
+    <message>
+        <source>Your Best: %1 Turns</source>
+        <extracomment>Second line: the best still stands; %1 is its turns.</extracomment>
+        <translation>Su récord: %1 turnos</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 cleared the table in %n turns, as few as the best.</source>
-        <extracomment>%1 is the name, %n the turns, the same as the best.</extracomment>
-        <translation>
-            <numerusform>%1 ha despejado la mesa en %n turno, los mismos que el récord.</numerusform>
-            <numerusform>%1 ha despejado la mesa en %n turnos, los mismos que el récord.</numerusform>
-        </translation>
+    <message>
+        <source>%1 cleared the table in %2 turns, a first best to beat.</source>
+        <extracomment>Said at the end of a player&apos;s first game alone: %1 is the name, %2 the turns.</extracomment>
+        <translation>%1 ha despejado la mesa en %2 turnos, un primer récord que batir.</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 cleared the table in %n turns. The best is %2.</source>
-        <extracomment>%1 is the name, %n the turns, %2 the turns of the best, which still stands.</extracomment>
-        <translation>
-            <numerusform>%1 ha despejado la mesa en %n turno. El récord es de %2.</numerusform>
-            <numerusform>%1 ha despejado la mesa en %n turnos. El récord es de %2.</numerusform>
-        </translation>
+    <message>
+        <source>%1 cleared the table in %2 turns, a new best! The best was %3.</source>
+        <extracomment>%1 is the name, %2 the turns, %3 the turns of the best that was beaten.</extracomment>
+        <translation>%1 ha despejado la mesa en %2 turnos, ¡un nuevo récord! El anterior era de %3.</translation>
+    </message>
+    <message>
+        <source>%1 cleared the table in %2 turns, as few as the best.</source>
+        <extracomment>%1 is the name, %2 the turns, the same as the best.</extracomment>
+        <translation>%1 ha despejado la mesa en %2 turnos, los mismos que el récord.</translation>
+    </message>
+    <message>
+        <source>%1 cleared the table in %2 turns. The best is %3.</source>
+        <extracomment>%1 is the name, %2 the turns, %3 the turns of the best, which still stands.</extracomment>
+        <translation>%1 ha despejado la mesa en %2 turnos. El récord es de %3.</translation>
     </message>
 </context>
 <context>

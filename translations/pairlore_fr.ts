@@ -1415,22 +1415,6 @@ une deuxième copie ne peut pas être lancée en même temps.</translation>
         <extracomment>The status bar in a game alone, before the player has cleared the table alone.</extracomment>
         <translation>Record&#xa0;: aucun pour l’instant</translation>
     </message>
-    <message numerus="yes">
-        <source>Best: %n turns</source>
-        <extracomment>The status bar in a game alone: the fewest turns the player has cleared the table in.</extracomment>
-        <translation>
-            <numerusform>Record&#xa0;: %n tour</numerusform>
-            <numerusform>Record&#xa0;: %n tours</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Cleared in %n Turns</source>
-        <extracomment>The table&apos;s message at the end of a game alone, first line: the turns it took.</extracomment>
-        <translation>
-            <numerusform>Table vidée en %n tour</numerusform>
-            <numerusform>Table vidée en %n tours</numerusform>
-        </translation>
-    </message>
     <message>
         <source>A Best to Beat!</source>
         <extracomment>Second line after the player&apos;s first game alone to the end.</extracomment>
@@ -1444,45 +1428,40 @@ une deuxième copie ne peut pas être lancée en même temps.</translation>
         <source>As Good as Your Best!</source>
         <translation>Record égalé&#xa0;!</translation>
     </message>
-    <message numerus="yes">
-        <source>Your Best: %n Turns</source>
-        <extracomment>Second line: the best still stands; %n is its turns.</extracomment>
-        <translation>
-            <numerusform>Votre record&#xa0;: %n tour</numerusform>
-            <numerusform>Votre record&#xa0;: %n tours</numerusform>
-        </translation>
+    <message>
+        <source>Best: %1 turns</source>
+        <extracomment>The status bar in a game alone: the fewest turns the player has cleared the table in.</extracomment>
+        <translation>Record&#xa0;: %1 tours</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 cleared the table in %n turns, a first best to beat.</source>
-        <extracomment>Said at the end of a player&apos;s first game alone: %1 is the name, %n the turns.</extracomment>
-        <translation>
-            <numerusform>%1 a vidé la table en %n tour, un premier record à battre.</numerusform>
-            <numerusform>%1 a vidé la table en %n tours, un premier record à battre.</numerusform>
-        </translation>
+    <message>
+        <source>Cleared in %1 Turns</source>
+        <extracomment>The table&apos;s message at the end of a game alone, first line: the turns it took.</extracomment>
+        <translation>Table vidée en %1 tours</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 cleared the table in %n turns, a new best! The best was %2.</source>
-        <extracomment>%1 is the name, %n the turns, %2 the turns of the best that was beaten.</extracomment>
-        <translation>
-            <numerusform>%1 a vidé la table en %n tour, un nouveau record&#xa0;! L’ancien était de %2.</numerusform>
-            <numerusform>%1 a vidé la table en %n tours, un nouveau record&#xa0;! L’ancien était de %2.</numerusform>
-        </translation>
+    <message>
+        <source>Your Best: %1 Turns</source>
+        <extracomment>Second line: the best still stands; %1 is its turns.</extracomment>
+        <translation>Votre record&#xa0;: %1 tours</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 cleared the table in %n turns, as few as the best.</source>
-        <extracomment>%1 is the name, %n the turns, the same as the best.</extracomment>
-        <translation>
-            <numerusform>%1 a vidé la table en %n tour, autant que le record.</numerusform>
-            <numerusform>%1 a vidé la table en %n tours, autant que le record.</numerusform>
-        </translation>
+    <message>
+        <source>%1 cleared the table in %2 turns, a first best to beat.</source>
+        <extracomment>Said at the end of a player&apos;s first game alone: %1 is the name, %2 the turns.</extracomment>
+        <translation>%1 a vidé la table en %2 tours, un premier record à battre.</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 cleared the table in %n turns. The best is %2.</source>
-        <extracomment>%1 is the name, %n the turns, %2 the turns of the best, which still stands.</extracomment>
-        <translation>
-            <numerusform>%1 a vidé la table en %n tour. Le record est de %2.</numerusform>
-            <numerusform>%1 a vidé la table en %n tours. Le record est de %2.</numerusform>
-        </translation>
+    <message>
+        <source>%1 cleared the table in %2 turns, a new best! The best was %3.</source>
+        <extracomment>%1 is the name, %2 the turns, %3 the turns of the best that was beaten.</extracomment>
+        <translation>%1 a vidé la table en %2 tours, un nouveau record&#xa0;! L’ancien était de %3.</translation>
+    </message>
+    <message>
+        <source>%1 cleared the table in %2 turns, as few as the best.</source>
+        <extracomment>%1 is the name, %2 the turns, the same as the best.</extracomment>
+        <translation>%1 a vidé la table en %2 tours, autant que le record.</translation>
+    </message>
+    <message>
+        <source>%1 cleared the table in %2 turns. The best is %3.</source>
+        <extracomment>%1 is the name, %2 the turns, %3 the turns of the best, which still stands.</extracomment>
+        <translation>%1 a vidé la table en %2 tours. Le record est de %3.</translation>
     </message>
 </context>
 <context>

@@ -1415,22 +1415,6 @@ non è possibile avviarne una seconda copia contemporaneamente.</translation>
         <extracomment>The status bar in a game alone, before the player has cleared the table alone.</extracomment>
         <translation>Record: ancora nessuno</translation>
     </message>
-    <message numerus="yes">
-        <source>Best: %n turns</source>
-        <extracomment>The status bar in a game alone: the fewest turns the player has cleared the table in.</extracomment>
-        <translation>
-            <numerusform>Record: %n turno</numerusform>
-            <numerusform>Record: %n turni</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Cleared in %n Turns</source>
-        <extracomment>The table&apos;s message at the end of a game alone, first line: the turns it took.</extracomment>
-        <translation>
-            <numerusform>Tavolo sgombrato in %n turno</numerusform>
-            <numerusform>Tavolo sgombrato in %n turni</numerusform>
-        </translation>
-    </message>
     <message>
         <source>A Best to Beat!</source>
         <extracomment>Second line after the player&apos;s first game alone to the end.</extracomment>
@@ -1444,45 +1428,40 @@ non è possibile avviarne una seconda copia contemporaneamente.</translation>
         <source>As Good as Your Best!</source>
         <translation>Record eguagliato!</translation>
     </message>
-    <message numerus="yes">
-        <source>Your Best: %n Turns</source>
-        <extracomment>Second line: the best still stands; %n is its turns.</extracomment>
-        <translation>
-            <numerusform>Il tuo record: %n turno</numerusform>
-            <numerusform>Il tuo record: %n turni</numerusform>
-        </translation>
+    <message>
+        <source>Best: %1 turns</source>
+        <extracomment>The status bar in a game alone: the fewest turns the player has cleared the table in.</extracomment>
+        <translation>Record: %1 turni</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 cleared the table in %n turns, a first best to beat.</source>
-        <extracomment>Said at the end of a player&apos;s first game alone: %1 is the name, %n the turns.</extracomment>
-        <translation>
-            <numerusform>%1 ha sgombrato il tavolo in %n turno, un primo record da battere.</numerusform>
-            <numerusform>%1 ha sgombrato il tavolo in %n turni, un primo record da battere.</numerusform>
-        </translation>
+    <message>
+        <source>Cleared in %1 Turns</source>
+        <extracomment>The table&apos;s message at the end of a game alone, first line: the turns it took.</extracomment>
+        <translation>Tavolo sgombrato in %1 turni</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 cleared the table in %n turns, a new best! The best was %2.</source>
-        <extracomment>%1 is the name, %n the turns, %2 the turns of the best that was beaten.</extracomment>
-        <translation>
-            <numerusform>%1 ha sgombrato il tavolo in %n turno, un nuovo record! Il precedente era %2.</numerusform>
-            <numerusform>%1 ha sgombrato il tavolo in %n turni, un nuovo record! Il precedente era %2.</numerusform>
-        </translation>
+    <message>
+        <source>Your Best: %1 Turns</source>
+        <extracomment>Second line: the best still stands; %1 is its turns.</extracomment>
+        <translation>Il tuo record: %1 turni</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 cleared the table in %n turns, as few as the best.</source>
-        <extracomment>%1 is the name, %n the turns, the same as the best.</extracomment>
-        <translation>
-            <numerusform>%1 ha sgombrato il tavolo in %n turno, tanti quanti il record.</numerusform>
-            <numerusform>%1 ha sgombrato il tavolo in %n turni, tanti quanti il record.</numerusform>
-        </translation>
+    <message>
+        <source>%1 cleared the table in %2 turns, a first best to beat.</source>
+        <extracomment>Said at the end of a player&apos;s first game alone: %1 is the name, %2 the turns.</extracomment>
+        <translation>%1 ha sgombrato il tavolo in %2 turni, un primo record da battere.</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 cleared the table in %n turns. The best is %2.</source>
-        <extracomment>%1 is the name, %n the turns, %2 the turns of the best, which still stands.</extracomment>
-        <translation>
-            <numerusform>%1 ha sgombrato il tavolo in %n turno. Il record è %2.</numerusform>
-            <numerusform>%1 ha sgombrato il tavolo in %n turni. Il record è %2.</numerusform>
-        </translation>
+    <message>
+        <source>%1 cleared the table in %2 turns, a new best! The best was %3.</source>
+        <extracomment>%1 is the name, %2 the turns, %3 the turns of the best that was beaten.</extracomment>
+        <translation>%1 ha sgombrato il tavolo in %2 turni, un nuovo record! Il precedente era %3.</translation>
+    </message>
+    <message>
+        <source>%1 cleared the table in %2 turns, as few as the best.</source>
+        <extracomment>%1 is the name, %2 the turns, the same as the best.</extracomment>
+        <translation>%1 ha sgombrato il tavolo in %2 turni, tanti quanti il record.</translation>
+    </message>
+    <message>
+        <source>%1 cleared the table in %2 turns. The best is %3.</source>
+        <extracomment>%1 is the name, %2 the turns, %3 the turns of the best, which still stands.</extracomment>
+        <translation>%1 ha sgombrato il tavolo in %2 turni. Il record è %3.</translation>
     </message>
 </context>
 <context>

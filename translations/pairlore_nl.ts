@@ -1415,22 +1415,6 @@ een tweede exemplaar kan niet tegelijk worden gestart.</translation>
         <extracomment>The status bar in a game alone, before the player has cleared the table alone.</extracomment>
         <translation>Record: nog geen</translation>
     </message>
-    <message numerus="yes">
-        <source>Best: %n turns</source>
-        <extracomment>The status bar in a game alone: the fewest turns the player has cleared the table in.</extracomment>
-        <translation>
-            <numerusform>Record: %n beurt</numerusform>
-            <numerusform>Record: %n beurten</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Cleared in %n Turns</source>
-        <extracomment>The table&apos;s message at the end of a game alone, first line: the turns it took.</extracomment>
-        <translation>
-            <numerusform>Tafel leeg in %n beurt</numerusform>
-            <numerusform>Tafel leeg in %n beurten</numerusform>
-        </translation>
-    </message>
     <message>
         <source>A Best to Beat!</source>
         <extracomment>Second line after the player&apos;s first game alone to the end.</extracomment>
@@ -1444,45 +1428,40 @@ een tweede exemplaar kan niet tegelijk worden gestart.</translation>
         <source>As Good as Your Best!</source>
         <translation>Record geëvenaard!</translation>
     </message>
-    <message numerus="yes">
-        <source>Your Best: %n Turns</source>
-        <extracomment>Second line: the best still stands; %n is its turns.</extracomment>
-        <translation>
-            <numerusform>Uw record: %n beurt</numerusform>
-            <numerusform>Uw record: %n beurten</numerusform>
-        </translation>
+    <message>
+        <source>Best: %1 turns</source>
+        <extracomment>The status bar in a game alone: the fewest turns the player has cleared the table in.</extracomment>
+        <translation>Record: %1 beurten</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 cleared the table in %n turns, a first best to beat.</source>
-        <extracomment>Said at the end of a player&apos;s first game alone: %1 is the name, %n the turns.</extracomment>
-        <translation>
-            <numerusform>%1 heeft de tafel in %n beurt leeggespeeld, een eerste record om te verbeteren.</numerusform>
-            <numerusform>%1 heeft de tafel in %n beurten leeggespeeld, een eerste record om te verbeteren.</numerusform>
-        </translation>
+    <message>
+        <source>Cleared in %1 Turns</source>
+        <extracomment>The table&apos;s message at the end of a game alone, first line: the turns it took.</extracomment>
+        <translation>Tafel leeg in %1 beurten</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 cleared the table in %n turns, a new best! The best was %2.</source>
-        <extracomment>%1 is the name, %n the turns, %2 the turns of the best that was beaten.</extracomment>
-        <translation>
-            <numerusform>%1 heeft de tafel in %n beurt leeggespeeld, een nieuw record! Het vorige was %2.</numerusform>
-            <numerusform>%1 heeft de tafel in %n beurten leeggespeeld, een nieuw record! Het vorige was %2.</numerusform>
-        </translation>
+    <message>
+        <source>Your Best: %1 Turns</source>
+        <extracomment>Second line: the best still stands; %1 is its turns.</extracomment>
+        <translation>Uw record: %1 beurten</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 cleared the table in %n turns, as few as the best.</source>
-        <extracomment>%1 is the name, %n the turns, the same as the best.</extracomment>
-        <translation>
-            <numerusform>%1 heeft de tafel in %n beurt leeggespeeld, evenveel als het record.</numerusform>
-            <numerusform>%1 heeft de tafel in %n beurten leeggespeeld, evenveel als het record.</numerusform>
-        </translation>
+    <message>
+        <source>%1 cleared the table in %2 turns, a first best to beat.</source>
+        <extracomment>Said at the end of a player&apos;s first game alone: %1 is the name, %2 the turns.</extracomment>
+        <translation>%1 heeft de tafel in %2 beurten leeggespeeld, een eerste record om te verbeteren.</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 cleared the table in %n turns. The best is %2.</source>
-        <extracomment>%1 is the name, %n the turns, %2 the turns of the best, which still stands.</extracomment>
-        <translation>
-            <numerusform>%1 heeft de tafel in %n beurt leeggespeeld. Het record is %2.</numerusform>
-            <numerusform>%1 heeft de tafel in %n beurten leeggespeeld. Het record is %2.</numerusform>
-        </translation>
+    <message>
+        <source>%1 cleared the table in %2 turns, a new best! The best was %3.</source>
+        <extracomment>%1 is the name, %2 the turns, %3 the turns of the best that was beaten.</extracomment>
+        <translation>%1 heeft de tafel in %2 beurten leeggespeeld, een nieuw record! Het vorige was %3.</translation>
+    </message>
+    <message>
+        <source>%1 cleared the table in %2 turns, as few as the best.</source>
+        <extracomment>%1 is the name, %2 the turns, the same as the best.</extracomment>
+        <translation>%1 heeft de tafel in %2 beurten leeggespeeld, evenveel als het record.</translation>
+    </message>
+    <message>
+        <source>%1 cleared the table in %2 turns. The best is %3.</source>
+        <extracomment>%1 is the name, %2 the turns, %3 the turns of the best, which still stands.</extracomment>
+        <translation>%1 heeft de tafel in %2 beurten leeggespeeld. Het record is %3.</translation>
     </message>
 </context>
 <context>

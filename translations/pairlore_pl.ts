@@ -1415,24 +1415,6 @@ nie można jednocześnie uruchomić drugiej kopii.</translation>
         <extracomment>The status bar in a game alone, before the player has cleared the table alone.</extracomment>
         <translation>Rekord: jeszcze brak</translation>
     </message>
-    <message numerus="yes">
-        <source>Best: %n turns</source>
-        <extracomment>The status bar in a game alone: the fewest turns the player has cleared the table in.</extracomment>
-        <translation>
-            <numerusform>Rekord: %n ruch</numerusform>
-            <numerusform>Rekord: %n ruchy</numerusform>
-            <numerusform>Rekord: %n ruchów</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Cleared in %n Turns</source>
-        <extracomment>The table&apos;s message at the end of a game alone, first line: the turns it took.</extracomment>
-        <translation>
-            <numerusform>Stół oczyszczony w %n ruchu</numerusform>
-            <numerusform>Stół oczyszczony w %n ruchach</numerusform>
-            <numerusform>Stół oczyszczony w %n ruchach</numerusform>
-        </translation>
-    </message>
     <message>
         <source>A Best to Beat!</source>
         <extracomment>Second line after the player&apos;s first game alone to the end.</extracomment>
@@ -1446,50 +1428,40 @@ nie można jednocześnie uruchomić drugiej kopii.</translation>
         <source>As Good as Your Best!</source>
         <translation>Rekord wyrównany!</translation>
     </message>
-    <message numerus="yes">
-        <source>Your Best: %n Turns</source>
-        <extracomment>Second line: the best still stands; %n is its turns.</extracomment>
-        <translation>
-            <numerusform>Twój rekord: %n ruch</numerusform>
-            <numerusform>Twój rekord: %n ruchy</numerusform>
-            <numerusform>Twój rekord: %n ruchów</numerusform>
-        </translation>
+    <message>
+        <source>Best: %1 turns</source>
+        <extracomment>The status bar in a game alone: the fewest turns the player has cleared the table in.</extracomment>
+        <translation>Najmniej ruchów: %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 cleared the table in %n turns, a first best to beat.</source>
-        <extracomment>Said at the end of a player&apos;s first game alone: %1 is the name, %n the turns.</extracomment>
-        <translation>
-            <numerusform>%1: stół oczyszczony w %n ruchu, pierwszy rekord do pobicia.</numerusform>
-            <numerusform>%1: stół oczyszczony w %n ruchach, pierwszy rekord do pobicia.</numerusform>
-            <numerusform>%1: stół oczyszczony w %n ruchach, pierwszy rekord do pobicia.</numerusform>
-        </translation>
+    <message>
+        <source>Cleared in %1 Turns</source>
+        <extracomment>The table&apos;s message at the end of a game alone, first line: the turns it took.</extracomment>
+        <translation>Stół oczyszczony w %1 ruchach</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 cleared the table in %n turns, a new best! The best was %2.</source>
-        <extracomment>%1 is the name, %n the turns, %2 the turns of the best that was beaten.</extracomment>
-        <translation>
-            <numerusform>%1: stół oczyszczony w %n ruchu, nowy rekord! Poprzedni wynosił %2.</numerusform>
-            <numerusform>%1: stół oczyszczony w %n ruchach, nowy rekord! Poprzedni wynosił %2.</numerusform>
-            <numerusform>%1: stół oczyszczony w %n ruchach, nowy rekord! Poprzedni wynosił %2.</numerusform>
-        </translation>
+    <message>
+        <source>Your Best: %1 Turns</source>
+        <extracomment>Second line: the best still stands; %1 is its turns.</extracomment>
+        <translation>Twój rekord: %1</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 cleared the table in %n turns, as few as the best.</source>
-        <extracomment>%1 is the name, %n the turns, the same as the best.</extracomment>
-        <translation>
-            <numerusform>%1: stół oczyszczony w %n ruchu, tyle samo co rekord.</numerusform>
-            <numerusform>%1: stół oczyszczony w %n ruchach, tyle samo co rekord.</numerusform>
-            <numerusform>%1: stół oczyszczony w %n ruchach, tyle samo co rekord.</numerusform>
-        </translation>
+    <message>
+        <source>%1 cleared the table in %2 turns, a first best to beat.</source>
+        <extracomment>Said at the end of a player&apos;s first game alone: %1 is the name, %2 the turns.</extracomment>
+        <translation>%1: stół oczyszczony w %2 ruchach, pierwszy rekord do pobicia.</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 cleared the table in %n turns. The best is %2.</source>
-        <extracomment>%1 is the name, %n the turns, %2 the turns of the best, which still stands.</extracomment>
-        <translation>
-            <numerusform>%1: stół oczyszczony w %n ruchu. Rekord wynosi %2.</numerusform>
-            <numerusform>%1: stół oczyszczony w %n ruchach. Rekord wynosi %2.</numerusform>
-            <numerusform>%1: stół oczyszczony w %n ruchach. Rekord wynosi %2.</numerusform>
-        </translation>
+    <message>
+        <source>%1 cleared the table in %2 turns, a new best! The best was %3.</source>
+        <extracomment>%1 is the name, %2 the turns, %3 the turns of the best that was beaten.</extracomment>
+        <translation>%1: stół oczyszczony w %2 ruchach, nowy rekord! Poprzedni wynosił %3.</translation>
+    </message>
+    <message>
+        <source>%1 cleared the table in %2 turns, as few as the best.</source>
+        <extracomment>%1 is the name, %2 the turns, the same as the best.</extracomment>
+        <translation>%1: stół oczyszczony w %2 ruchach, tyle samo co rekord.</translation>
+    </message>
+    <message>
+        <source>%1 cleared the table in %2 turns. The best is %3.</source>
+        <extracomment>%1 is the name, %2 the turns, %3 the turns of the best, which still stands.</extracomment>
+        <translation>%1: stół oczyszczony w %2 ruchach. Rekord wynosi %3.</translation>
     </message>
 </context>
 <context>

@@ -1415,22 +1415,6 @@ não é possível executar uma segunda cópia ao mesmo tempo.</translation>
         <extracomment>The status bar in a game alone, before the player has cleared the table alone.</extracomment>
         <translation>Recorde: nenhum ainda</translation>
     </message>
-    <message numerus="yes">
-        <source>Best: %n turns</source>
-        <extracomment>The status bar in a game alone: the fewest turns the player has cleared the table in.</extracomment>
-        <translation>
-            <numerusform>Recorde: %n jogada</numerusform>
-            <numerusform>Recorde: %n jogadas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Cleared in %n Turns</source>
-        <extracomment>The table&apos;s message at the end of a game alone, first line: the turns it took.</extracomment>
-        <translation>
-            <numerusform>Mesa limpa em %n jogada</numerusform>
-            <numerusform>Mesa limpa em %n jogadas</numerusform>
-        </translation>
-    </message>
     <message>
         <source>A Best to Beat!</source>
         <extracomment>Second line after the player&apos;s first game alone to the end.</extracomment>
@@ -1444,45 +1428,40 @@ não é possível executar uma segunda cópia ao mesmo tempo.</translation>
         <source>As Good as Your Best!</source>
         <translation>Recorde igualado!</translation>
     </message>
-    <message numerus="yes">
-        <source>Your Best: %n Turns</source>
-        <extracomment>Second line: the best still stands; %n is its turns.</extracomment>
-        <translation>
-            <numerusform>Seu recorde: %n jogada</numerusform>
-            <numerusform>Seu recorde: %n jogadas</numerusform>
-        </translation>
+    <message>
+        <source>Best: %1 turns</source>
+        <extracomment>The status bar in a game alone: the fewest turns the player has cleared the table in.</extracomment>
+        <translation>Recorde: %1 jogadas</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 cleared the table in %n turns, a first best to beat.</source>
-        <extracomment>Said at the end of a player&apos;s first game alone: %1 is the name, %n the turns.</extracomment>
-        <translation>
-            <numerusform>%1 limpou a mesa em %n jogada, um primeiro recorde a ser batido.</numerusform>
-            <numerusform>%1 limpou a mesa em %n jogadas, um primeiro recorde a ser batido.</numerusform>
-        </translation>
+    <message>
+        <source>Cleared in %1 Turns</source>
+        <extracomment>The table&apos;s message at the end of a game alone, first line: the turns it took.</extracomment>
+        <translation>Mesa limpa em %1 jogadas</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 cleared the table in %n turns, a new best! The best was %2.</source>
-        <extracomment>%1 is the name, %n the turns, %2 the turns of the best that was beaten.</extracomment>
-        <translation>
-            <numerusform>%1 limpou a mesa em %n jogada, um novo recorde! O anterior era %2.</numerusform>
-            <numerusform>%1 limpou a mesa em %n jogadas, um novo recorde! O anterior era %2.</numerusform>
-        </translation>
+    <message>
+        <source>Your Best: %1 Turns</source>
+        <extracomment>Second line: the best still stands; %1 is its turns.</extracomment>
+        <translation>Seu recorde: %1 jogadas</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 cleared the table in %n turns, as few as the best.</source>
-        <extracomment>%1 is the name, %n the turns, the same as the best.</extracomment>
-        <translation>
-            <numerusform>%1 limpou a mesa em %n jogada, o mesmo que o recorde.</numerusform>
-            <numerusform>%1 limpou a mesa em %n jogadas, o mesmo que o recorde.</numerusform>
-        </translation>
+    <message>
+        <source>%1 cleared the table in %2 turns, a first best to beat.</source>
+        <extracomment>Said at the end of a player&apos;s first game alone: %1 is the name, %2 the turns.</extracomment>
+        <translation>%1 limpou a mesa em %2 jogadas, um primeiro recorde a ser batido.</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 cleared the table in %n turns. The best is %2.</source>
-        <extracomment>%1 is the name, %n the turns, %2 the turns of the best, which still stands.</extracomment>
-        <translation>
-            <numerusform>%1 limpou a mesa em %n jogada. O recorde é %2.</numerusform>
-            <numerusform>%1 limpou a mesa em %n jogadas. O recorde é %2.</numerusform>
-        </translation>
+    <message>
+        <source>%1 cleared the table in %2 turns, a new best! The best was %3.</source>
+        <extracomment>%1 is the name, %2 the turns, %3 the turns of the best that was beaten.</extracomment>
+        <translation>%1 limpou a mesa em %2 jogadas, um novo recorde! O anterior era %3.</translation>
+    </message>
+    <message>
+        <source>%1 cleared the table in %2 turns, as few as the best.</source>
+        <extracomment>%1 is the name, %2 the turns, the same as the best.</extracomment>
+        <translation>%1 limpou a mesa em %2 jogadas, o mesmo que o recorde.</translation>
+    </message>
+    <message>
+        <source>%1 cleared the table in %2 turns. The best is %3.</source>
+        <extracomment>%1 is the name, %2 the turns, %3 the turns of the best, which still stands.</extracomment>
+        <translation>%1 limpou a mesa em %2 jogadas. O recorde é %3.</translation>
     </message>
 </context>
 <context>

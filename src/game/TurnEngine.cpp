@@ -300,7 +300,7 @@ QString TurnEngine::bestText() const {
         //: The status bar in a game alone, before the player has cleared the table alone.
         return tr("Best: none yet");
     //: The status bar in a game alone: the fewest turns the player has cleared the table in.
-    return tr("Best: %n turns", nullptr, best);
+    return tr("Best: %1 turns").arg(best);
 }
 
 bool TurnEngine::TheGameIsOver() {
@@ -335,7 +335,7 @@ QString TurnEngine::winnerCaption() const {
 
 QString TurnEngine::aloneCaption() const {
     //: The table's message at the end of a game alone, first line: the turns it took.
-    const QString count = tr("Cleared in %n Turns", nullptr, Turns);
+    const QString count = tr("Cleared in %1 Turns").arg(Turns);
     QString verdict;
     if (m_bestBefore <= 0)
         //: Second line after the player's first game alone to the end.
@@ -345,28 +345,29 @@ QString TurnEngine::aloneCaption() const {
     else if (Turns == m_bestBefore)
         verdict = tr("As Good as Your Best!");
     else
-        //: Second line: the best still stands; %n is its turns.
-        verdict = tr("Your Best: %n Turns", nullptr, m_bestBefore);
+        //: Second line: the best still stands; %1 is its turns.
+        verdict = tr("Your Best: %1 Turns").arg(m_bestBefore);
     return count + QLatin1Char('\r') + verdict;
 }
 
 QString TurnEngine::aloneResultText() const {
+    // Every number goes in with the name in one step, so nothing in a name is taken for a
+    // place marker. A game cleared takes at least 26 turns: the counts are never singular.
     const QString name = nameOf(1);
+    const QString turns = QString::number(Turns);
+    const QString best = QString::number(m_bestBefore);
     if (m_bestBefore <= 0)
-        //: Said at the end of a player's first game alone: %1 is the name, %n the turns.
-        return tr("%1 cleared the table in %n turns, a first best to beat.", nullptr, Turns)
-            .arg(name);
+        //: Said at the end of a player's first game alone: %1 is the name, %2 the turns.
+        return tr("%1 cleared the table in %2 turns, a first best to beat.").arg(name, turns);
     if (Turns < m_bestBefore)
-        //: %1 is the name, %n the turns, %2 the turns of the best that was beaten.
-        return tr("%1 cleared the table in %n turns, a new best! The best was %2.", nullptr, Turns)
-            .arg(name, QString::number(m_bestBefore));
+        //: %1 is the name, %2 the turns, %3 the turns of the best that was beaten.
+        return tr("%1 cleared the table in %2 turns, a new best! The best was %3.")
+            .arg(name, turns, best);
     if (Turns == m_bestBefore)
-        //: %1 is the name, %n the turns, the same as the best.
-        return tr("%1 cleared the table in %n turns, as few as the best.", nullptr, Turns)
-            .arg(name);
-    //: %1 is the name, %n the turns, %2 the turns of the best, which still stands.
-    return tr("%1 cleared the table in %n turns. The best is %2.", nullptr, Turns)
-        .arg(name, QString::number(m_bestBefore));
+        //: %1 is the name, %2 the turns, the same as the best.
+        return tr("%1 cleared the table in %2 turns, as few as the best.").arg(name, turns);
+    //: %1 is the name, %2 the turns, %3 the turns of the best, which still stands.
+    return tr("%1 cleared the table in %2 turns. The best is %3.").arg(name, turns, best);
 }
 
 QString TurnEngine::resultText() const {
