@@ -1463,6 +1463,11 @@ eine zweite Kopie kann nicht gleichzeitig gestartet werden.</translation>
         <extracomment>%1 is the name, %2 the turns, %3 the turns of the best, which still stands.</extracomment>
         <translation>%1 hat den Tisch in %2 Zügen abgeräumt. Die Bestleistung liegt bei %3.</translation>
     </message>
+    <message>
+        <source>%1 cleared the table in %2 turns.</source>
+        <extracomment>Said at the end of a game a computer played alone: %1 is its name, %2 the turns.</extracomment>
+        <translation>%1 hat den Tisch in %2 Zügen abgeräumt.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -1463,6 +1463,11 @@ no se puede ejecutar una segunda copia a la vez.</translation>
         <extracomment>%1 is the name, %2 the turns, %3 the turns of the best, which still stands.</extracomment>
         <translation>%1 ha despejado la mesa en %2 turnos. El récord es de %3.</translation>
     </message>
+    <message>
+        <source>%1 cleared the table in %2 turns.</source>
+        <extracomment>Said at the end of a game a computer played alone: %1 is its name, %2 the turns.</extracomment>
+        <translation>%1 ha despejado la mesa en %2 turnos.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -1463,6 +1463,11 @@ une deuxième copie ne peut pas être lancée en même temps.</translation>
         <extracomment>%1 is the name, %2 the turns, %3 the turns of the best, which still stands.</extracomment>
         <translation>%1 a vidé la table en %2 tours. Le record est de %3.</translation>
     </message>
+    <message>
+        <source>%1 cleared the table in %2 turns.</source>
+        <extracomment>Said at the end of a game a computer played alone: %1 is its name, %2 the turns.</extracomment>
+        <translation>%1 a vidé la table en %2 tours.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

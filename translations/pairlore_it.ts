@@ -1463,6 +1463,11 @@ non è possibile avviarne una seconda copia contemporaneamente.</translation>
         <extracomment>%1 is the name, %2 the turns, %3 the turns of the best, which still stands.</extracomment>
         <translation>%1 ha sgombrato il tavolo in %2 turni. Il record è %3.</translation>
     </message>
+    <message>
+        <source>%1 cleared the table in %2 turns.</source>
+        <extracomment>Said at the end of a game a computer played alone: %1 is its name, %2 the turns.</extracomment>
+        <translation>%1 ha sgombrato il tavolo in %2 turni.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -1463,6 +1463,11 @@ een tweede exemplaar kan niet tegelijk worden gestart.</translation>
         <extracomment>%1 is the name, %2 the turns, %3 the turns of the best, which still stands.</extracomment>
         <translation>%1 heeft de tafel in %2 beurten leeggespeeld. Het record is %3.</translation>
     </message>
+    <message>
+        <source>%1 cleared the table in %2 turns.</source>
+        <extracomment>Said at the end of a game a computer played alone: %1 is its name, %2 the turns.</extracomment>
+        <translation>%1 heeft de tafel in %2 beurten leeggespeeld.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

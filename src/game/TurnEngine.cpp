@@ -336,6 +336,9 @@ QString TurnEngine::winnerCaption() const {
 QString TurnEngine::aloneCaption() const {
     //: The table's message at the end of a game alone, first line: the turns it took.
     const QString count = tr("Cleared in %1 Turns").arg(Turns);
+    // The records keep a person's games alone only: a computer has no best to measure by.
+    if (seats().isComputer(1))
+        return count;
     QString verdict;
     if (m_bestBefore <= 0)
         //: Second line after the player's first game alone to the end.
@@ -356,6 +359,9 @@ QString TurnEngine::aloneResultText() const {
     const QString name = nameOf(1);
     const QString turns = QString::number(Turns);
     const QString best = QString::number(m_bestBefore);
+    if (seats().isComputer(1))
+        //: Said at the end of a game a computer played alone: %1 is its name, %2 the turns.
+        return tr("%1 cleared the table in %2 turns.").arg(name, turns);
     if (m_bestBefore <= 0)
         //: Said at the end of a player's first game alone: %1 is the name, %2 the turns.
         return tr("%1 cleared the table in %2 turns, a first best to beat.").arg(name, turns);

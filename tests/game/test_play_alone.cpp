@@ -233,8 +233,11 @@ private slots:
         QVERIFY(game.host.runUntil([&] { return game.host.winnerShown; }, 10000));
         QVERIFY(game.engine.turns() >= kPairsInADeal);
         QCOMPARE(game.engine.currentPlayer(), 1);
-        QVERIFY(game.host.winner.startsWith(
-            QStringLiteral("Cleared in %1 Turns\r").arg(game.engine.turns())));
+        // No best is kept for it, so the end says the count alone.
+        QCOMPARE(game.host.winner, QStringLiteral("Cleared in %1 Turns").arg(game.engine.turns()));
+        QCOMPARE(game.host.announcements.last(), QStringLiteral("%1 cleared the table in %2 turns.")
+                                                     .arg(game.session.seats()[1].name)
+                                                     .arg(game.engine.turns()));
         QVERIFY(!game.record());
         const int deals = game.host.deals;
         QVERIFY(game.host.runUntil([&] { return game.host.deals > deals; }, game.host.now + 10));
