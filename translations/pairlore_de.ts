@@ -1195,6 +1195,10 @@
         <extracomment>In the Opponent column: the player played alone.</extracomment>
         <translation>(allein)</translation>
     </message>
+    <message>
+        <source>Current player alone</source>
+        <translation>Spielt gerade allein</translation>
+    </message>
 </context>
 <context>
     <name>RecordsWindow</name>
@@ -1327,6 +1331,19 @@
         <source>%1, over the network</source>
         <extracomment>A result in the list of latest games, of a game over the network.</extracomment>
         <translation>%1, über das Netzwerk</translation>
+    </message>
+    <message>
+        <source>At the table: a computer alone. Its games are not recorded.</source>
+        <translation>Am Tisch: ein Computer allein. Seine Spiele werden nicht erfasst.</translation>
+    </message>
+    <message>
+        <source>At the table: %1 alone. The record is marked.</source>
+        <extracomment>%1 is the person playing alone at the table.</extracomment>
+        <translation>Am Tisch: %1 allein. Die Statistik ist hervorgehoben.</translation>
+    </message>
+    <message>
+        <source>At the table: %1 alone, with no record yet.</source>
+        <translation>Am Tisch: %1 allein, noch ohne Statistik.</translation>
     </message>
 </context>
 <context>

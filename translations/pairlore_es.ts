@@ -1195,6 +1195,10 @@
         <extracomment>In the Opponent column: the player played alone.</extracomment>
         <translation>(en solitario)</translation>
     </message>
+    <message>
+        <source>Current player alone</source>
+        <translation>Jugador actual en solitario</translation>
+    </message>
 </context>
 <context>
     <name>RecordsWindow</name>
@@ -1327,6 +1331,19 @@
         <source>%1, over the network</source>
         <extracomment>A result in the list of latest games, of a game over the network.</extracomment>
         <translation>%1, en red</translation>
+    </message>
+    <message>
+        <source>At the table: a computer alone. Its games are not recorded.</source>
+        <translation>En la mesa: un ordenador en solitario. Sus partidas no se registran.</translation>
+    </message>
+    <message>
+        <source>At the table: %1 alone. The record is marked.</source>
+        <extracomment>%1 is the person playing alone at the table.</extracomment>
+        <translation>En la mesa: %1 en solitario. Su récord está resaltado.</translation>
+    </message>
+    <message>
+        <source>At the table: %1 alone, with no record yet.</source>
+        <translation>En la mesa: %1 en solitario, todavía sin estadísticas.</translation>
     </message>
 </context>
 <context>

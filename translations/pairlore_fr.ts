@@ -1195,6 +1195,10 @@
         <extracomment>In the Opponent column: the player played alone.</extracomment>
         <translation>(en solo)</translation>
     </message>
+    <message>
+        <source>Current player alone</source>
+        <translation>Joueur actuel en solo</translation>
+    </message>
 </context>
 <context>
     <name>RecordsWindow</name>
@@ -1327,6 +1331,19 @@
         <source>%1, over the network</source>
         <extracomment>A result in the list of latest games, of a game over the network.</extracomment>
         <translation>%1, en réseau</translation>
+    </message>
+    <message>
+        <source>At the table: a computer alone. Its games are not recorded.</source>
+        <translation>À la table&#xa0;: un ordinateur en solo. Ses parties ne sont pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>At the table: %1 alone. The record is marked.</source>
+        <extracomment>%1 is the person playing alone at the table.</extracomment>
+        <translation>À la table&#xa0;: %1 en solo. Sa ligne est mise en évidence.</translation>
+    </message>
+    <message>
+        <source>At the table: %1 alone, with no record yet.</source>
+        <translation>À la table&#xa0;: %1 en solo, sans statistique pour l’instant.</translation>
     </message>
 </context>
 <context>

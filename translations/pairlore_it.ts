@@ -1195,6 +1195,10 @@
         <extracomment>In the Opponent column: the player played alone.</extracomment>
         <translation>(in solitario)</translation>
     </message>
+    <message>
+        <source>Current player alone</source>
+        <translation>Giocatore attuale in solitario</translation>
+    </message>
 </context>
 <context>
     <name>RecordsWindow</name>
@@ -1327,6 +1331,19 @@
         <source>%1, over the network</source>
         <extracomment>A result in the list of latest games, of a game over the network.</extracomment>
         <translation>%1, in rete</translation>
+    </message>
+    <message>
+        <source>At the table: a computer alone. Its games are not recorded.</source>
+        <translation>Al tavolo: un computer in solitario. Le sue partite non vengono registrate.</translation>
+    </message>
+    <message>
+        <source>At the table: %1 alone. The record is marked.</source>
+        <extracomment>%1 is the person playing alone at the table.</extracomment>
+        <translation>Al tavolo: %1 in solitario. Il suo record è evidenziato.</translation>
+    </message>
+    <message>
+        <source>At the table: %1 alone, with no record yet.</source>
+        <translation>Al tavolo: %1 in solitario, ancora senza statistiche.</translation>
     </message>
 </context>
 <context>

@@ -1195,6 +1195,10 @@
         <extracomment>In the Opponent column: the player played alone.</extracomment>
         <translation>(alleen)</translation>
     </message>
+    <message>
+        <source>Current player alone</source>
+        <translation>Huidige speler alleen</translation>
+    </message>
 </context>
 <context>
     <name>RecordsWindow</name>
@@ -1327,6 +1331,19 @@
         <source>%1, over the network</source>
         <extracomment>A result in the list of latest games, of a game over the network.</extracomment>
         <translation>%1, via het netwerk</translation>
+    </message>
+    <message>
+        <source>At the table: a computer alone. Its games are not recorded.</source>
+        <translation>Aan tafel: een computer alleen. Zijn spellen worden niet bijgehouden.</translation>
+    </message>
+    <message>
+        <source>At the table: %1 alone. The record is marked.</source>
+        <extracomment>%1 is the person playing alone at the table.</extracomment>
+        <translation>Aan tafel: %1 alleen. De statistiek is gemarkeerd.</translation>
+    </message>
+    <message>
+        <source>At the table: %1 alone, with no record yet.</source>
+        <translation>Aan tafel: %1 alleen, nog zonder statistieken.</translation>
     </message>
 </context>
 <context>

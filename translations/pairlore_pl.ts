@@ -1195,6 +1195,10 @@
         <extracomment>In the Opponent column: the player played alone.</extracomment>
         <translation>(w pojedynkę)</translation>
     </message>
+    <message>
+        <source>Current player alone</source>
+        <translation>Bieżący gracz w pojedynkę</translation>
+    </message>
 </context>
 <context>
     <name>RecordsWindow</name>
@@ -1327,6 +1331,19 @@
         <source>%1, over the network</source>
         <extracomment>A result in the list of latest games, of a game over the network.</extracomment>
         <translation>%1, przez sieć</translation>
+    </message>
+    <message>
+        <source>At the table: a computer alone. Its games are not recorded.</source>
+        <translation>Przy stole: komputer w pojedynkę. Jego gry nie są zapisywane.</translation>
+    </message>
+    <message>
+        <source>At the table: %1 alone. The record is marked.</source>
+        <extracomment>%1 is the person playing alone at the table.</extracomment>
+        <translation>Przy stole: %1 w pojedynkę. Statystyka jest wyróżniona.</translation>
+    </message>
+    <message>
+        <source>At the table: %1 alone, with no record yet.</source>
+        <translation>Przy stole: %1 w pojedynkę, jeszcze bez statystyk.</translation>
     </message>
 </context>
 <context>

@@ -1195,6 +1195,10 @@
         <extracomment>In the Opponent column: the player played alone.</extracomment>
         <translation>(modo solo)</translation>
     </message>
+    <message>
+        <source>Current player alone</source>
+        <translation>Jogador atual no modo solo</translation>
+    </message>
 </context>
 <context>
     <name>RecordsWindow</name>
@@ -1327,6 +1331,19 @@
         <source>%1, over the network</source>
         <extracomment>A result in the list of latest games, of a game over the network.</extracomment>
         <translation>%1, pela rede</translation>
+    </message>
+    <message>
+        <source>At the table: a computer alone. Its games are not recorded.</source>
+        <translation>Na mesa: um computador no modo solo. As partidas dele não são registradas.</translation>
+    </message>
+    <message>
+        <source>At the table: %1 alone. The record is marked.</source>
+        <extracomment>%1 is the person playing alone at the table.</extracomment>
+        <translation>Na mesa: %1 no modo solo. O registro está destacado.</translation>
+    </message>
+    <message>
+        <source>At the table: %1 alone, with no record yet.</source>
+        <translation>Na mesa: %1 no modo solo, ainda sem estatísticas.</translation>
     </message>
 </context>
 <context>

@@ -357,6 +357,8 @@ void PlayTable::setPlayAlone(bool on) {
     m_session.setPlayAlone(on);
     describePanels();
     engine().UpdateStatusBar();
+    if (m_recordsWindow)
+        m_recordsWindow->refresh();
 }
 
 void PlayTable::storeSwitches() {
@@ -451,9 +453,12 @@ frmOptions& PlayTable::optionsDialog() {
 }
 
 void PlayTable::showRecords() {
-    if (!m_recordsWindow)
+    if (!m_recordsWindow) {
         m_recordsWindow = new RecordsWindow(
             records(), [this] { return m_session.players(); }, this);
+        m_recordsWindow->setAloneAtTable([this] { return m_session.seats().alone; });
+        m_recordsWindow->refresh();
+    }
     m_recordsWindow->show();
     m_recordsWindow->raise();
     m_recordsWindow->activateWindow();

@@ -1,7 +1,10 @@
 // Play Alone in the main window: the Game menu's check item stored in the switches file and
 // read back by the next start, Pairlore.ini byte for byte as without it, the status panels
-// described for a game alone, and a game alone played to its end with the mouse.
+// described for a game alone, and a game alone played to its end with the mouse, which the
+// Records window shows as the record of the player alone at the table.
 #include "PlayTable.h"
+#include "RecordsModel.h"
+#include "RecordsWindow.h"
 #include "TablePlay.h"
 #include "TestFiles.h"
 #include "VirtualClock.h"
@@ -98,6 +101,13 @@ private slots:
             window->options().delayText(slot) = QStringLiteral("0");
         window->setPlayAlone(true);
         QVERIFY(tableplay::showAtDesignSize(window));
+        // The Records window says who is at the table: one player alone, no record yet.
+        window->findChild<QAction*>(QStringLiteral("MenuGameRecords"))->trigger();
+        RecordsWindow* records = window->recordsWindow();
+        QVERIFY(records);
+        auto* atTheTable = records->findChild<QLabel*>(QStringLiteral("currentPairing"));
+        QCOMPARE(atTheTable->text(),
+                 QStringLiteral("At the table: Player One alone, with no record yet."));
         tableplay::playToTheEnd(window);
         QCOMPARE(window->cards().onTableCount(), 0);
         QCOMPARE(window->engine().turns(), 27);
@@ -110,6 +120,23 @@ private slots:
             window->records().book().findSolo(PlayerIdentity::person(QStringLiteral("Player One")));
         QVERIFY(record);
         QCOMPARE(record->bestTurns, 27);
+        // The open Records window shows the game at once, its row marked.
+        QCOMPARE(atTheTable->text(),
+                 QStringLiteral("At the table: Player One alone. The record is marked."));
+        const int marked = records->model()->currentRow();
+        QVERIFY(marked >= 0);
+        QVERIFY(records->model()->solo(marked));
+        QCOMPARE(records->model()
+                     ->index(marked, RecordsModel::PlayerColumn)
+                     .data(Qt::AccessibleDescriptionRole)
+                     .toString(),
+                 QStringLiteral("Current player alone"));
+        // Two players again: the window says so.
+        window->setPlayAlone(false);
+        QCOMPARE(atTheTable->text(),
+                 QStringLiteral("At the table: Player One against Player Two. They have no record "
+                                "yet."));
+        QCOMPARE(records->model()->currentRow(), -1);
         delete window;
     }
 };
