@@ -155,7 +155,6 @@ PlayTable::PlayTable(PlayTableServices services, QWidget* parent)
     };
     m_session.setPlayAlone(m_switches.playAlone);
     m_playAloneAction->setChecked(m_switches.playAlone);
-    describePanels();
     m_session.start();
     m_table->setFocus();
 }
@@ -251,7 +250,6 @@ NetworkMenu& PlayTable::network() {
         m_leaveNetworkAction->setEnabled(busy);
         // A network game takes the table over; playing alone comes back after it.
         m_playAloneAction->setEnabled(!m_network->playing());
-        describePanels();
     });
     return *m_network;
 }
@@ -282,9 +280,12 @@ void PlayTable::describePanels() {
         alone ? tr("Turns taken") : tr("Turn"),
         //: A status panel's description in a game alone: the fewest turns so far.
         alone ? tr("Player one best") : tr("Player two score")};
-    for (int panel = 1; panel <= 3; ++panel)
-        m_panels[static_cast<size_t>(panel)]->setAccessibleDescription(
-            purposes[static_cast<size_t>(panel)]);
+    // Set only when it changes: each setting is news to a screen reader.
+    for (int panel = 1; panel <= 3; ++panel) {
+        ElidedLabel* label = m_panels[static_cast<size_t>(panel)];
+        if (label->accessibleDescription() != purposes[static_cast<size_t>(panel)])
+            label->setAccessibleDescription(purposes[static_cast<size_t>(panel)]);
+    }
 }
 
 QString PlayTable::panelText(int panel) const {
@@ -304,6 +305,10 @@ QWidget* PlayTable::tableWidget() const {
 }
 
 void PlayTable::setPanelText(int panel, const QString& text) {
+    // The engine writes the panels from the first whenever the players may have changed (a
+    // deal, Play Alone, a network game beginning or ending): what they show is said anew.
+    if (panel == 1)
+        describePanels();
     m_panels[static_cast<size_t>(panel)]->setFullText(text);
 }
 
@@ -355,7 +360,6 @@ void PlayTable::setPlayAlone(bool on) {
     m_playAloneAction->setChecked(on);
     storeSwitches();
     m_session.setPlayAlone(on);
-    describePanels();
     engine().UpdateStatusBar();
     if (m_recordsWindow)
         m_recordsWindow->refresh();
