@@ -1021,6 +1021,23 @@
         <source>&amp;Leave the Network Game</source>
         <translation>Qui&amp;tter la partie en réseau</translation>
     </message>
+    <message>
+        <source>&amp;Play Alone</source>
+        <translation>&amp;Jouer seul</translation>
+    </message>
+    <message>
+        <source>Player one points</source>
+        <translation>Points du joueur 1</translation>
+    </message>
+    <message>
+        <source>Turns taken</source>
+        <translation>Tours joués</translation>
+    </message>
+    <message>
+        <source>Player one best</source>
+        <extracomment>A status panel&apos;s description in a game alone: the fewest turns so far.</extracomment>
+        <translation>Record du joueur 1</translation>
+    </message>
 </context>
 <context>
     <name>PlayerName</name>
@@ -1188,6 +1205,10 @@
         <extracomment>In the Opponent column: the player played alone.</extracomment>
         <translation>(en solo)</translation>
     </message>
+    <message>
+        <source>Current player alone</source>
+        <translation>Joueur actuel en solo</translation>
+    </message>
 </context>
 <context>
     <name>RecordsWindow</name>
@@ -1321,6 +1342,19 @@
         <extracomment>A result in the list of latest games, of a game over the network.</extracomment>
         <translation>%1, en réseau</translation>
     </message>
+    <message>
+        <source>At the table: a computer alone. Its games are not recorded.</source>
+        <translation>À la table&#xa0;: un ordinateur en solo. Ses parties ne sont pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>At the table: %1 alone. The record is marked.</source>
+        <extracomment>%1 is the person playing alone at the table.</extracomment>
+        <translation>À la table&#xa0;: %1 en solo. Sa ligne est mise en évidence.</translation>
+    </message>
+    <message>
+        <source>At the table: %1 alone, with no record yet.</source>
+        <translation>À la table&#xa0;: %1 en solo, sans statistique pour l’instant.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -1402,6 +1436,69 @@ une deuxième copie ne peut pas être lancée en même temps.</translation>
         <source>%1 (you)</source>
         <extracomment>This computer&apos;s own player in a network game, beside the other machine&apos;s player; %1 is the player&apos;s name.</extracomment>
         <translation>%1 (vous)</translation>
+    </message>
+    <message>
+        <source>Turns: %1</source>
+        <extracomment>The status bar in a game alone: the turns taken so far (a turn is two cards).</extracomment>
+        <translation>Tours&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Best: none yet</source>
+        <extracomment>The status bar in a game alone, before the player has cleared the table alone.</extracomment>
+        <translation>Record&#xa0;: aucun pour l’instant</translation>
+    </message>
+    <message>
+        <source>A Best to Beat!</source>
+        <extracomment>Second line after the player&apos;s first game alone to the end.</extracomment>
+        <translation>Un premier record&#xa0;!</translation>
+    </message>
+    <message>
+        <source>A New Best!</source>
+        <translation>Nouveau record&#xa0;!</translation>
+    </message>
+    <message>
+        <source>As Good as Your Best!</source>
+        <translation>Record égalé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Best: %1 turns</source>
+        <extracomment>The status bar in a game alone: the fewest turns the player has cleared the table in.</extracomment>
+        <translation>Record&#xa0;: %1 tours</translation>
+    </message>
+    <message>
+        <source>Cleared in %1 Turns</source>
+        <extracomment>The table&apos;s message at the end of a game alone, first line: the turns it took.</extracomment>
+        <translation>Table vidée en %1 tours</translation>
+    </message>
+    <message>
+        <source>Your Best: %1 Turns</source>
+        <extracomment>Second line: the best still stands; %1 is its turns.</extracomment>
+        <translation>Votre record&#xa0;: %1 tours</translation>
+    </message>
+    <message>
+        <source>%1 cleared the table in %2 turns, a first best to beat.</source>
+        <extracomment>Said at the end of a player&apos;s first game alone: %1 is the name, %2 the turns.</extracomment>
+        <translation>%1 a vidé la table en %2 tours, un premier record à battre.</translation>
+    </message>
+    <message>
+        <source>%1 cleared the table in %2 turns, a new best! The best was %3.</source>
+        <extracomment>%1 is the name, %2 the turns, %3 the turns of the best that was beaten.</extracomment>
+        <translation>%1 a vidé la table en %2 tours, un nouveau record&#xa0;! L’ancien était de %3.</translation>
+    </message>
+    <message>
+        <source>%1 cleared the table in %2 turns, as few as the best.</source>
+        <extracomment>%1 is the name, %2 the turns, the same as the best.</extracomment>
+        <translation>%1 a vidé la table en %2 tours, autant que le record.</translation>
+    </message>
+    <message>
+        <source>%1 cleared the table in %2 turns. The best is %3.</source>
+        <extracomment>%1 is the name, %2 the turns, %3 the turns of the best, which still stands.</extracomment>
+        <translation>%1 a vidé la table en %2 tours. Le record est de %3.</translation>
+    </message>
+    <message>
+        <source>%1 cleared the table in %2 turns.</source>
+        <extracomment>Said at the end of a game a computer played alone: %1 is its name, %2 the turns.</extracomment>
+        <translation>%1 a vidé la table en %2 tours.</translation>
     </message>
 </context>
 <context>

@@ -1021,6 +1021,23 @@
         <source>&amp;Leave the Network Game</source>
         <translation>O&amp;puść grę sieciową</translation>
     </message>
+    <message>
+        <source>&amp;Play Alone</source>
+        <translation>&amp;Graj w pojedynkę</translation>
+    </message>
+    <message>
+        <source>Player one points</source>
+        <translation>Punkty gracza 1</translation>
+    </message>
+    <message>
+        <source>Turns taken</source>
+        <translation>Wykonane ruchy</translation>
+    </message>
+    <message>
+        <source>Player one best</source>
+        <extracomment>A status panel&apos;s description in a game alone: the fewest turns so far.</extracomment>
+        <translation>Rekord gracza 1</translation>
+    </message>
 </context>
 <context>
     <name>PlayerName</name>
@@ -1188,6 +1205,10 @@
         <extracomment>In the Opponent column: the player played alone.</extracomment>
         <translation>(w pojedynkę)</translation>
     </message>
+    <message>
+        <source>Current player alone</source>
+        <translation>Bieżący gracz w pojedynkę</translation>
+    </message>
 </context>
 <context>
     <name>RecordsWindow</name>
@@ -1321,6 +1342,19 @@
         <extracomment>A result in the list of latest games, of a game over the network.</extracomment>
         <translation>%1, przez sieć</translation>
     </message>
+    <message>
+        <source>At the table: a computer alone. Its games are not recorded.</source>
+        <translation>Przy stole: komputer w pojedynkę. Jego gry nie są zapisywane.</translation>
+    </message>
+    <message>
+        <source>At the table: %1 alone. The record is marked.</source>
+        <extracomment>%1 is the person playing alone at the table.</extracomment>
+        <translation>Przy stole: %1 w pojedynkę. Statystyka jest wyróżniona.</translation>
+    </message>
+    <message>
+        <source>At the table: %1 alone, with no record yet.</source>
+        <translation>Przy stole: %1 w pojedynkę, jeszcze bez statystyk.</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>
@@ -1402,6 +1436,69 @@ nie można jednocześnie uruchomić drugiej kopii.</translation>
         <source>%1 (you)</source>
         <extracomment>This computer&apos;s own player in a network game, beside the other machine&apos;s player; %1 is the player&apos;s name.</extracomment>
         <translation>%1 (ty)</translation>
+    </message>
+    <message>
+        <source>Turns: %1</source>
+        <extracomment>The status bar in a game alone: the turns taken so far (a turn is two cards).</extracomment>
+        <translation>Ruchy: %1</translation>
+    </message>
+    <message>
+        <source>Best: none yet</source>
+        <extracomment>The status bar in a game alone, before the player has cleared the table alone.</extracomment>
+        <translation>Rekord: jeszcze brak</translation>
+    </message>
+    <message>
+        <source>A Best to Beat!</source>
+        <extracomment>Second line after the player&apos;s first game alone to the end.</extracomment>
+        <translation>Pierwszy rekord!</translation>
+    </message>
+    <message>
+        <source>A New Best!</source>
+        <translation>Nowy rekord!</translation>
+    </message>
+    <message>
+        <source>As Good as Your Best!</source>
+        <translation>Rekord wyrównany!</translation>
+    </message>
+    <message>
+        <source>Best: %1 turns</source>
+        <extracomment>The status bar in a game alone: the fewest turns the player has cleared the table in.</extracomment>
+        <translation>Najmniej ruchów: %1</translation>
+    </message>
+    <message>
+        <source>Cleared in %1 Turns</source>
+        <extracomment>The table&apos;s message at the end of a game alone, first line: the turns it took.</extracomment>
+        <translation>Stół oczyszczony w %1 ruchach</translation>
+    </message>
+    <message>
+        <source>Your Best: %1 Turns</source>
+        <extracomment>Second line: the best still stands; %1 is its turns.</extracomment>
+        <translation>Twój rekord: %1</translation>
+    </message>
+    <message>
+        <source>%1 cleared the table in %2 turns, a first best to beat.</source>
+        <extracomment>Said at the end of a player&apos;s first game alone: %1 is the name, %2 the turns.</extracomment>
+        <translation>%1: stół oczyszczony w %2 ruchach, pierwszy rekord do pobicia.</translation>
+    </message>
+    <message>
+        <source>%1 cleared the table in %2 turns, a new best! The best was %3.</source>
+        <extracomment>%1 is the name, %2 the turns, %3 the turns of the best that was beaten.</extracomment>
+        <translation>%1: stół oczyszczony w %2 ruchach, nowy rekord! Poprzedni wynosił %3.</translation>
+    </message>
+    <message>
+        <source>%1 cleared the table in %2 turns, as few as the best.</source>
+        <extracomment>%1 is the name, %2 the turns, the same as the best.</extracomment>
+        <translation>%1: stół oczyszczony w %2 ruchach, tyle samo co rekord.</translation>
+    </message>
+    <message>
+        <source>%1 cleared the table in %2 turns. The best is %3.</source>
+        <extracomment>%1 is the name, %2 the turns, %3 the turns of the best, which still stands.</extracomment>
+        <translation>%1: stół oczyszczony w %2 ruchach. Rekord wynosi %3.</translation>
+    </message>
+    <message>
+        <source>%1 cleared the table in %2 turns.</source>
+        <extracomment>Said at the end of a game a computer played alone: %1 is its name, %2 the turns.</extracomment>
+        <translation>%1: stół oczyszczony w %2 ruchach.</translation>
     </message>
 </context>
 <context>

@@ -153,6 +153,8 @@ PlayTable::PlayTable(PlayTableServices services, QWidget* parent)
         if (m_recordsWindow)
             m_recordsWindow->refresh();
     };
+    m_session.setPlayAlone(m_switches.playAlone);
+    m_playAloneAction->setChecked(m_switches.playAlone);
     m_session.start();
     m_table->setFocus();
 }
@@ -197,6 +199,10 @@ void PlayTable::createMenus() {
             m_network->leave(net::ByeReason::Exit);
     });
     game->addSeparator();
+    m_playAloneAction = game->addAction(tr("&Play Alone"));
+    m_playAloneAction->setObjectName(QStringLiteral("MenuGamePlayAlone"));
+    m_playAloneAction->setCheckable(true);
+    connect(m_playAloneAction, &QAction::triggered, this, &PlayTable::setPlayAlone);
     m_animateAction = game->addAction(tr("&Animate Cards"));
     m_animateAction->setObjectName(QStringLiteral("MenuGameAnimate"));
     m_animateAction->setCheckable(true);
@@ -242,6 +248,8 @@ NetworkMenu& PlayTable::network() {
         m_hostAction->setEnabled(!busy);
         m_joinAction->setEnabled(!busy);
         m_leaveNetworkAction->setEnabled(busy);
+        // A network game takes the table over; playing alone comes back after it.
+        m_playAloneAction->setEnabled(!m_network->playing());
     });
     return *m_network;
 }
@@ -254,17 +262,29 @@ void PlayTable::createStatusBar() {
     // A panel's accessible name is its whole text, so a screen reader's "read the status
     // bar" gives the scores and the turn; its description says what it is. A text too wide
     // for its panel (a long name) is cut in the middle, never widening the window.
-    const std::array<QString, 4> purposes{QString(), tr("Player one score"), tr("Turn"),
-                                          tr("Player two score")};
     for (int panel = 1; panel <= 3; ++panel) {
         auto* label = new ElidedLabel(bar);
         label->setObjectName(QStringLiteral("Panel%1").arg(panel));
-        label->setAccessibleDescription(purposes[static_cast<size_t>(panel)]);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setAlignment(Qt::AlignCenter);
         label->setMinimumWidth(100);
         bar->addWidget(label, panel == 2 ? 1 : 0);
         m_panels[static_cast<size_t>(panel)] = label;
+    }
+}
+
+void PlayTable::describePanels() {
+    const bool alone = m_session.seats().alone;
+    const std::array<QString, 4> purposes{
+        QString(), alone ? tr("Player one points") : tr("Player one score"),
+        alone ? tr("Turns taken") : tr("Turn"),
+        //: A status panel's description in a game alone: the fewest turns so far.
+        alone ? tr("Player one best") : tr("Player two score")};
+    // Set only when it changes: each setting is news to a screen reader.
+    for (int panel = 1; panel <= 3; ++panel) {
+        ElidedLabel* label = m_panels[static_cast<size_t>(panel)];
+        if (label->accessibleDescription() != purposes[static_cast<size_t>(panel)])
+            label->setAccessibleDescription(purposes[static_cast<size_t>(panel)]);
     }
 }
 
@@ -285,6 +305,10 @@ QWidget* PlayTable::tableWidget() const {
 }
 
 void PlayTable::setPanelText(int panel, const QString& text) {
+    // The engine writes the panels from the first whenever the players may have changed (a
+    // deal, Play Alone, a network game beginning or ending): what they show is said anew.
+    if (panel == 1)
+        describePanels();
     m_panels[static_cast<size_t>(panel)]->setFullText(text);
 }
 
@@ -329,6 +353,16 @@ void PlayTable::setSounds(bool on) {
     m_switches.sounds = on;
     applyMotion();
     storeSwitches();
+}
+
+void PlayTable::setPlayAlone(bool on) {
+    m_switches.playAlone = on;
+    m_playAloneAction->setChecked(on);
+    storeSwitches();
+    m_session.setPlayAlone(on);
+    engine().UpdateStatusBar();
+    if (m_recordsWindow)
+        m_recordsWindow->refresh();
 }
 
 void PlayTable::storeSwitches() {
@@ -423,9 +457,12 @@ frmOptions& PlayTable::optionsDialog() {
 }
 
 void PlayTable::showRecords() {
-    if (!m_recordsWindow)
+    if (!m_recordsWindow) {
         m_recordsWindow = new RecordsWindow(
             records(), [this] { return m_session.players(); }, this);
+        m_recordsWindow->setAloneAtTable([this] { return m_session.seats().alone; });
+        m_recordsWindow->refresh();
+    }
     m_recordsWindow->show();
     m_recordsWindow->raise();
     m_recordsWindow->activateWindow();

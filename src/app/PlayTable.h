@@ -115,12 +115,14 @@ public:
     double cardTurnSeconds() const override;
     void playSound(TableSound sound) override;
 
-    // The player's switches (Game menu): cards shown moving, and sounds. Each is stored at
-    // once in the switches file.
+    // The player's switches (Game menu): Player One alone, cards shown moving, and sounds.
+    // Each is stored at once in the switches file. Playing alone deals again at once.
     bool animateCards() const { return m_canvas->motionOn(); }
     bool soundsOn() const { return m_switches.sounds; }
     void setAnimateCards(bool on);
     void setSounds(bool on);
+    bool playAlone() const { return m_switches.playAlone; }
+    void setPlayAlone(bool on);
     const TableSwitches& switches() const { return m_switches; }
 
     // The outer frame the settings file stores and places.
@@ -158,6 +160,8 @@ private:
     // Moving cards on or off as the switch and the desktop say.
     void applyMotion();
     void storeSwitches();
+    // The status panels' descriptions for the game on the table: two players, or one alone.
+    void describePanels();
 
     PlayTableServices m_services;
     std::shared_ptr<EventClock> m_clock;
@@ -178,6 +182,7 @@ private:
     QAction* m_hostAction = nullptr;
     QAction* m_joinAction = nullptr;
     QAction* m_leaveNetworkAction = nullptr;
+    QAction* m_playAloneAction = nullptr;
     QAction* m_animateAction = nullptr;
     QAction* m_soundsAction = nullptr;
     QTimer m_frames; // paints moving cards' frames

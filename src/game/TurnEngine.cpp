@@ -89,6 +89,7 @@ void TurnEngine::NewGame() {
     CurrentPlayer = 1;
     Score[1] = 0;
     Score[2] = 0;
+    Turns = 0;
     if (m_observer)
         m_observer->dealt();
     m_host.hideWinner();
@@ -287,10 +288,11 @@ void TurnEngine::EvalutePlayTable() {
 void TurnEngine::UpdateScore() {
     if (m_observer)
         m_observer->judged(CurrentPlayer, LastTurnMatched);
+    ++Turns;
     if (LastTurnMatched)
         Score[static_cast<size_t>(CurrentPlayer)] += kPairPoints;
     else
-        CurrentPlayer = CurrentPlayer == 1 ? 2 : 1;
+        CurrentPlayer = static_cast<int16_t>(seats().afterMiss(CurrentPlayer));
     UpdateStatusBar();
     if (!TheGameIsOver())
         m_clock.setTimerActive(GameTimer::Timer1, true);
@@ -298,19 +300,38 @@ void TurnEngine::UpdateScore() {
 
 void TurnEngine::UpdateStatusBar() {
     m_host.setPanelText(1, scoreText(1));
+    if (alone()) {
+        //: The status bar in a game alone: the turns taken so far (a turn is two cards).
+        m_host.setPanelText(2, tr("Turns: %1").arg(Turns));
+        m_host.setPanelText(3, bestText());
+        return;
+    }
     m_host.setPanelText(2, tr("%1's Turn").arg(currentName()));
     m_host.setPanelText(3, scoreText(2));
+}
+
+QString TurnEngine::bestText() const {
+    const int best = bestAlone();
+    if (best <= 0)
+        //: The status bar in a game alone, before the player has cleared the table alone.
+        return tr("Best: none yet");
+    //: The status bar in a game alone: the fewest turns the player has cleared the table in.
+    return tr("Best: %1 turns").arg(best);
 }
 
 bool TurnEngine::TheGameIsOver() {
     if (m_table.cards().onTableCount() > 0)
         return false;
     m_host.setPanelText(2, tr("Please press [F2] if you would like to play another game."));
-    m_host.showWinner(winnerCaption());
+    // The best this game is measured against is the one before it goes into the records.
+    m_bestBefore = alone() ? bestAlone() : 0;
+    m_host.showWinner(alone() ? aloneCaption() : winnerCaption());
     m_host.playSound(TableSound::GameWon);
     m_clock.setTimerActive(GameTimer::Timer2, true);
     if (m_observer)
         m_observer->gameOver(Score[1], Score[2]);
+    if (alone())
+        m_host.setPanelText(3, bestText());
     seats().dealer->gameShown(Score[1], Score[2]);
     return true;
 }
@@ -328,7 +349,52 @@ QString TurnEngine::winnerCaption() const {
     return tr("A Tie!");
 }
 
+QString TurnEngine::aloneCaption() const {
+    //: The table's message at the end of a game alone, first line: the turns it took.
+    const QString count = tr("Cleared in %1 Turns").arg(Turns);
+    // The records keep a person's games alone only: a computer has no best to measure by.
+    if (seats().isComputer(1))
+        return count;
+    QString verdict;
+    if (m_bestBefore <= 0)
+        //: Second line after the player's first game alone to the end.
+        verdict = tr("A Best to Beat!");
+    else if (Turns < m_bestBefore)
+        verdict = tr("A New Best!");
+    else if (Turns == m_bestBefore)
+        verdict = tr("As Good as Your Best!");
+    else
+        //: Second line: the best still stands; %1 is its turns.
+        verdict = tr("Your Best: %1 Turns").arg(m_bestBefore);
+    return count + QLatin1Char('\r') + verdict;
+}
+
+QString TurnEngine::aloneResultText() const {
+    // Every number goes in with the name in one step, so nothing in a name is taken for a
+    // place marker. A game cleared takes at least 26 turns: the counts are never singular.
+    const QString name = nameOf(1);
+    const QString turns = QString::number(Turns);
+    const QString best = QString::number(m_bestBefore);
+    if (seats().isComputer(1))
+        //: Said at the end of a game a computer played alone: %1 is its name, %2 the turns.
+        return tr("%1 cleared the table in %2 turns.").arg(name, turns);
+    if (m_bestBefore <= 0)
+        //: Said at the end of a player's first game alone: %1 is the name, %2 the turns.
+        return tr("%1 cleared the table in %2 turns, a first best to beat.").arg(name, turns);
+    if (Turns < m_bestBefore)
+        //: %1 is the name, %2 the turns, %3 the turns of the best that was beaten.
+        return tr("%1 cleared the table in %2 turns, a new best! The best was %3.")
+            .arg(name, turns, best);
+    if (Turns == m_bestBefore)
+        //: %1 is the name, %2 the turns, the same as the best.
+        return tr("%1 cleared the table in %2 turns, as few as the best.").arg(name, turns);
+    //: %1 is the name, %2 the turns, %3 the turns of the best, which still stands.
+    return tr("%1 cleared the table in %2 turns. The best is %3.").arg(name, turns, best);
+}
+
 QString TurnEngine::resultText() const {
+    if (alone())
+        return aloneResultText();
     // The spoken result is a sentence of its own rather than the table's two lines joined,
     // so that each language can punctuate it as one.
     QString result;
@@ -374,7 +440,7 @@ void TurnEngine::Timer2Tick() {
     HandlerGuard guard(m_inTimer2);
     if (!guard.entered())
         return;
-    if (!seats().bothComputers())
+    if (!seats().onlyComputers())
         return;
     Pause(delayOf(TimeBetweenComputerMatches));
     if (m_clock.timerActive(GameTimer::Timer2)) {

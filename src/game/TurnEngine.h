@@ -2,7 +2,9 @@
 // scoring, the status panels, the end of a game, and the two timers that start the turn of a
 // seat that plays by itself and the next game between two computers. Who sits where comes
 // from the Seats value it is handed: each seat makes its own moves, and the dealer lays each
-// deal and shows each face; the engine asks them without asking what kind they are. Every
+// deal and shows each face; the engine asks them without asking what kind they are. In a
+// game alone a miss leaves the turn where it is, the status bar shows the turns taken and
+// the player's best, and the end says how the count compares with that best. Every
 // wait is a Pause that keeps serving window events, so commands can arrive in the middle of
 // a turn; Busy and NewGamePending keep a deal asked for then from breaking into the turn.
 #pragma once
@@ -16,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 class EventClock;
 class GameHost;
@@ -31,6 +34,8 @@ public:
     // The seats of the game on the table, read each time the engine needs them, so a change
     // (the options dialog, a network game beginning or ending) counts at once.
     using SeatsSource = std::function<const Seats&()>;
+    // The fewest turns in which player 1 has cleared the table alone before; 0 for none.
+    using BestSource = std::function<int()>;
 
     TurnEngine(GameHost& host, EventClock& clock, TableSurface& table, SeatsSource seats,
                Random& random);
@@ -70,12 +75,16 @@ public:
     // Turn state.
     int currentPlayer() const { return CurrentPlayer; }
     int score(int player) const { return Score[static_cast<size_t>(player)]; }
+    // The turns taken in this deal (a turn is two cards judged).
+    int turns() const { return Turns; }
     bool lastTurnMatched() const { return LastTurnMatched; }
     bool busy() const { return Busy; }
     bool newGamePending() const { return NewGamePending; }
 
     // Who is told of each deal, judgement and game's end; none when null.
     void setObserver(TurnObserver* observer) { m_observer = observer; }
+    // Where a game alone finds the player's best; none known when unset.
+    void setBestAlone(BestSource best) { m_bestAlone = std::move(best); }
 
     const Seats& seats() const { return m_seats(); }
 
@@ -109,10 +118,16 @@ private:
     static QString winsText(const QString& name);
     QString winnerCaption() const;
     QString resultText() const;
+    bool alone() const { return seats().alone; }
+    int bestAlone() const { return m_bestAlone ? m_bestAlone() : 0; }
+    QString bestText() const;
+    QString aloneCaption() const;
+    QString aloneResultText() const;
 
     // The turn state, by the names the game's rules give it.
     int16_t CurrentPlayer = 1;
     std::array<int16_t, 3> Score{}; // indexed by player 1 and 2
+    int16_t Turns = 0;
     bool LastTurnMatched = false;
     bool Busy = false;
     bool NewGamePending = false;
@@ -123,6 +138,8 @@ private:
     SeatsSource m_seats;
     Random& m_random;
     TurnObserver* m_observer = nullptr;
+    BestSource m_bestAlone;
+    int m_bestBefore = 0; // the best as it stood when the game alone just over began its end
     bool m_inTimer1 = false;
     bool m_inTimer2 = false;
     bool m_turningOver = false;   // a card is turning over, or its face is on its way

@@ -50,11 +50,13 @@ void GameRecorder::dealt() {
     m_run = 0;
     m_longestRun = {0, 0};
     m_pairs = {0, 0};
+    m_turns = 0;
 }
 
 void GameRecorder::judged(int player, bool matched) {
     if (!m_inGame || (player != 1 && player != 2))
         return;
+    ++m_turns;
     if (!matched || player != m_runPlayer) {
         m_runPlayer = player;
         m_run = 0;
@@ -71,6 +73,12 @@ void GameRecorder::gameOver(int score1, int score2) {
     if (!m_inGame)
         return;
     m_inGame = false;
+    if (m_seats().alone) {
+        const SoloGame game{identityOf(m_seats()[1]), m_turns};
+        if (m_store.record(game, m_now()) && recorded)
+            recorded();
+        return;
+    }
     const GameResult result{players(), {score1 / 2, score2 / 2}, m_longestRun, isNetwork()};
     if (m_store.record(result, m_now()) && recorded)
         recorded();

@@ -2,8 +2,10 @@
 // the pairs each player takes in one turn as the engine judges them, and when the last pair
 // is taken it puts the players as the game's seats show them (their shown names, a
 // computer's skill) beside the scores, marked as played over the network when a seat was on
-// another machine. A game dealt over before its end leaves no trace, and so does a game
-// abandoned (a network game whose connection is lost, or whose other side broke the rules).
+// another machine. A game played alone goes in as that player's game alone, with the turns
+// it took (a turn is two cards judged). A game dealt over before its end leaves no trace, and so
+// does a game abandoned (a network game whose connection is lost, or whose other side broke the
+// rules).
 #pragma once
 
 #include "RecordBook.h"
@@ -63,4 +65,5 @@ private:
     int m_run = 0;
     std::array<int, 2> m_longestRun{};
     std::array<int, 2> m_pairs{}; // taken so far in this deal
+    int m_turns = 0;              // judged so far in this deal
 };

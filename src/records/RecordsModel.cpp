@@ -24,7 +24,7 @@ RecordsModel::RecordsModel(QObject* parent)
 }
 
 void RecordsModel::setRecords(const RecordBook& book,
-                              std::optional<std::array<PlayerIdentity, 2>> current) {
+                              std::optional<std::array<PlayerIdentity, 2>> current, bool alone) {
     beginResetModel();
     m_pairings = book.pairings();
     m_solos = book.solos();
@@ -39,7 +39,7 @@ void RecordsModel::setRecords(const RecordBook& book,
                           (s < m_solos.size() && m_solos[s].lastPlayed > m_pairings[p].lastPlayed);
         m_rows.push_back(solo ? Row{true, s++} : Row{false, p++});
     }
-    m_currentRow = current ? rowOf((*current)[0], &(*current)[1]) : -1;
+    m_currentRow = current ? rowOf((*current)[0], alone ? nullptr : &(*current)[1]) : -1;
     endResetModel();
 }
 
@@ -303,7 +303,9 @@ QVariant RecordsModel::data(const QModelIndex& index, int role) const {
         return role == Qt::ToolTipRole ? plainToolTip(whole) : whole;
     }
     case Qt::AccessibleDescriptionRole:
-        return current ? tr("Current pairing") : QVariant();
+        if (!current)
+            return {};
+        return s ? tr("Current player alone") : tr("Current pairing");
     default:
         return {};
     }

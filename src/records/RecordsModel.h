@@ -4,9 +4,9 @@
 // network), wins, losses, ties, the win percentage, points (2 a pair, as the status bar
 // counts them) and the deals each side left unfinished, each of two sides as "first :
 // second"; the rest of a record (best game, best turn, streaks) is in details(), which the
-// window shows for the chosen row. Each cell has a text to show and a key to sort by
-// (Qt::UserRole); the marked row is bold, tinted and described as the current pairing to
-// screen readers.
+// window shows for the chosen row. A player alone at the table has their record marked. Each cell
+// has a text to show and a key to sort by (Qt::UserRole); the marked row is bold, tinted and
+// described as the current pairing to screen readers.
 #pragma once
 
 #include "RecordBook.h"
@@ -45,8 +45,9 @@ public:
     explicit RecordsModel(QObject* parent = nullptr);
 
     // The records to show, and the two players of the game on the table (none when it is
-    // not recordable).
-    void setRecords(const RecordBook& book, std::optional<std::array<PlayerIdentity, 2>> current);
+    // not recordable); `alone`: the first of them plays alone, whose record alone is marked.
+    void setRecords(const RecordBook& book, std::optional<std::array<PlayerIdentity, 2>> current,
+                    bool alone = false);
     void setCurrentBrush(const QBrush& brush) { m_currentBrush = brush; }
 
     // The row of the current pairing; -1 when it has no record.

@@ -206,9 +206,14 @@ void RecordsWindow::refresh() {
     }
 
     const auto players = m_currentPlayers();
-    const bool recordable = isRecordable(GameResult{.players = players});
-    m_model->setRecords(m_store.book(), recordable ? std::optional(players) : std::nullopt);
-    showCurrentPairing(players, recordable);
+    const bool alone = m_aloneAtTable && m_aloneAtTable();
+    const bool recordable = alone ? isRecordable(SoloGame{players[0], 1})
+                                  : isRecordable(GameResult{.players = players});
+    m_model->setRecords(m_store.book(), recordable ? std::optional(players) : std::nullopt, alone);
+    if (alone)
+        showCurrentAlone(players[0], recordable);
+    else
+        showCurrentPairing(players, recordable);
     showStorage();
     m_clear->setEnabled(m_model->rowCount() > 0);
 
@@ -257,6 +262,8 @@ void RecordsWindow::showCurrentPairing(const std::array<PlayerIdentity, 2>& play
                                        bool recordable) {
     if (!recordable) {
         m_current->setText(tr("At the table: two computers. Their games are not recorded."));
+        m_current->setAccessibleName(m_current->text());
+        m_current->setToolTip(QString());
         return;
     }
     QString sentence;
@@ -275,6 +282,25 @@ void RecordsWindow::showCurrentPairing(const std::array<PlayerIdentity, 2>& play
     const QString whole = sentence.arg(RecordsModel::nameInSentence(players[0]),
                                        RecordsModel::nameInSentence(players[1]));
     const QString shown = sentence.arg(cut(players[0]), cut(players[1]));
+    m_current->setText(shown);
+    m_current->setAccessibleName(whole);
+    m_current->setToolTip(shown == whole ? QString() : plainToolTip(whole));
+}
+
+void RecordsWindow::showCurrentAlone(const PlayerIdentity& player, bool recordable) {
+    m_current->setToolTip(QString());
+    if (!recordable) {
+        m_current->setText(tr("At the table: a computer alone. Its games are not recorded."));
+        m_current->setAccessibleName(m_current->text());
+        return;
+    }
+    const QString sentence = m_model->currentRow() >= 0
+                                 //: %1 is the person playing alone at the table.
+                                 ? tr("At the table: %1 alone. The record is marked.")
+                                 //: %1 is the person playing alone at the table.
+                                 : tr("At the table: %1 alone, with no record yet.");
+    const QString whole = sentence.arg(RecordsModel::nameInSentence(player));
+    const QString shown = sentence.arg(shortName(player));
     m_current->setText(shown);
     m_current->setAccessibleName(whole);
     m_current->setToolTip(shown == whole ? QString() : plainToolTip(whole));

@@ -33,6 +33,10 @@ public:
     RecordsWindow(RecordStore& store, std::function<std::array<PlayerIdentity, 2>()> currentPlayers,
                   QWidget* parent = nullptr);
 
+    // `alone` says whether the first of the current players plays alone at the table now;
+    // without it, two play.
+    void setAloneAtTable(std::function<bool()> alone) { m_aloneAtTable = std::move(alone); }
+
     // Shows the records as they are now, keeping the focused cell on its pairing.
     void refresh();
 
@@ -57,6 +61,7 @@ private:
     void clearRecords();
     void sortBy(int column);
     void showCurrentPairing(const std::array<PlayerIdentity, 2>& players, bool recordable);
+    void showCurrentAlone(const PlayerIdentity& player, bool recordable);
     void showStorage();
     // The record of the table's current row under the table.
     void showSelected();
@@ -72,6 +77,7 @@ private:
 
     RecordStore& m_store;
     std::function<std::array<PlayerIdentity, 2>()> m_currentPlayers;
+    std::function<bool()> m_aloneAtTable;
     RecordsModel* m_model = nullptr;
     QSortFilterProxyModel* m_sorted = nullptr;
     QScrollArea* m_scroll = nullptr;

@@ -18,8 +18,9 @@ GameSession::GameSession(GameHost& host, EventClock& clock, const TableMaker& ma
         else
             m_engine.Timer2Tick();
     };
-    // Finished games go into the records of play.
+    // Finished games go into the records of play; a game alone is measured against them.
     m_engine.setObserver(&m_recorder);
+    m_engine.setBestAlone([this] { return bestAlone(); });
 }
 
 GameSession::~GameSession() {
@@ -27,6 +28,7 @@ GameSession::~GameSession() {
 }
 
 void GameSession::start() {
+    m_started = true;
     m_engine.resetTurnFlags();
     m_engine.NewGame();
 }
@@ -38,7 +40,23 @@ const Seats& GameSession::seats() {
     // a handful of values, and the names are shared, not copied.
     m_atOneTable =
         seatsAtOneTable(m_options, m_common.PlayerNames, m_person, m_computer, m_shuffled);
+    m_atOneTable.alone = m_playAlone;
     return m_atOneTable;
+}
+
+void GameSession::setPlayAlone(bool alone) {
+    if (alone == m_playAlone)
+        return;
+    m_playAlone = alone;
+    if (!m_started || m_acrossMachines)
+        return;
+    m_recorder.abandon();
+    m_engine.NewGame();
+}
+
+int GameSession::bestAlone() {
+    const SoloRecord* record = m_records.book().findSolo(identityOf(seats()[1]));
+    return record ? record->bestTurns : 0;
 }
 
 Seat& GameSession::seatFor(PlayerKind kind) {

@@ -74,6 +74,15 @@ public:
     // game that was running leaves no record either way.
     void playAcrossMachines(std::optional<Seats> seats);
     bool acrossMachines() const { return m_acrossMachines.has_value(); }
+    // Player One plays the game at this table alone (Game menu, Play Alone); off, the two
+    // players of the options play. A change deals at once (once started), unless a game
+    // across two machines is on the table: that game goes on, and the next game here is as
+    // the switch says. The game that was running leaves no record.
+    void setPlayAlone(bool alone);
+    bool playAlone() const { return m_playAlone; }
+    // The fewest turns in which Player One of this table has cleared it alone, as the
+    // records keep it; 0 when none.
+    int bestAlone();
 
     // The two players (1 and 2) as the records see them now.
     std::array<PlayerIdentity, 2> players() const { return m_recorder.players(); }
@@ -90,6 +99,8 @@ private:
     ShuffledDealer m_shuffled{m_random};
     std::optional<Seats> m_acrossMachines;
     Seats m_atOneTable; // made afresh from the options at each reading
+    bool m_playAlone = false;
+    bool m_started = false;
     std::unique_ptr<TableSurface> m_table;
     TurnEngine m_engine;
     RecordStore m_records;

@@ -12,6 +12,7 @@ namespace {
 const QString kSection = QStringLiteral("[Table]");
 const QString kAnimateKey = QStringLiteral("AnimateCards");
 const QString kSoundsKey = QStringLiteral("Sounds");
+const QString kPlayAloneKey = QStringLiteral("PlayAlone");
 const QString kOn = QStringLiteral("On");
 const QString kOff = QStringLiteral("Off");
 const QString kDesktop = QStringLiteral("Desktop");
@@ -29,8 +30,11 @@ std::optional<bool> onOff(const QString& value) {
 QStringList tableSwitchesLines(const TableSwitches& switches) {
     const QString animate =
         switches.animateCards ? (*switches.animateCards ? kOn : kOff) : kDesktop;
-    return {kSection, kAnimateKey + QLatin1Char('=') + animate,
-            kSoundsKey + QLatin1Char('=') + (switches.sounds ? kOn : kOff)};
+    QStringList lines{kSection, kAnimateKey + QLatin1Char('=') + animate,
+                      kSoundsKey + QLatin1Char('=') + (switches.sounds ? kOn : kOff)};
+    if (switches.playAlone)
+        lines << kPlayAloneKey + QLatin1Char('=') + kOn;
+    return lines;
 }
 
 void applyTableSwitchesLines(const QStringList& lines, TableSwitches& switches) {
@@ -48,6 +52,9 @@ void applyTableSwitchesLines(const QStringList& lines, TableSwitches& switches) 
         } else if (key == kSoundsKey) {
             if (const auto on = onOff(value))
                 switches.sounds = *on;
+        } else if (key == kPlayAloneKey) {
+            if (const auto on = onOff(value))
+                switches.playAlone = *on;
         }
     }
 }

@@ -1,13 +1,15 @@
-// The player's switches for the table: whether cards are shown moving and whether the game
-// makes sounds. They are kept apart from Pairlore.ini (whose lines are fixed) in a small file
-// of their own in the user's configuration folder, read and written with the settings
-// file's care: regular files only, a bounded read, an atomic write that never goes through
-// a link. A line the reader does not know, or a value it cannot read, leaves that switch as
-// it was, so a damaged file costs at most the switch it damaged.
+// The player's switches for the table: whether cards are shown moving, whether the game
+// makes sounds, and whether Player One plays alone. They are kept apart from Pairlore.ini (whose
+// lines are fixed) in a small file of their own in the user's configuration folder, read and
+// written with the settings file's care: regular files only, a bounded read, an atomic write that
+// never goes through a link. A line the reader does not know, or a value it cannot read, leaves
+// that switch as it was, so a damaged file costs at most the switch it damaged.
 //
 //   [Table]
 //   AnimateCards=Desktop     Desktop: as the desktop wishes (the default), On, Off
 //   Sounds=On                On (the default), Off
+//   PlayAlone=On             On; Off (the default) is not written, so the file of a player
+//                            who never plays alone stays as it was before the switch came
 #pragma once
 
 #include <QString>
@@ -23,6 +25,7 @@ struct TableSwitches {
     // The player's own choice; none follows the desktop.
     std::optional<bool> animateCards;
     bool sounds = true;
+    bool playAlone = false;
     bool operator==(const TableSwitches&) const = default;
 };
 

@@ -171,7 +171,7 @@ QString MonkeyWindow::brokenRule(bool topLevel) const {
     if (onTable > 0 && faceUp <= 1 && engine.seats().isComputer(engine.currentPlayer()) &&
         !window->timer1Enabled())
         return QStringLiteral("a computer is to move and no turn is coming");
-    if (onTable == 0 && engine.seats().bothComputers() && !window->timer2Enabled())
+    if (onTable == 0 && engine.seats().onlyComputers() && !window->timer2Enabled())
         return QStringLiteral("two computers and no next game coming");
     return {};
 }

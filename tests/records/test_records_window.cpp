@@ -144,7 +144,7 @@ class RecordsWindowTest : public QObject {
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    // Deal, Options, Records..., the network game's three, the two switches, Exit: the new
+    // Deal, Options, Records..., the network game's three, the three switches, Exit: the new
     // items have no key, and F2 to F4 keep theirs.
     void theGameMenuOffersRecordsBeforeExit() {
         Fixture f;
@@ -155,7 +155,8 @@ private slots:
             names << action->objectName();
         QCOMPARE(names, (QStringList{"MenuGameDeal", "MenuGameOptions", "MenuGameRecords", "",
                                      "MenuGameHost", "MenuGameJoin", "MenuGameLeave", "",
-                                     "MenuGameAnimate", "MenuGameSounds", "", "MenuGameExit"}));
+                                     "MenuGamePlayAlone", "MenuGameAnimate", "MenuGameSounds", "",
+                                     "MenuGameExit"}));
         const auto* records = f.window->findChild<QAction*>(QStringLiteral("MenuGameRecords"));
         QCOMPARE(records->text(), QStringLiteral("&Records..."));
         QVERIFY(records->shortcut().isEmpty());

@@ -15,10 +15,11 @@ Q_DECLARE_METATYPE(TableSwitches)
 
 namespace {
 
-TableSwitches make(std::optional<bool> animate, bool sounds) {
+TableSwitches make(std::optional<bool> animate, bool sounds, bool alone = false) {
     TableSwitches s;
     s.animateCards = animate;
     s.sounds = sounds;
+    s.playAlone = alone;
     return s;
 }
 
@@ -34,6 +35,8 @@ private slots:
         QTest::newRow("animate on") << make(true, true);
         QTest::newRow("animate off, silent") << make(false, false);
         QTest::newRow("desktop, silent") << make(std::nullopt, false);
+        QTest::newRow("alone") << make(std::nullopt, true, true);
+        QTest::newRow("alone, animate off, silent") << make(false, false, true);
     }
     void everyStateComesBack() {
         QFETCH(TableSwitches, switches);
@@ -56,6 +59,9 @@ private slots:
         QTest::newRow("bad values") << "AnimateCards=maybe\nSounds=2" << make(std::nullopt, true);
         QTest::newRow("no equals, unknown keys") << "Sounds\nVolume=3\n=On" << TableSwitches{};
         QTest::newRow("last line holds") << "Sounds=Off\nSounds=On" << make(std::nullopt, true);
+        QTest::newRow("alone") << "PlayAlone=on" << make(std::nullopt, true, true);
+        QTest::newRow("alone, then not")
+            << "PlayAlone=On\nPlayAlone=Off\nPlayAlone=1" << TableSwitches{};
     }
     void linesAreReadOneByOne() {
         QFETCH(QString, text);
@@ -63,6 +69,15 @@ private slots:
         TableSwitches read;
         applyTableSwitchesLines(text.split(QLatin1Char('\n')), read);
         QCOMPARE(read, expected);
+    }
+
+    // Playing alone adds its line only when on: the file of a player who never plays alone
+    // keeps the lines it had before the switch came.
+    void playingAloneIsWrittenOnlyWhenOn() {
+        QCOMPARE(tableSwitchesLines(make(true, false)),
+                 QStringList({"[Table]", "AnimateCards=On", "Sounds=Off"}));
+        QCOMPARE(tableSwitchesLines(make(std::nullopt, true, true)),
+                 QStringList({"[Table]", "AnimateCards=Desktop", "Sounds=On", "PlayAlone=On"}));
     }
 
     // A folder, a FIFO or a link at the file's place is neither read nor replaced.
