@@ -1021,6 +1021,14 @@
         <source>&amp;Leave the Network Game</source>
         <translation>Qui&amp;tter la partie en réseau</translation>
     </message>
+    <message>
+        <source>Pairlore is in a network game already. Leave it first, then host or join again.</source>
+        <translation>Pairlore est déjà dans une partie en réseau. Quittez-la d’abord, puis hébergez ou rejoignez une partie à nouveau.</translation>
+    </message>
+    <message>
+        <source>Pairlore is waiting for an answer in a dialog. Close it first, then host or join again.</source>
+        <translation>Pairlore attend une réponse dans une boîte de dialogue. Fermez-la d’abord, puis hébergez ou rejoignez une partie à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>PlayerName</name>

@@ -1021,6 +1021,14 @@
         <source>&amp;Leave the Network Game</source>
         <translation>O&amp;puść grę sieciową</translation>
     </message>
+    <message>
+        <source>Pairlore is in a network game already. Leave it first, then host or join again.</source>
+        <translation>Pairlore jest już w grze sieciowej. Najpierw ją opuść, a potem ponownie utwórz grę lub dołącz do gry.</translation>
+    </message>
+    <message>
+        <source>Pairlore is waiting for an answer in a dialog. Close it first, then host or join again.</source>
+        <translation>Pairlore czeka na odpowiedź w oknie dialogowym. Najpierw je zamknij, a potem ponownie utwórz grę lub dołącz do gry.</translation>
+    </message>
 </context>
 <context>
     <name>PlayerName</name>

@@ -1021,6 +1021,14 @@
         <source>&amp;Leave the Network Game</source>
         <translation>Sai&amp;r da partida em rede</translation>
     </message>
+    <message>
+        <source>Pairlore is in a network game already. Leave it first, then host or join again.</source>
+        <translation>O Pairlore já está em uma partida em rede. Saia dela primeiro e depois hospede ou entre em uma partida novamente.</translation>
+    </message>
+    <message>
+        <source>Pairlore is waiting for an answer in a dialog. Close it first, then host or join again.</source>
+        <translation>O Pairlore está esperando uma resposta em uma caixa de diálogo. Feche-a primeiro e depois hospede ou entre em uma partida novamente.</translation>
+    </message>
 </context>
 <context>
     <name>PlayerName</name>
