@@ -56,25 +56,28 @@ int main(int argc, char* argv[]) {
 
     const QString settingsPath = settingsFilePath();
     SingleInstance instance(settingsPath);
-    const SingleInstance::Claim claim = instance.acquire();
+    SingleInstance::Claim claim = instance.acquire();
+    if (claim == SingleInstance::Claim::HeldByAnother &&
+        (start.kind == StartRequest::Kind::Host || start.kind == StartRequest::Kind::Join)) {
+        // A network game asked for goes to the running copy, which comes to the front with it;
+        // only when none takes it is the player told that a copy runs.
+        switch (handoff::handOver(handoff::socketPath(instance.lockedFolder()), start,
+                                  handoff::kAnswerWaitMs)) {
+        case handoff::Outcome::Taken:
+            return 0;
+        case handoff::Outcome::Busy:
+            std::fputs("Pairlore: the running copy is busy and told its player why\n", stderr);
+            return 0;
+        case handoff::Outcome::Failed:
+            // The running copy may have ended while it was asked: then this start is the game.
+            claim = instance.acquire();
+            break;
+        }
+    }
     switch (claim) {
     case SingleInstance::Claim::Acquired:
         break;
     case SingleInstance::Claim::HeldByAnother: {
-        // A network game asked for goes to the running copy, which comes to the front with it;
-        // only when none takes it is the player told that a copy runs.
-        if (start.kind == StartRequest::Kind::Host || start.kind == StartRequest::Kind::Join) {
-            switch (handoff::handOver(handoff::socketPath(instance.lockedFolder()), start,
-                                      handoff::kAnswerWaitMs)) {
-            case handoff::Outcome::Taken:
-                return 0;
-            case handoff::Outcome::Busy:
-                std::fputs("Pairlore: the running copy is busy and told its player why\n", stderr);
-                return 0;
-            case handoff::Outcome::Failed:
-                break;
-            }
-        }
         QString text = SingleInstance::warningText();
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         QMessageBox::warning(nullptr, SingleInstance::warningTitle(), text);
