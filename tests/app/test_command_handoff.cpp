@@ -378,6 +378,11 @@ void TestCommandHandoff::aSecondStartJoinsThroughTheRunningCopy() {
     QTRY_VERIFY2_WITH_TIMEOUT(running.allOutput().contains(QLatin1String("handoff: listening")),
                               qPrintable(running.allOutput()), kProgramDeadline);
 
+    // Listening maps no QtNetwork: that waits for the network game itself.
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(running.process().processId()));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    QVERIFY(!maps.readAll().contains("libQt6Network"));
+
     QProcess second;
     const QString target = QStringLiteral("127.0.0.1:%1").arg(table.serverPort());
     running.startAnother(second, {QStringLiteral("--join"), target});
