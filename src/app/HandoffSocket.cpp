@@ -207,8 +207,16 @@ void Listener::acceptWaiting() {
     // A bounded number per wake-up; the notifier calls again while more wait.
     for (int i = 0; i < kMaxOpenConnections * 2; ++i) {
         const int fd = ::accept4(m_fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (fd < 0)
+        if (fd < 0) {
+            // Out of descriptors or memory: the waiting connection would wake the notifier
+            // again at once, so it rests a while (the sender gives up on its own deadline).
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                m_notifier->setEnabled(false);
+                QTimer::singleShot(kDeadlineMs, m_notifier,
+                                   [notifier = m_notifier] { notifier->setEnabled(true); });
+            }
             return;
+        }
         if (!peerIsOwnUser(fd)) {
             qCInfo(handoffLog, "refused a connection from another user");
             ::close(fd);
