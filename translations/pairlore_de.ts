@@ -1038,6 +1038,14 @@
         <extracomment>A status panel&apos;s description in a game alone: the fewest turns so far.</extracomment>
         <translation>Bestleistung von Spieler 1</translation>
     </message>
+    <message>
+        <source>Pairlore is in a network game already. Leave it first, then host or join again.</source>
+        <translation>Pairlore ist bereits in einem Netzwerkspiel. Verlassen Sie es zuerst und bieten Sie dann erneut ein Spiel an oder treten Sie einem bei.</translation>
+    </message>
+    <message>
+        <source>Pairlore is waiting for an answer in a dialog. Close it first, then host or join again.</source>
+        <translation>Pairlore wartet in einem Dialog auf eine Antwort. Schließen Sie ihn zuerst und bieten Sie dann erneut ein Spiel an oder treten Sie einem bei.</translation>
+    </message>
 </context>
 <context>
     <name>PlayerName</name>

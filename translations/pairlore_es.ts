@@ -1038,6 +1038,14 @@
         <extracomment>A status panel&apos;s description in a game alone: the fewest turns so far.</extracomment>
         <translation>Récord del jugador 1</translation>
     </message>
+    <message>
+        <source>Pairlore is in a network game already. Leave it first, then host or join again.</source>
+        <translation>Pairlore ya está en una partida en red. Déjela primero y luego cree una partida o únase a una de nuevo.</translation>
+    </message>
+    <message>
+        <source>Pairlore is waiting for an answer in a dialog. Close it first, then host or join again.</source>
+        <translation>Pairlore espera una respuesta en un cuadro de diálogo. Ciérrelo primero y luego cree una partida o únase a una de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>PlayerName</name>

@@ -1038,6 +1038,14 @@
         <extracomment>A status panel&apos;s description in a game alone: the fewest turns so far.</extracomment>
         <translation>Record du joueur 1</translation>
     </message>
+    <message>
+        <source>Pairlore is in a network game already. Leave it first, then host or join again.</source>
+        <translation>Pairlore est déjà dans une partie en réseau. Quittez-la d’abord, puis hébergez ou rejoignez une partie à nouveau.</translation>
+    </message>
+    <message>
+        <source>Pairlore is waiting for an answer in a dialog. Close it first, then host or join again.</source>
+        <translation>Pairlore attend une réponse dans une boîte de dialogue. Fermez-la d’abord, puis hébergez ou rejoignez une partie à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>PlayerName</name>

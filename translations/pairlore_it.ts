@@ -1038,6 +1038,14 @@
         <extracomment>A status panel&apos;s description in a game alone: the fewest turns so far.</extracomment>
         <translation>Record del giocatore 1</translation>
     </message>
+    <message>
+        <source>Pairlore is in a network game already. Leave it first, then host or join again.</source>
+        <translation>Pairlore è già in una partita in rete. Lasciala prima, poi ospita una partita o partecipa a una di nuovo.</translation>
+    </message>
+    <message>
+        <source>Pairlore is waiting for an answer in a dialog. Close it first, then host or join again.</source>
+        <translation>Pairlore attende una risposta in una finestra di dialogo. Chiudila prima, poi ospita una partita o partecipa a una di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>PlayerName</name>

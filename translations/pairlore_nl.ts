@@ -1038,6 +1038,14 @@
         <extracomment>A status panel&apos;s description in a game alone: the fewest turns so far.</extracomment>
         <translation>Record van speler 1</translation>
     </message>
+    <message>
+        <source>Pairlore is in a network game already. Leave it first, then host or join again.</source>
+        <translation>Pairlore zit al in een netwerkspel. Verlaat het eerst en bied daarna opnieuw een spel aan of doe opnieuw mee.</translation>
+    </message>
+    <message>
+        <source>Pairlore is waiting for an answer in a dialog. Close it first, then host or join again.</source>
+        <translation>Pairlore wacht op een antwoord in een dialoogvenster. Sluit het eerst en bied daarna opnieuw een spel aan of doe opnieuw mee.</translation>
+    </message>
 </context>
 <context>
     <name>PlayerName</name>

@@ -1038,6 +1038,14 @@
         <extracomment>A status panel&apos;s description in a game alone: the fewest turns so far.</extracomment>
         <translation>Rekord gracza 1</translation>
     </message>
+    <message>
+        <source>Pairlore is in a network game already. Leave it first, then host or join again.</source>
+        <translation>Pairlore jest już w grze sieciowej. Najpierw ją opuść, a potem ponownie utwórz grę lub dołącz do gry.</translation>
+    </message>
+    <message>
+        <source>Pairlore is waiting for an answer in a dialog. Close it first, then host or join again.</source>
+        <translation>Pairlore czeka na odpowiedź w oknie dialogowym. Najpierw je zamknij, a potem ponownie utwórz grę lub dołącz do gry.</translation>
+    </message>
 </context>
 <context>
     <name>PlayerName</name>

@@ -1038,6 +1038,14 @@
         <extracomment>A status panel&apos;s description in a game alone: the fewest turns so far.</extracomment>
         <translation>Recorde do jogador 1</translation>
     </message>
+    <message>
+        <source>Pairlore is in a network game already. Leave it first, then host or join again.</source>
+        <translation>O Pairlore já está em uma partida em rede. Saia dela primeiro e depois hospede ou entre em uma partida novamente.</translation>
+    </message>
+    <message>
+        <source>Pairlore is waiting for an answer in a dialog. Close it first, then host or join again.</source>
+        <translation>O Pairlore está esperando uma resposta em uma caixa de diálogo. Feche-a primeiro e depois hospede ou entre em uma partida novamente.</translation>
+    </message>
 </context>
 <context>
     <name>PlayerName</name>

@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QStatusBar>
 
 namespace {
@@ -252,6 +253,40 @@ NetworkMenu& PlayTable::network() {
         m_playAloneAction->setEnabled(!m_network->playing());
     });
     return *m_network;
+}
+
+bool PlayTable::startNetworkGame(const StartRequest& request) {
+    QString refusal;
+    if (m_network && (m_network->hosting() || m_network->joining() || m_network->playing()))
+        refusal = tr("Pairlore is in a network game already. Leave it first, then host or join "
+                     "again.");
+    else if (QApplication::activeModalWidget())
+        refusal = tr("Pairlore is waiting for an answer in a dialog. Close it first, then host or "
+                     "join again.");
+    if (!refusal.isEmpty()) {
+        // Over the dialog that waits, if any, so the player sees both.
+        QWidget* over = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                          : static_cast<QWidget*>(this);
+        auto* box = new QMessageBox(QMessageBox::Information, windowTitle(), refusal,
+                                    QMessageBox::Ok, over);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setObjectName(QStringLiteral("NetworkRefusal"));
+        box->open();
+        announce(refusal);
+        return false;
+    }
+    if (request.kind == StartRequest::Kind::Host)
+        network().host(request.port);
+    else if (request.kind == StartRequest::Kind::Join)
+        network().join(request.host, request.port);
+    return true;
+}
+
+void PlayTable::comeToFront() {
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
 }
 
 void PlayTable::createStatusBar() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Announcer.h"
+#include "CommandLine.h"
 #include "EventClock.h"
 #include "GameHost.h"
 #include "GameSession.h"
@@ -89,6 +90,13 @@ public:
     // Leaves a network game saying why (the window closed, the desktop session ended), then
     // the orderly exit.
     void leaveAndExit(net::ByeReason reason);
+    // Hosts or joins as a command line asks (`request` is a Host or a Join): this copy's own
+    // at its start, or a second start's handed over. False, after saying why in a box and to
+    // the screen reader, when a network game runs already or a dialog waits for an answer:
+    // the player finishes that first.
+    bool startNetworkGame(const StartRequest& request);
+    // Shows the window, restored if minimized, in front and active.
+    void comeToFront();
 
     TurnEngine& engine() { return m_session.engine(); }
     CardTable& cards() { return m_session.cards(); }

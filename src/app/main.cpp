@@ -1,7 +1,10 @@
-// Starts the game: one copy at a time, then the main window.
+// Starts the game: one copy at a time, then the main window. A second start that asks to host
+// or join hands that to the running copy.
 #include "CommandLine.h"
 #include "DesktopMotion.h"
 #include "ExitRequests.h"
+#include "HandoffRequest.h"
+#include "HandoffSocket.h"
 #include "ImageMemory.h"
 #include "Language.h"
 #include "ManageINIFile.h"
@@ -53,7 +56,25 @@ int main(int argc, char* argv[]) {
 
     const QString settingsPath = settingsFilePath();
     SingleInstance instance(settingsPath);
-    switch (instance.acquire()) {
+    SingleInstance::Claim claim = instance.acquire();
+    if (claim == SingleInstance::Claim::HeldByAnother &&
+        (start.kind == StartRequest::Kind::Host || start.kind == StartRequest::Kind::Join)) {
+        // A network game asked for goes to the running copy, which comes to the front with it;
+        // only when none takes it is the player told that a copy runs.
+        switch (handoff::handOver(handoff::socketPath(instance.lockedFolder()), start,
+                                  handoff::kAnswerWaitMs)) {
+        case handoff::Outcome::Taken:
+            return 0;
+        case handoff::Outcome::Busy:
+            std::fputs("Pairlore: the running copy is busy and told its player why\n", stderr);
+            return 0;
+        case handoff::Outcome::Failed:
+            // The running copy may have ended while it was asked: then this start is the game.
+            claim = instance.acquire();
+            break;
+        }
+    }
+    switch (claim) {
     case SingleInstance::Claim::Acquired:
         break;
     case SingleInstance::Claim::HeldByAnother: {
@@ -73,6 +94,13 @@ int main(int argc, char* argv[]) {
     // the help.
     QApplication::setWindowIcon(programIcon());
 
+    // Where a second start hands over its --host or --join; opened once the window is up.
+    PlayTable* table = nullptr;
+    handoff::Listener handoffs(programJoinTargets(), [&table](const StartRequest& request) {
+        table->comeToFront();
+        return table->startNetworkGame(request) ? handoff::Answer::Taken : handoff::Answer::Busy;
+    });
+
     PlayTableServices services;
     services.settingsPath = settingsPath;
     services.recordsFolder = recordsFolderPath();
@@ -84,19 +112,31 @@ int main(int argc, char* argv[]) {
     services.network = programNetwork();
     // The orderly exit ends the process at once, also from inside a pause of a turn, so no
     // code of that turn runs afterwards. The lock is released by the OS with us.
-    services.endProcess = [] {
+    services.endProcess = [&handoffs] {
+        handoffs.close();
         std::_Exit(EXIT_SUCCESS);
     };
 
     PlayTable window(std::move(services));
+    table = &window;
     // Logging off, a shutdown, a closed terminal or Ctrl+C end the game as its Exit does.
     ExitRequests exitRequests;
     QObject::connect(&exitRequests, &ExitRequests::exitRequested, &window,
                      [&window] { window.leaveAndExit(net::ByeReason::SessionEnded); });
     window.show();
-    if (start.kind == StartRequest::Kind::Host)
-        window.network().host(start.port);
-    else if (start.kind == StartRequest::Kind::Join)
-        window.network().join(start.host, start.port);
+    if (start.kind == StartRequest::Kind::Host || start.kind == StartRequest::Kind::Join)
+        window.startNetworkGame(start);
+    // Only the copy that holds the lock is the running copy: only it listens.
+    if (claim == SingleInstance::Claim::Acquired) {
+        const QString path = handoff::socketPath(instance.lockedFolder());
+        if (path.isEmpty())
+            std::fputs("Pairlore: no private runtime folder; a second start cannot hand over its "
+                       "network game\n",
+                       stderr);
+        else if (!handoffs.listen(path))
+            std::fprintf(stderr,
+                         "Pairlore: a second start cannot hand over its network game (%s)\n",
+                         qPrintable(handoffs.errorString()));
+    }
     return QApplication::exec();
 }

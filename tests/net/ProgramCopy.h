@@ -2,7 +2,7 @@
 // temporary folder of its own with its settings file beside it (the place it reads them from when
 // the folder can be written), its home, configuration, data and runtime folders in the same
 // temporary folder, so no run sees another's settings, lock or records. It runs on the offscreen
-// platform with its network log on, and keeps what it logs.
+// platform with its network and hand-off logs on, and keeps what it logs.
 #pragma once
 
 #include "DefaultSettingsLines.h"
@@ -75,22 +75,29 @@ public:
     }
 
     void start(const QStringList& arguments) {
+        QObject::connect(&m_process, &QProcess::readyReadStandardError, &m_process,
+                         [this] { m_stderr += m_process.readAllStandardError(); });
+        startAnother(m_process, arguments);
+    }
+
+    // Starts `process` as this copy again (the same program, settings and folders): a second
+    // start beside the running one.
+    void startAnother(QProcess& process, const QStringList& arguments) const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("HOME"), path("home"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), path("config"));
         env.insert(QStringLiteral("XDG_DATA_HOME"), path("data"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), path("runtime"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("pairlore.net.info=true"));
+        env.insert(QStringLiteral("QT_LOGGING_RULES"),
+                   QStringLiteral("pairlore.net.info=true;pairlore.handoff.info=true"));
         env.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{category}: %{message}"));
         // No session bus or session manager of the user's: the program is on its own.
         env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         env.remove(QStringLiteral("SESSION_MANAGER"));
-        m_process.setProcessEnvironment(env);
-        m_process.setWorkingDirectory(path("bin"));
-        QObject::connect(&m_process, &QProcess::readyReadStandardError, &m_process,
-                         [this] { m_stderr += m_process.readAllStandardError(); });
-        m_process.start(m_program, arguments);
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(path("bin"));
+        process.start(m_program, arguments);
     }
 
     ~ProgramCopy() {
