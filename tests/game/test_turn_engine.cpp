@@ -105,6 +105,44 @@ private slots:
         QCOMPARE(game.host.deals, 1);
     }
 
+    // The game on the table is abandoned (a network game ended) while the last pair, or a miss,
+    // shows for its delay: the turn ends without a judgement, a score or a word under the
+    // seats that are back, and a new deal follows at once.
+    void aDealAbandonedInsideATurnsDelayEndsItWithoutAWord_data() {
+        QTest::addColumn<bool>("lastPair");
+        QTest::newRow("the last pair") << true;
+        QTest::newRow("a miss") << false;
+    }
+    void aDealAbandonedInsideATurnsDelayEndsItWithoutAWord() {
+        QFETCH(bool, lastPair);
+        GameFixture game;
+        game.start();
+        std::pair<int, int> cardsToTurn = game.aMiss();
+        if (lastPair) {
+            game.clearAllBut(4);
+            const auto fours = game.positionsOfRank(4);
+            game.cards(fours[0], CardRemoved) = 1;
+            game.cards(fours[1], CardRemoved) = 1;
+            TurnEngineTestAccess::scores(game.engine) = {0, 24, 26};
+            cardsToTurn = {fours[2], fours[3]};
+        }
+        const int deals = game.host.deals;
+        game.press(cardsToTurn.first);
+        game.host.at(game.host.now + 1, [&] { game.engine.abandonDeal(); });
+        const qsizetype said = game.host.announcements.size();
+        game.press(cardsToTurn.second);
+        QCOMPARE(game.host.deals, deals + 1);
+        QVERIFY(!game.host.winnerShown);
+        QCOMPARE(game.cards.onTableCount(), kPositions);
+        QCOMPARE(game.cards.faceUpCount(), 0);
+        QCOMPARE(game.engine.score(1) + game.engine.score(2), 0);
+        const QStringList after = game.host.announcements.mid(said);
+        QVERIFY2(after.size() >= 2 && after.constLast().startsWith(QLatin1String("New deal.")),
+                 qPrintable(after.join(u'|')));
+        for (const QString& sentence : after.mid(1, after.size() - 2))
+            QFAIL(qPrintable(QStringLiteral("said after the abandon: ") + sentence));
+    }
+
     void zeroDelaysJudgeAtOnceServingNoEvent() {
         GameFixture game;
         game.setDelays("0", "0", "0", "0");
