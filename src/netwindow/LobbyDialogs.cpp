@@ -9,9 +9,11 @@
 #include "NetSentences.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include <optional>
 
@@ -45,9 +47,13 @@ void LobbyDialogs::askToHost() {
     dialog.setIntRange(1, 65535);
     dialog.setIntValue(net::kDefaultPort);
     // The box is only as wide as a port needs; a window manager then cuts its title short
-    // ("Host a... Game"). Room for the title, its buttons and frame, keeps it whole.
-    const int titleWidth = dialog.fontMetrics().horizontalAdvance(dialog.windowTitle());
-    dialog.setMinimumWidth(titleWidth + 8 * dialog.fontMetrics().averageCharWidth() + 96);
+    // ("Host a... Game"). The field is widened to leave room for the whole title (in the bold
+    // face title bars use), the frame's buttons and icon; the dialog's layout fits itself to it.
+    QFont titleFont = dialog.font();
+    titleFont.setBold(true);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(dialog.windowTitle());
+    if (auto* field = dialog.findChild<QSpinBox*>())
+        field->setMinimumWidth(titleWidth + 6 * dialog.fontMetrics().averageCharWidth() + 80);
     if (dialog.exec() == QDialog::Accepted)
         m_lobby.host(static_cast<quint16>(dialog.intValue()));
 }
