@@ -307,6 +307,10 @@ private slots:
         otherSpelling.back() = QChar(char16_t(otherSpelling.back().unicode() + 1));
         QTest::newRow("fingerprint with stray low bits")
             << link(QStringLiteral("v=1&") + a + "&k=" + otherSpelling + at) << F::BadFingerprint;
+        QString standardBase64 = kFingerprint; // '/' and '+' in place of '_' and '-'
+        standardBase64.replace(QLatin1Char('_'), QLatin1Char('/'));
+        QTest::newRow("fingerprint in standard base64")
+            << link(QStringLiteral("v=1&") + a + "&k=" + standardBase64 + at) << F::BadFingerprint;
         QTest::newRow("fingerprint with a dot")
             << link(QStringLiteral("v=1&") + a + "&k=" + kFingerprint.chopped(1) + "." + at)
             << F::BadFingerprint;
@@ -371,4 +375,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestInvitation)
-#include "test_invitation.moc"
+#include "test_net_invitation.moc"
