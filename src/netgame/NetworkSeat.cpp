@@ -249,7 +249,7 @@ QString NetworkSeat::offerStanding() const {
     if (!m_match)
         return {};
     const net::MatchProtocol& protocol = *m_match->protocol();
-    const net::Side peer = m_side == net::Side::Host ? net::Side::Guest : net::Side::Host;
+    const net::Side peer = net::otherSide(m_side);
     return dealStandingSentence(peerName(), protocol.score(m_side), protocol.score(peer),
                                 protocol.stage() == net::MatchProtocol::Stage::DealOver);
 }
