@@ -27,7 +27,20 @@ std::optional<quint16> portOf(const QString& text) {
     return static_cast<quint16>(value);
 }
 
+StartRequest joinOf(const JoinTarget& place) {
+    StartRequest request;
+    request.kind = StartRequest::Kind::Join;
+    request.host = place.host;
+    request.port = place.port;
+    request.invitation = place.invitation;
+    return request;
+}
+
 } // namespace
+
+bool looksLikeInvitation(const QString& argument) {
+    return argument.startsWith(QLatin1String("pairlore:"), Qt::CaseInsensitive);
+}
 
 StartRequest parseCommandLine(const QStringList& arguments,
                               const JoinTargetReader& readJoinTarget) {
@@ -39,7 +52,8 @@ StartRequest parseCommandLine(const QStringList& arguments,
         if (argument == QLatin1String("-v") || argument == QLatin1String("--version"))
             return requestOf(StartRequest::Kind::Version);
         if (request.kind != StartRequest::Kind::Local &&
-            (argument == QLatin1String("--host") || argument.startsWith(QLatin1String("--join"))))
+            (argument == QLatin1String("--host") || argument.startsWith(QLatin1String("--join")) ||
+             looksLikeInvitation(argument)))
             return errorOf(QStringLiteral("--host and --join are given once, and not both"));
         if (argument == QLatin1String("--host")) {
             request.kind = StartRequest::Kind::Host;
@@ -66,10 +80,21 @@ StartRequest parseCommandLine(const QStringList& arguments,
                 readJoinTarget ? readJoinTarget(target, net::kDefaultPort) : std::nullopt;
             if (!place)
                 return errorOf(
-                    QStringLiteral("--join needs HOST or HOST:PORT, not \"%1\"").arg(target));
-            request.kind = StartRequest::Kind::Join;
-            request.host = place->host;
-            request.port = place->port;
+                    looksLikeInvitation(target)
+                        ? QStringLiteral("this invitation link cannot be read; ask "
+                                         "for a new one")
+                        : QStringLiteral("--join needs HOST or HOST:PORT, not \"%1\"").arg(target));
+            request = joinOf(*place);
+            continue;
+        }
+        // A link alone is what a desktop hands over when the player clicks one.
+        if (looksLikeInvitation(argument)) {
+            const std::optional<JoinTarget> place =
+                readJoinTarget ? readJoinTarget(argument, net::kDefaultPort) : std::nullopt;
+            if (!place || place->invitation.isEmpty())
+                return errorOf(
+                    QStringLiteral("this invitation link cannot be read; ask for a new one"));
+            request = joinOf(*place);
             continue;
         }
         return errorOf(QStringLiteral("unknown argument \"%1\"").arg(argument));
@@ -90,7 +115,7 @@ std::optional<StartRequest> earlyRequest(int argc, const char* const* argv) {
 
 QString commandLineHelp() {
     return QStringLiteral(
-               "Usage: pairlore [--host [PORT] | --join HOST[:PORT]] [Qt options]\n"
+               "Usage: pairlore [--host [PORT] | --join HOST[:PORT] | --join LINK] [Qt options]\n"
                "\n"
                "A memory card game for two players, at one table or across two machines.\n"
                "\n"
@@ -98,6 +123,9 @@ QString commandLineHelp() {
                "                      for a player to join\n"
                "  --join HOST[:PORT]  join the network game hosted at HOST, a name or an\n"
                "                      address (an IPv6 address in brackets with a port)\n"
+               "  --join LINK         join a friend's game through the invitation link\n"
+               "                      (pairlore://join?...) they sent; the link alone\n"
+               "                      does the same\n"
                "  -h, --help          show this help and end\n"
                "  -v, --version       show the version and end\n")
         .arg(net::kDefaultPort);

@@ -9,6 +9,8 @@ QByteArray requestLine(const StartRequest& request) {
     case StartRequest::Kind::Host:
         return "--host " + QByteArray::number(request.port) + '\n';
     case StartRequest::Kind::Join: {
+        if (!request.invitation.isEmpty())
+            return "--join " + request.invitation.toUtf8() + '\n';
         // An IPv6 address takes its brackets before a port, as --join reads it.
         const QString host =
             request.host.contains(u':') ? u'[' + request.host + u']' : request.host;

@@ -1,7 +1,8 @@
 // What a second start hands to the running copy: its --host or --join as one short line of
-// arguments ("--host 4321\n", "--join 192.0.2.7:4321\n"), and the running copy's one-line answer.
-// The running copy reads the line with the command line's own parser, so a handed-over request
-// means what it would mean at a fresh start. Plain rules, no socket and no window.
+// arguments ("--host 4321\n", "--join 192.0.2.7:4321\n", "--join pairlore://join?...\n"), and the
+// running copy's one-line answer. The running copy reads the line with the command line's own
+// parser, so a handed-over request means what it would mean at a fresh start. Plain rules, no
+// socket and no window.
 #pragma once
 
 #include "CommandLine.h"
@@ -12,8 +13,9 @@
 
 namespace handoff {
 
-// The longest request read, its line feed included: a host name at its longest fits.
-inline constexpr qsizetype kMaxRequestBytes = 320;
+// The longest request read, its line feed included: a host name at its longest fits, and so
+// does "--join " with an invitation link at its longest (1024 characters).
+inline constexpr qsizetype kMaxRequestBytes = 1100;
 // How long the running copy waits for a request's line before it closes the connection.
 inline constexpr int kDeadlineMs = 2000;
 // How long a second start waits in all: for a copy still starting to listen, and for its

@@ -28,9 +28,10 @@ inline constexpr char kNetworkModule[] = "pairlore-network";
 using Say = std::function<void(const QString&)>;
 using NetworkEntry = NetworkMenu* (*)(QWidget* window, GameSession* session, const Say* say);
 inline constexpr char kNetworkEntry[] = "pairlore_network_menu";
-// Reads a --join target as the join dialog does; false when it is none.
+// Reads a --join target as the join dialog does: a host and port, or an invitation link given
+// back in the one spelling the program writes; false when it is neither.
 using JoinTargetEntry = bool (*)(const QString* text, quint16 defaultPort, QString* host,
-                                 quint16* port);
+                                 quint16* port, QString* invitation);
 inline constexpr char kJoinTargetEntry[] = "pairlore_read_join_target";
 
 } // namespace modules

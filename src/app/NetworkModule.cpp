@@ -1,7 +1,7 @@
 // The network module: the network game and everything it links (QtNetwork, the seat, the
 // dialogs), loaded by the program the first time the player hosts or joins. The game's own
 // classes (the session, the options, the engine) and the translations are the program's.
-#include "HostPort.h"
+#include "JoinText.h"
 #include "ModuleEntries.h"
 #include "NetworkPlay.h"
 
@@ -19,12 +19,13 @@ Q_DECL_EXPORT NetworkMenu* pairlore_network_menu(QWidget* window, GameSession* s
 }
 
 Q_DECL_EXPORT bool pairlore_read_join_target(const QString* text, quint16 defaultPort,
-                                             QString* host, quint16* port) {
-    const std::optional<HostPort> place = parseHostPort(*text, defaultPort);
-    if (!place)
+                                             QString* host, quint16* port, QString* invitation) {
+    const std::optional<JoinTarget> target = readJoinText(*text, defaultPort);
+    if (!target)
         return false;
-    *host = place->host;
-    *port = place->port;
+    *host = target->host;
+    *port = target->port;
+    *invitation = target->invitation;
     return true;
 }
 

@@ -85,7 +85,7 @@ JoinTargetReader programJoinTargets(const QStringList& folders) {
             return std::nullopt;
         }
         JoinTarget target;
-        if (!read(&text, defaultPort, &target.host, &target.port))
+        if (!read(&text, defaultPort, &target.host, &target.port, &target.invitation))
             return std::nullopt;
         return target;
     };

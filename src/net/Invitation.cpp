@@ -295,6 +295,17 @@ QString inviteAddressText(const InviteAddress& address) {
     return {};
 }
 
+QString fingerprintText(const QByteArray& fingerprint) {
+    constexpr int kShownBytes = 8;
+    if (fingerprint.size() < kShownBytes)
+        return {};
+    const QString hex = QString::fromLatin1(fingerprint.left(kShownBytes).toHex()).toUpper();
+    QStringList groups;
+    for (int i = 0; i < hex.size(); i += 4)
+        groups << hex.mid(i, 4);
+    return groups.join(QLatin1Char(' '));
+}
+
 QString invitationLink(const Invitation& invitation) {
     if (!isValidInvitation(invitation))
         return {};

@@ -73,6 +73,10 @@ QString invitationLink(const Invitation& invitation);
 // IPv6 in its shortest form. Empty for an ip of neither size.
 QString inviteAddressText(const InviteAddress& address);
 
+// The first bytes of a key's fingerprint as two people compare them aloud: "1A2B 3C4D 5E6F 7081"
+// (8 bytes, upper-case hex in groups of four digits). Empty when fewer than 8 bytes are given.
+QString fingerprintText(const QByteArray& fingerprint);
+
 // Reads a link pasted, typed or handed over on the command line. Whitespace around it is
 // trimmed; nothing else is forgiven.
 InvitationResult readInvitation(const QString& text);

@@ -74,10 +74,14 @@ HostingBox::HostingBox(const QString& sentence, const QStringList& addresses, QW
 
     m_stop = new QPushButton(tr("&Stop Hosting"), this);
     m_stop->setObjectName(QStringLiteral("stop"));
+    m_invite = new QPushButton(tr("&Invite over the Internet..."), this);
+    m_invite->setObjectName(QStringLiteral("invite"));
+    connect(m_invite, &QPushButton::clicked, this, &HostingBox::inviteRequested);
     auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(m_invite, QDialogButtonBox::ActionRole);
     buttons->addButton(m_stop, QDialogButtonBox::RejectRole);
     // Enter presses nothing: neither a stray key nor a copy stops the game.
-    for (QPushButton* button : {m_copy, m_stop}) {
+    for (QPushButton* button : {m_copy, m_stop, m_invite}) {
         button->setAutoDefault(false);
         button->setDefault(false);
     }

@@ -1,5 +1,6 @@
 // The box of a hosted game while it waits for a guest: the port it waits on, and the addresses
-// another computer can join it at, the first one in a field ready to copy. It blocks nothing:
+// another computer can join it at, the first one in a field ready to copy, and the way to invite
+// a friend over the Internet (inviteRequested). It blocks nothing:
 // the table, the menus and Help stay usable beside it. Stop Hosting, Escape and closing the box
 // ask to stop hosting (stopRequested); dismiss() closes it without asking.
 #pragma once
@@ -23,6 +24,7 @@ public:
     QLineEdit* addressField() const { return m_address; }
     QPushButton* copyButton() const { return m_copy; }
     QPushButton* stopButton() const { return m_stop; }
+    QPushButton* inviteButton() const { return m_invite; }
     // The other addresses, one a line; hidden when there is none.
     QLabel* otherAddresses() const { return m_others; }
 
@@ -32,6 +34,8 @@ public slots:
 
 signals:
     void stopRequested();
+    // "Invite over the Internet...": the player wants a link for a friend elsewhere.
+    void inviteRequested();
 
 protected:
     void reject() override;
@@ -45,5 +49,6 @@ private:
     QLabel* m_others = nullptr;
     QLabel* m_none = nullptr;
     QPushButton* m_stop = nullptr;
+    QPushButton* m_invite = nullptr;
     bool m_dismissed = false;
 };

@@ -1,6 +1,9 @@
 // The join dialog: the browser's list shown as rows, the field read as a host and port.
 #include "JoinDialog.h"
 
+#include "Invitation.h"
+#include "InviteSentences.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,16 +43,22 @@ JoinDialog::JoinDialog(const net::GameBrowser& browser, quint16 defaultPort, QWi
     m_address = new QLineEdit(this);
     m_address->setObjectName(QStringLiteral("address"));
     m_address->setAccessibleName(tr("Address of the game to join"));
-    m_address->setMaxLength(300); // a DNS name, a port and room for spaces
+    // An invitation link at its longest and room for spaces; a longer paste is cut here and
+    // then told as not whole.
+    m_address->setMaxLength(net::kMaxInvitationLength + 16);
     addressLabel->setBuddy(m_address);
     //: %1 is the port number used when none is typed.
-    auto* hint = new QLabel(tr("A computer's name or address, followed by a colon and the port "
-                               "when it is not %1.")
-                                .arg(QString::number(defaultPort)),
-                            this);
-    hint->setObjectName(QStringLiteral("addressHint"));
-    hint->setWordWrap(true);
-    m_address->setAccessibleDescription(hint->text());
+    m_hint = new QLabel(tr("A computer's name or address, followed by a colon and the port "
+                           "when it is not %1, or an invitation link a friend sent you.")
+                            .arg(QString::number(defaultPort)),
+                        this);
+    m_hint->setObjectName(QStringLiteral("addressHint"));
+    m_hint->setWordWrap(true);
+    m_invitationLine = new QLabel(this);
+    m_invitationLine->setObjectName(QStringLiteral("invitationLine"));
+    m_invitationLine->setWordWrap(true);
+    m_invitationLine->setTextFormat(Qt::PlainText);
+    m_invitationLine->hide();
 
     m_join = new QPushButton(tr("&Join"), this);
     m_join->setObjectName(QStringLiteral("join"));
@@ -66,7 +75,8 @@ JoinDialog::JoinDialog(const net::GameBrowser& browser, quint16 defaultPort, QWi
     layout->addSpacing(fontMetrics().height() / 2);
     layout->addWidget(addressLabel);
     layout->addWidget(m_address);
-    layout->addWidget(hint);
+    layout->addWidget(m_hint);
+    layout->addWidget(m_invitationLine);
     layout->addWidget(buttons);
 
     connect(m_address, &QLineEdit::textChanged, this, &JoinDialog::checkAddress);
@@ -149,6 +159,27 @@ void JoinDialog::chooseRow() {
         m_address->setText(item->data(kAddressRole).toString());
 }
 
+QString JoinDialog::invitation() const {
+    return m_invitation;
+}
+
 void JoinDialog::checkAddress() {
-    m_join->setEnabled(parseHostPort(m_address->text(), m_defaultPort).has_value());
+    const QString text = m_address->text().trimmed();
+    m_invitation.clear();
+    QString line;
+    if (text.startsWith(QLatin1String("pairlore:"), Qt::CaseInsensitive)) {
+        const net::InvitationResult read = net::readInvitation(text);
+        if (read.ok()) {
+            m_invitation = net::invitationLink(read.invitation);
+            line = invitationSummary(read.invitation);
+        } else {
+            line = invitationFaultSentence(read.fault);
+        }
+    }
+    m_invitationLine->setText(line);
+    m_invitationLine->setVisible(!line.isEmpty());
+    // The field tells a screen reader what the line under it says.
+    m_address->setAccessibleDescription(line.isEmpty() ? m_hint->text() : line);
+    m_join->setEnabled(!m_invitation.isEmpty() ||
+                       (line.isEmpty() && parseHostPort(text, m_defaultPort).has_value()));
 }

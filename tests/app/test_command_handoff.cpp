@@ -5,7 +5,8 @@
 // of the real program joins through the running copy, which connects to the address it was given.
 #include "HandoffRequest.h"
 #include "HandoffSocket.h"
-#include "HostPort.h"
+#include "Invitation.h"
+#include "JoinText.h"
 #include "ProgramCopy.h"
 
 #include <QFileInfo>
@@ -30,8 +31,21 @@ namespace {
 
 // The reader the join dialog and the command line use.
 std::optional<JoinTarget> readTarget(const QString& text, quint16 defaultPort) {
-    const std::optional<HostPort> place = parseHostPort(text, defaultPort);
-    return place ? std::optional<JoinTarget>({place->host, place->port}) : std::nullopt;
+    return readJoinText(text, defaultPort);
+}
+
+// A link as a friend's copy writes it, at its longest: eight IPv6 addresses with five-digit
+// ports.
+QString longestLink() {
+    net::Invitation invitation;
+    for (int i = 0; i < net::kMaxInvitationAddresses; ++i) {
+        QByteArray ip = QByteArray::fromHex("20010db8123456789abcdef012345670");
+        ip[15] = char(0x70 + i);
+        invitation.addresses.append({ip, 65535});
+    }
+    invitation.fingerprint = QByteArray(net::kFingerprintBytes, '\xff');
+    invitation.ticket = QByteArray(net::kTicketBytes, '\xfe');
+    return net::invitationLink(invitation);
 }
 
 // A raw client of the listener, as a hostile or clumsy process of the same user would be.
@@ -222,6 +236,8 @@ void TestCommandHandoff::aRequestReadsBackAsItWasSent_data() {
     QTest::newRow("join a bare IPv6") << QStringList{"--join", "fe80::1"};
     QTest::newRow("join a name") << QStringList{"--join", "tisch.local"};
     QTest::newRow("join an international name") << QStringList{"--join", "spieltisch-ü.de:9"};
+    QTest::newRow("join by the longest invitation") << QStringList{"--join", longestLink()};
+    QTest::newRow("a clicked invitation") << QStringList{longestLink()};
 }
 
 void TestCommandHandoff::aRequestReadsBackAsItWasSent() {
@@ -235,6 +251,7 @@ void TestCommandHandoff::aRequestReadsBackAsItWasSent() {
     QCOMPARE(read->kind, sent.kind);
     QCOMPARE(read->host, sent.host);
     QCOMPARE(read->port, sent.port);
+    QCOMPARE(read->invitation, sent.invitation);
 }
 
 void TestCommandHandoff::theListenerTakesAHandedOverRequest() {

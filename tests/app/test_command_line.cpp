@@ -1,8 +1,11 @@
 // What the command line asks of a start: --host with or without a port, --join at a name, an
 // address or a bracketed IPv6 address with or without a port, the help and the version, and
-// every malformed request refused with a reason rather than taken as a local game.
+// every malformed request refused with a reason rather than taken as a local game. An
+// invitation link joins too, after --join or alone (as a desktop hands over a clicked link),
+// and comes back in the one spelling the program writes.
 #include "CommandLine.h"
-#include "HostPort.h"
+#include "Invitation.h"
+#include "JoinText.h"
 
 #include <QTest>
 
@@ -12,8 +15,21 @@ class TestCommandLine : public QObject {
 private slots:
     void requests_data();
     void requests();
+    void invitations_data();
+    void invitations();
     void helpNamesBothWays();
 };
+
+namespace {
+// A link as a friend's copy writes it.
+QString friendsLink() {
+    net::Invitation invitation;
+    invitation.addresses = {{QByteArray::fromHex("cb007107"), 52052}};
+    invitation.fingerprint = QByteArray(net::kFingerprintBytes, '\x5a');
+    invitation.ticket = QByteArray(net::kTicketBytes, '\x07');
+    return net::invitationLink(invitation);
+}
+} // namespace
 
 Q_DECLARE_METATYPE(StartRequest::Kind)
 
@@ -61,11 +77,7 @@ void TestCommandLine::requests() {
     QFETCH(StartRequest::Kind, kind);
     QFETCH(QString, host);
     QFETCH(int, port);
-    const StartRequest request =
-        parseCommandLine(arguments, [](const QString& text, quint16 defaultPort) {
-            const std::optional<HostPort> place = parseHostPort(text, defaultPort);
-            return place ? std::optional<JoinTarget>({place->host, place->port}) : std::nullopt;
-        });
+    const StartRequest request = parseCommandLine(arguments, readJoinText);
     QCOMPARE(request.kind, kind);
     if (kind == StartRequest::Kind::Error) {
         QVERIFY(!request.error.isEmpty());
@@ -75,10 +87,46 @@ void TestCommandLine::requests() {
     QCOMPARE(int(request.port), port);
 }
 
+void TestCommandLine::invitations_data() {
+    using Kind = StartRequest::Kind;
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Kind>("kind");
+    const QString link = friendsLink();
+    QTest::newRow("--join LINK") << QStringList{"--join", link} << Kind::Join;
+    QTest::newRow("--join=LINK") << QStringList{"--join=" + link} << Kind::Join;
+    QTest::newRow("the link alone") << QStringList{link} << Kind::Join;
+    // A chat program may hand the scheme over in capitals; the link itself must then read.
+    QTest::newRow("scheme in capitals") << QStringList{"PAIRLORE:" + link.mid(9)} << Kind::Error;
+    QTest::newRow("link cut short") << QStringList{link.chopped(3)} << Kind::Error;
+    QTest::newRow("--join a cut link") << QStringList{"--join", link.chopped(3)} << Kind::Error;
+    QTest::newRow("link twice") << QStringList{link, link} << Kind::Error;
+    QTest::newRow("host and a link") << QStringList{"--host", link} << Kind::Error;
+    QTest::newRow("a link, then --join") << QStringList{link, "--join", "192.0.2.7"} << Kind::Error;
+    QTest::newRow("help wins over a link") << QStringList{link, "--help"} << Kind::Help;
+}
+
+void TestCommandLine::invitations() {
+    QFETCH(QStringList, arguments);
+    QFETCH(StartRequest::Kind, kind);
+    const StartRequest request = parseCommandLine(arguments, readJoinText);
+    QCOMPARE(request.kind, kind);
+    if (kind == StartRequest::Kind::Error) {
+        QVERIFY(!request.error.isEmpty());
+        // A link is not echoed back: it holds a ticket.
+        QVERIFY(!request.error.contains(QLatin1String("join?")));
+        return;
+    }
+    if (kind == StartRequest::Kind::Join) {
+        QCOMPARE(request.invitation, friendsLink());
+        QVERIFY(request.host.isEmpty());
+    }
+}
+
 void TestCommandLine::helpNamesBothWays() {
     const QString help = commandLineHelp();
     QVERIFY(help.contains(QLatin1String("--host [PORT]")));
     QVERIFY(help.contains(QLatin1String("--join HOST[:PORT]")));
+    QVERIFY(help.contains(QLatin1String("--join LINK")));
     QVERIFY(help.contains(QLatin1String("52052")));
     const char* argv[] = {"pairlore", "-platform", "offscreen", "--help"};
     const std::optional<StartRequest> early = earlyRequest(4, argv);

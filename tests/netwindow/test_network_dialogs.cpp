@@ -5,14 +5,19 @@
 #include "FakeAvahi.h"
 #include "GuestRequestDialog.h"
 #include "HostingBox.h"
+#include "Invitation.h"
+#include "InviteDialog.h"
 #include "JoinDialog.h"
 #include "Language.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -54,6 +59,16 @@ QStringList accelerators(const QWidget& dialog) {
                 ++k;
             }
     return letters;
+}
+
+// A friend's link to a game at 203.0.113.7:52052 and [2001:db8::7]:4000.
+QString friendsLink() {
+    net::Invitation invitation;
+    invitation.addresses = {{QByteArray::fromHex("cb007107"), 52052},
+                            {QByteArray::fromHex("20010db8000000000000000000000007"), 4000}};
+    invitation.fingerprint = QByteArray::fromHex("1a2b3c4d5e6f7081") + QByteArray(24, '\0');
+    invitation.ticket = QByteArray(net::kTicketBytes, '\x07');
+    return net::invitationLink(invitation);
 }
 
 const QString kNotAvailable =
@@ -255,6 +270,10 @@ private slots:
         QTest::newRow("port out of range") << "table.lan:70000" << false;
         QTest::newRow("name") << "table.lan" << true;
         QTest::newRow("IPv6 and port") << "[::1]:4321" << true;
+        QTest::newRow("an invitation") << friendsLink() << true;
+        QTest::newRow("an invitation pasted with spaces") << "  " + friendsLink() + "\n" << true;
+        QTest::newRow("an invitation cut short") << friendsLink().chopped(4) << false;
+        QTest::newRow("only the scheme") << "pairlore://" << false;
     }
     void joinsOnlyWhatItReads() {
         QFETCH(QString, text);
@@ -265,6 +284,61 @@ private slots:
         JoinDialog dialog(browser);
         dialog.setAddress(text);
         QCOMPARE(dialog.joinButton()->isEnabled(), enabled);
+    }
+
+    // A pasted link says where it leads and the beginning of the host's key, and joins by the
+    // link; a damaged one says why it cannot be used.
+    void readsAPastedInvitation() {
+        PrivateBus bus;
+        net::GameBrowser browser(bus.connect(QStringLiteral("guest")));
+        browser.start();
+        JoinDialog dialog(browser);
+        dialog.show();
+        QVERIFY(dialog.invitationLine()->isHidden());
+        QApplication::clipboard()->setText(QLatin1Char(' ') + friendsLink());
+        dialog.addressField()->setFocus();
+        dialog.addressField()->paste();
+        QVERIFY(dialog.invitationLine()->isVisible());
+        QCOMPARE(dialog.invitationLine()->text(),
+                 QStringLiteral("An invitation to the game at 203.0.113.7:52052, "
+                                "[2001:db8::7]:4000. The host's key begins 1A2B 3C4D 5E6F 7081."));
+        QCOMPARE(dialog.addressField()->accessibleDescription(), dialog.invitationLine()->text());
+        QCOMPARE(dialog.invitation(), friendsLink());
+        QTest::keyClick(dialog.addressField(), Qt::Key_Backspace);
+        QVERIFY(dialog.invitation().isEmpty());
+        QVERIFY(!dialog.joinButton()->isEnabled());
+        QCOMPARE(dialog.invitationLine()->text(),
+                 QStringLiteral("This invitation link is not whole or was changed on its way. "
+                                "Ask your friend to copy it again."));
+        dialog.addressField()->setText(QStringLiteral("table.lan"));
+        QVERIFY(dialog.invitationLine()->isHidden());
+        QVERIFY(dialog.invitation().isEmpty());
+    }
+
+    // The invitation shows its link whole and copies it with one button, only once there is
+    // one; the choice to let the friend in comes back as a signal.
+    void theInvitationCopiesItsLink() {
+        InviteDialog dialog(52052);
+        dialog.show();
+        QVERIFY(dialog.routerLine()->text().startsWith(QLatin1String("Asking your router")));
+        QVERIFY(!dialog.copyButton()->isEnabled());
+        dialog.showLink(friendsLink(), QStringLiteral("1A2B 3C4D 5E6F 7081"));
+        dialog.showRouter(RouterAnswer::NoRouter);
+        QVERIFY(dialog.routerLine()->text().contains(QLatin1String("forward port 52052")));
+        QVERIFY(dialog.spoken().contains(QLatin1String("1A2B 3C4D 5E6F 7081")));
+        QApplication::clipboard()->clear();
+        QTest::mouseClick(dialog.copyButton(), Qt::LeftButton);
+        QCOMPARE(QApplication::clipboard()->text(), friendsLink());
+        QCOMPARE(dialog.linkField()->toPlainText(), friendsLink());
+        QSignalSpy letIn(&dialog, &InviteDialog::letInChanged);
+        QSignalSpy newLink(&dialog, &InviteDialog::newLinkRequested);
+        dialog.letInBox()->click();
+        QCOMPARE(letIn.count(), 1);
+        QCOMPARE(letIn.at(0).at(0).toBool(), true);
+        dialog.setLetInWithoutAsking(false);
+        QCOMPARE(letIn.count(), 1);
+        QTest::mouseClick(dialog.newLinkButton(), Qt::LeftButton);
+        QCOMPARE(newLink.count(), 1);
     }
 
     // In every language each dialog's accelerators are told apart.
@@ -285,9 +359,11 @@ private slots:
         const DealOfferDialog deal(QStringLiteral("Alice"));
         const HostingBox hosting(QStringLiteral("Waiting for a player on port 52052…"),
                                  {QStringLiteral("192.0.2.7:52052")});
+        const InviteDialog invite(52052);
         for (const QWidget* dialog :
              {static_cast<const QWidget*>(&join), static_cast<const QWidget*>(&guest),
-              static_cast<const QWidget*>(&deal), static_cast<const QWidget*>(&hosting)}) {
+              static_cast<const QWidget*>(&deal), static_cast<const QWidget*>(&hosting),
+              static_cast<const QWidget*>(&invite)}) {
             const QStringList letters = accelerators(*dialog);
             QVERIFY2(letters.size() >= 2, qPrintable(dialog->objectName()));
             QStringList distinct = letters;
