@@ -41,6 +41,14 @@ command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
 # A desktop session's search path on Debian includes /usr/games.
 found=$(PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games command -v "$command")
 dt_expect "the entry's command" "$found" "$program"
+# A clicked pairlore:// link opens the game: the entry claims the scheme and takes the link as its
+# argument, and the desktop's database (kept by desktop-file-utils' trigger) knows it.
+grep -q '^MimeType=.*x-scheme-handler/pairlore;' "$entry" || dt_fail "the entry does not claim pairlore:// links"
+grep -q '^Exec=[^ ]* %u$' "$entry" || dt_fail "the entry does not take a clicked link"
+if command -v update-desktop-database >/dev/null; then
+    grep -q '^x-scheme-handler/pairlore=.*io\.github\.pairlore\.Pairlore\.desktop' \
+        "$share/applications/mimeinfo.cache" || dt_fail "the desktop database does not send pairlore:// links to the game"
+fi
 for size in 16x16 48x48 256x256 scalable; do
     ls "$share/icons/hicolor/$size/apps/pairlore".* >/dev/null 2>&1 ||
         dt_fail "no $size icon installed"
