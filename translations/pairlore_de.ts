@@ -757,6 +757,92 @@
         <source>&amp;Stop Hosting</source>
         <translation>Nicht mehr &amp;anbieten</translation>
     </message>
+    <message>
+        <source>&amp;Invite over the Internet...</source>
+        <translation>Über das &amp;Internet einladen...</translation>
+    </message>
+</context>
+<context>
+    <name>InviteDialog</name>
+    <message>
+        <source>Invite over the Internet</source>
+        <translation>Über das Internet einladen</translation>
+    </message>
+    <message>
+        <source>Send your friend this &amp;link:</source>
+        <translation>Diesen &amp;Link an Ihren Freund senden:</translation>
+    </message>
+    <message>
+        <source>Invitation link</source>
+        <translation>Einladungslink</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Link</source>
+        <translation>Link &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Copied.</source>
+        <translation>Kopiert.</translation>
+    </message>
+    <message>
+        <source>The link lets one friend in, once. It stops working when you stop hosting; make a new link for another friend.</source>
+        <translation>Der Link lässt einen Freund ein, ein einziges Mal. Er verfällt, sobald Sie das Spiel nicht mehr anbieten; für einen weiteren Freund erstellen Sie einen neuen Link.</translation>
+    </message>
+    <message>
+        <source>Let my invited friend in &amp;without asking</source>
+        <translation>Eingeladenen Freund &amp;ohne Nachfrage einlassen</translation>
+    </message>
+    <message>
+        <source>&amp;New Link</source>
+        <translation>&amp;Neuer Link</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s key begins %1. Your friend sees the same in the join dialog: compare them if you can.</source>
+        <extracomment>%1 is the first digits of this computer&apos;s key, as &quot;1A2B 3C4D 5E6F 7081&quot;.</extracomment>
+        <translation>Der Schlüssel dieses Computers beginnt mit %1. Ihr Freund sieht dasselbe im Beitrittsdialog: Vergleichen Sie beides, wenn Sie können.</translation>
+    </message>
+</context>
+<context>
+    <name>InviteSentences</name>
+    <message>
+        <source>The link still works for a friend on the same network or on a VPN with you, and for anyone if you forward port %1 to this computer on your router by hand.</source>
+        <extracomment>%1 is a port number.</extracomment>
+        <translation>Der Link funktioniert trotzdem für einen Freund im selben Netzwerk oder mit Ihnen im selben VPN, und für jeden, wenn Sie Port %1 in Ihrem Router von Hand an diesen Computer weiterleiten.</translation>
+    </message>
+    <message>
+        <source>Asking your router to let your friend in…</source>
+        <translation>Ihr Router wird gebeten, Ihren Freund einzulassen…</translation>
+    </message>
+    <message>
+        <source>Your router forwards port %1 to this computer: a friend anywhere on the Internet can join with this link.</source>
+        <extracomment>%1 is a port number.</extracomment>
+        <translation>Ihr Router leitet Port %1 an diesen Computer weiter: Ein Freund irgendwo im Internet kann mit diesem Link beitreten.</translation>
+    </message>
+    <message>
+        <source>No router answered the request to open port %1: it may not speak UPnP or NAT-PMP, or they may be switched off.</source>
+        <translation>Kein Router hat auf die Bitte geantwortet, Port %1 zu öffnen: Vielleicht beherrscht er weder UPnP noch NAT-PMP, oder beides ist ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>Your router would not open port %1.</source>
+        <translation>Ihr Router wollte Port %1 nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>This is not an invitation link: an invitation begins with “pairlore://”.</source>
+        <translation>Das ist kein Einladungslink: Eine Einladung beginnt mit „pairlore://“.</translation>
+    </message>
+    <message>
+        <source>This invitation was made by another version of Pairlore, which this one cannot read. Update Pairlore, or ask your friend for an address to join.</source>
+        <translation>Diese Einladung stammt von einer anderen Version von Pairlore, die diese nicht lesen kann. Aktualisieren Sie Pairlore, oder bitten Sie Ihren Freund um eine Adresse zum Beitreten.</translation>
+    </message>
+    <message>
+        <source>This invitation link is not whole or was changed on its way. Ask your friend to copy it again.</source>
+        <translation>Dieser Einladungslink ist unvollständig oder wurde unterwegs verändert. Bitten Sie Ihren Freund, ihn noch einmal zu kopieren.</translation>
+    </message>
+    <message>
+        <source>An invitation to the game at %1. The host&apos;s key begins %2.</source>
+        <extracomment>%1 is one address with its port, or several separated by commas; %2 is the first digits of the host&apos;s key, as &quot;1A2B 3C4D 5E6F 7081&quot;.</extracomment>
+        <translation>Eine Einladung zum Spiel unter %1. Der Schlüssel des Gastgebers beginnt mit %2.</translation>
+    </message>
 </context>
 <context>
     <name>JoinDialog</name>
@@ -781,11 +867,6 @@
         <translation>Adresse des Spiels</translation>
     </message>
     <message>
-        <source>A computer&apos;s name or address, followed by a colon and the port when it is not %1.</source>
-        <extracomment>%1 is the port number used when none is typed.</extracomment>
-        <translation>Name oder Adresse eines Computers, dahinter ein Doppelpunkt und der Port, falls dieser nicht %1 ist.</translation>
-    </message>
-    <message>
         <source>&amp;Join</source>
         <translation>&amp;Beitreten</translation>
     </message>
@@ -805,6 +886,11 @@
     <message>
         <source>Finding games on the local network is not available on this computer. Typing an address still works.</source>
         <translation>Die Suche nach Spielen im lokalen Netzwerk ist auf diesem Computer nicht verfügbar. Sie können trotzdem eine Adresse eingeben.</translation>
+    </message>
+    <message>
+        <source>A computer&apos;s name or address, followed by a colon and the port when it is not %1, or an invitation link a friend sent you.</source>
+        <extracomment>%1 is the port number used when none is typed.</extracomment>
+        <translation>Name oder Adresse eines Computers, gefolgt von einem Doppelpunkt und dem Port, wenn er nicht %1 ist, oder ein Einladungslink, den Ihnen ein Freund geschickt hat.</translation>
     </message>
 </context>
 <context>

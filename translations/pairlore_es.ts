@@ -757,6 +757,92 @@
         <source>&amp;Stop Hosting</source>
         <translation>&amp;Dejar de esperar</translation>
     </message>
+    <message>
+        <source>&amp;Invite over the Internet...</source>
+        <translation>&amp;Invitar por Internet...</translation>
+    </message>
+</context>
+<context>
+    <name>InviteDialog</name>
+    <message>
+        <source>Invite over the Internet</source>
+        <translation>Invitar por Internet</translation>
+    </message>
+    <message>
+        <source>Send your friend this &amp;link:</source>
+        <translation>Envíe este &amp;enlace a su amigo:</translation>
+    </message>
+    <message>
+        <source>Invitation link</source>
+        <translation>Enlace de invitación</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Link</source>
+        <translation>&amp;Copiar enlace</translation>
+    </message>
+    <message>
+        <source>Copied.</source>
+        <translation>Copiado.</translation>
+    </message>
+    <message>
+        <source>The link lets one friend in, once. It stops working when you stop hosting; make a new link for another friend.</source>
+        <translation>El enlace deja entrar a un amigo, una sola vez. Deja de funcionar cuando deja de esperar jugadores; cree un enlace nuevo para otro amigo.</translation>
+    </message>
+    <message>
+        <source>Let my invited friend in &amp;without asking</source>
+        <translation>Dejar entrar a mi amigo invitado &amp;sin preguntar</translation>
+    </message>
+    <message>
+        <source>&amp;New Link</source>
+        <translation>Enlace &amp;nuevo</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s key begins %1. Your friend sees the same in the join dialog: compare them if you can.</source>
+        <extracomment>%1 is the first digits of this computer&apos;s key, as &quot;1A2B 3C4D 5E6F 7081&quot;.</extracomment>
+        <translation>La clave de este ordenador empieza por %1. Su amigo ve lo mismo en el diálogo para unirse: compárelas si puede.</translation>
+    </message>
+</context>
+<context>
+    <name>InviteSentences</name>
+    <message>
+        <source>The link still works for a friend on the same network or on a VPN with you, and for anyone if you forward port %1 to this computer on your router by hand.</source>
+        <extracomment>%1 is a port number.</extracomment>
+        <translation>El enlace sigue sirviendo a un amigo en la misma red o en una VPN con usted, y a cualquiera si redirige a mano el puerto %1 a este ordenador en su router.</translation>
+    </message>
+    <message>
+        <source>Asking your router to let your friend in…</source>
+        <translation>Pidiendo a su router que deje entrar a su amigo…</translation>
+    </message>
+    <message>
+        <source>Your router forwards port %1 to this computer: a friend anywhere on the Internet can join with this link.</source>
+        <extracomment>%1 is a port number.</extracomment>
+        <translation>Su router redirige el puerto %1 a este ordenador: un amigo en cualquier lugar de Internet puede unirse con este enlace.</translation>
+    </message>
+    <message>
+        <source>No router answered the request to open port %1: it may not speak UPnP or NAT-PMP, or they may be switched off.</source>
+        <translation>Ningún router respondió a la petición de abrir el puerto %1: quizá no hable UPnP ni NAT-PMP, o los tenga desactivados.</translation>
+    </message>
+    <message>
+        <source>Your router would not open port %1.</source>
+        <translation>Su router se negó a abrir el puerto %1.</translation>
+    </message>
+    <message>
+        <source>This is not an invitation link: an invitation begins with “pairlore://”.</source>
+        <translation>Esto no es un enlace de invitación: una invitación empieza por «pairlore://».</translation>
+    </message>
+    <message>
+        <source>This invitation was made by another version of Pairlore, which this one cannot read. Update Pairlore, or ask your friend for an address to join.</source>
+        <translation>Esta invitación la hizo otra versión de Pairlore, que esta no sabe leer. Actualice Pairlore o pida a su amigo una dirección a la que unirse.</translation>
+    </message>
+    <message>
+        <source>This invitation link is not whole or was changed on its way. Ask your friend to copy it again.</source>
+        <translation>Este enlace de invitación está incompleto o se alteró por el camino. Pida a su amigo que lo copie de nuevo.</translation>
+    </message>
+    <message>
+        <source>An invitation to the game at %1. The host&apos;s key begins %2.</source>
+        <extracomment>%1 is one address with its port, or several separated by commas; %2 is the first digits of the host&apos;s key, as &quot;1A2B 3C4D 5E6F 7081&quot;.</extracomment>
+        <translation>Una invitación a la partida en %1. La clave del anfitrión empieza por %2.</translation>
+    </message>
 </context>
 <context>
     <name>JoinDialog</name>
@@ -781,11 +867,6 @@
         <translation>Dirección de la partida a la que unirse</translation>
     </message>
     <message>
-        <source>A computer&apos;s name or address, followed by a colon and the port when it is not %1.</source>
-        <extracomment>%1 is the port number used when none is typed.</extracomment>
-        <translation>El nombre o la dirección de un ordenador, seguidos de dos puntos y el puerto si no es el %1.</translation>
-    </message>
-    <message>
         <source>&amp;Join</source>
         <translation>&amp;Unirse</translation>
     </message>
@@ -805,6 +886,11 @@
     <message>
         <source>Finding games on the local network is not available on this computer. Typing an address still works.</source>
         <translation>La búsqueda de partidas en la red local no está disponible en este ordenador. Puede escribir una dirección igualmente.</translation>
+    </message>
+    <message>
+        <source>A computer&apos;s name or address, followed by a colon and the port when it is not %1, or an invitation link a friend sent you.</source>
+        <extracomment>%1 is the port number used when none is typed.</extracomment>
+        <translation>El nombre o la dirección de un ordenador, seguido de dos puntos y el puerto si no es %1, o un enlace de invitación que le envió un amigo.</translation>
     </message>
 </context>
 <context>

@@ -757,6 +757,92 @@
         <source>&amp;Stop Hosting</source>
         <translation>&amp;Cesser d’héberger</translation>
     </message>
+    <message>
+        <source>&amp;Invite over the Internet...</source>
+        <translation>&amp;Inviter par Internet...</translation>
+    </message>
+</context>
+<context>
+    <name>InviteDialog</name>
+    <message>
+        <source>Invite over the Internet</source>
+        <translation>Inviter par Internet</translation>
+    </message>
+    <message>
+        <source>Send your friend this &amp;link:</source>
+        <translation>Envoyez ce &amp;lien à votre ami&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Invitation link</source>
+        <translation>Lien d’invitation</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Link</source>
+        <translation>&amp;Copier le lien</translation>
+    </message>
+    <message>
+        <source>Copied.</source>
+        <translation>Copié.</translation>
+    </message>
+    <message>
+        <source>The link lets one friend in, once. It stops working when you stop hosting; make a new link for another friend.</source>
+        <translation>Le lien laisse entrer un ami, une seule fois. Il cesse de fonctionner quand vous cessez d’héberger&#xa0;; faites un nouveau lien pour un autre ami.</translation>
+    </message>
+    <message>
+        <source>Let my invited friend in &amp;without asking</source>
+        <translation>Laisser entrer mon ami invité &amp;sans me demander</translation>
+    </message>
+    <message>
+        <source>&amp;New Link</source>
+        <translation>&amp;Nouveau lien</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s key begins %1. Your friend sees the same in the join dialog: compare them if you can.</source>
+        <extracomment>%1 is the first digits of this computer&apos;s key, as &quot;1A2B 3C4D 5E6F 7081&quot;.</extracomment>
+        <translation>La clé de cet ordinateur commence par %1. Votre ami voit la même chose dans la fenêtre pour rejoindre&#xa0;: comparez-les si vous le pouvez.</translation>
+    </message>
+</context>
+<context>
+    <name>InviteSentences</name>
+    <message>
+        <source>The link still works for a friend on the same network or on a VPN with you, and for anyone if you forward port %1 to this computer on your router by hand.</source>
+        <extracomment>%1 is a port number.</extracomment>
+        <translation>Le lien fonctionne quand même pour un ami sur le même réseau ou sur un VPN avec vous, et pour n’importe qui si vous redirigez vous-même le port %1 vers cet ordinateur dans votre routeur.</translation>
+    </message>
+    <message>
+        <source>Asking your router to let your friend in…</source>
+        <translation>Demande à votre routeur de laisser entrer votre ami…</translation>
+    </message>
+    <message>
+        <source>Your router forwards port %1 to this computer: a friend anywhere on the Internet can join with this link.</source>
+        <extracomment>%1 is a port number.</extracomment>
+        <translation>Votre routeur redirige le port %1 vers cet ordinateur&#xa0;: un ami n’importe où sur Internet peut rejoindre la partie avec ce lien.</translation>
+    </message>
+    <message>
+        <source>No router answered the request to open port %1: it may not speak UPnP or NAT-PMP, or they may be switched off.</source>
+        <translation>Aucun routeur n’a répondu à la demande d’ouvrir le port %1&#xa0;: il ne parle peut-être ni UPnP ni NAT-PMP, ou ils sont désactivés.</translation>
+    </message>
+    <message>
+        <source>Your router would not open port %1.</source>
+        <translation>Votre routeur a refusé d’ouvrir le port %1.</translation>
+    </message>
+    <message>
+        <source>This is not an invitation link: an invitation begins with “pairlore://”.</source>
+        <translation>Ce n’est pas un lien d’invitation&#xa0;: une invitation commence par «&#xa0;pairlore://&#xa0;».</translation>
+    </message>
+    <message>
+        <source>This invitation was made by another version of Pairlore, which this one cannot read. Update Pairlore, or ask your friend for an address to join.</source>
+        <translation>Cette invitation a été faite par une autre version de Pairlore, que celle-ci ne sait pas lire. Mettez Pairlore à jour, ou demandez à votre ami une adresse où le rejoindre.</translation>
+    </message>
+    <message>
+        <source>This invitation link is not whole or was changed on its way. Ask your friend to copy it again.</source>
+        <translation>Ce lien d’invitation est incomplet ou a été modifié en chemin. Demandez à votre ami de le copier à nouveau.</translation>
+    </message>
+    <message>
+        <source>An invitation to the game at %1. The host&apos;s key begins %2.</source>
+        <extracomment>%1 is one address with its port, or several separated by commas; %2 is the first digits of the host&apos;s key, as &quot;1A2B 3C4D 5E6F 7081&quot;.</extracomment>
+        <translation>Une invitation à la partie à l’adresse %1. La clé de l’hôte commence par %2.</translation>
+    </message>
 </context>
 <context>
     <name>JoinDialog</name>
@@ -781,11 +867,6 @@
         <translation>Adresse de la partie à rejoindre</translation>
     </message>
     <message>
-        <source>A computer&apos;s name or address, followed by a colon and the port when it is not %1.</source>
-        <extracomment>%1 is the port number used when none is typed.</extracomment>
-        <translation>Nom ou adresse d’un ordinateur, suivi de deux-points et du port s’il ne s’agit pas du %1.</translation>
-    </message>
-    <message>
         <source>&amp;Join</source>
         <translation>&amp;Rejoindre</translation>
     </message>
@@ -805,6 +886,11 @@
     <message>
         <source>Finding games on the local network is not available on this computer. Typing an address still works.</source>
         <translation>La recherche de parties sur le réseau local n’est pas disponible sur cet ordinateur. Vous pouvez toujours saisir une adresse.</translation>
+    </message>
+    <message>
+        <source>A computer&apos;s name or address, followed by a colon and the port when it is not %1, or an invitation link a friend sent you.</source>
+        <extracomment>%1 is the port number used when none is typed.</extracomment>
+        <translation>Le nom ou l’adresse d’un ordinateur, suivi de deux-points et du port s’il n’est pas %1, ou un lien d’invitation qu’un ami vous a envoyé.</translation>
     </message>
 </context>
 <context>

@@ -757,6 +757,92 @@
         <source>&amp;Stop Hosting</source>
         <translation>&amp;Smetti di ospitare</translation>
     </message>
+    <message>
+        <source>&amp;Invite over the Internet...</source>
+        <translation>&amp;Invita tramite Internet...</translation>
+    </message>
+</context>
+<context>
+    <name>InviteDialog</name>
+    <message>
+        <source>Invite over the Internet</source>
+        <translation>Invita tramite Internet</translation>
+    </message>
+    <message>
+        <source>Send your friend this &amp;link:</source>
+        <translation>Invia questo &amp;link al tuo amico:</translation>
+    </message>
+    <message>
+        <source>Invitation link</source>
+        <translation>Link di invito</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Link</source>
+        <translation>&amp;Copia il link</translation>
+    </message>
+    <message>
+        <source>Copied.</source>
+        <translation>Copiato.</translation>
+    </message>
+    <message>
+        <source>The link lets one friend in, once. It stops working when you stop hosting; make a new link for another friend.</source>
+        <translation>Il link fa entrare un amico, una sola volta. Smette di funzionare quando smetti di ospitare; crea un nuovo link per un altro amico.</translation>
+    </message>
+    <message>
+        <source>Let my invited friend in &amp;without asking</source>
+        <translation>Fai entrare l’amico invitato &amp;senza chiedere</translation>
+    </message>
+    <message>
+        <source>&amp;New Link</source>
+        <translation>&amp;Nuovo link</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s key begins %1. Your friend sees the same in the join dialog: compare them if you can.</source>
+        <extracomment>%1 is the first digits of this computer&apos;s key, as &quot;1A2B 3C4D 5E6F 7081&quot;.</extracomment>
+        <translation>La chiave di questo computer inizia con %1. Il tuo amico vede lo stesso nella finestra per entrare: confrontatele, se potete.</translation>
+    </message>
+</context>
+<context>
+    <name>InviteSentences</name>
+    <message>
+        <source>The link still works for a friend on the same network or on a VPN with you, and for anyone if you forward port %1 to this computer on your router by hand.</source>
+        <extracomment>%1 is a port number.</extracomment>
+        <translation>Il link funziona comunque per un amico sulla stessa rete o in una VPN con te, e per chiunque se inoltri a mano la porta %1 a questo computer nel tuo router.</translation>
+    </message>
+    <message>
+        <source>Asking your router to let your friend in…</source>
+        <translation>Sto chiedendo al tuo router di far entrare il tuo amico…</translation>
+    </message>
+    <message>
+        <source>Your router forwards port %1 to this computer: a friend anywhere on the Internet can join with this link.</source>
+        <extracomment>%1 is a port number.</extracomment>
+        <translation>Il tuo router inoltra la porta %1 a questo computer: un amico ovunque su Internet può entrare con questo link.</translation>
+    </message>
+    <message>
+        <source>No router answered the request to open port %1: it may not speak UPnP or NAT-PMP, or they may be switched off.</source>
+        <translation>Nessun router ha risposto alla richiesta di aprire la porta %1: forse non parla UPnP né NAT-PMP, oppure sono disattivati.</translation>
+    </message>
+    <message>
+        <source>Your router would not open port %1.</source>
+        <translation>Il tuo router non ha voluto aprire la porta %1.</translation>
+    </message>
+    <message>
+        <source>This is not an invitation link: an invitation begins with “pairlore://”.</source>
+        <translation>Questo non è un link di invito: un invito inizia con «pairlore://».</translation>
+    </message>
+    <message>
+        <source>This invitation was made by another version of Pairlore, which this one cannot read. Update Pairlore, or ask your friend for an address to join.</source>
+        <translation>Questo invito è stato creato da un’altra versione di Pairlore, che questa non sa leggere. Aggiorna Pairlore, oppure chiedi al tuo amico un indirizzo a cui entrare.</translation>
+    </message>
+    <message>
+        <source>This invitation link is not whole or was changed on its way. Ask your friend to copy it again.</source>
+        <translation>Questo link di invito è incompleto o è stato modificato lungo la strada. Chiedi al tuo amico di copiarlo di nuovo.</translation>
+    </message>
+    <message>
+        <source>An invitation to the game at %1. The host&apos;s key begins %2.</source>
+        <extracomment>%1 is one address with its port, or several separated by commas; %2 is the first digits of the host&apos;s key, as &quot;1A2B 3C4D 5E6F 7081&quot;.</extracomment>
+        <translation>Un invito alla partita all’indirizzo %1. La chiave di chi ospita inizia con %2.</translation>
+    </message>
 </context>
 <context>
     <name>JoinDialog</name>
@@ -781,11 +867,6 @@
         <translation>Indirizzo della partita</translation>
     </message>
     <message>
-        <source>A computer&apos;s name or address, followed by a colon and the port when it is not %1.</source>
-        <extracomment>%1 is the port number used when none is typed.</extracomment>
-        <translation>Il nome o l’indirizzo di un computer, seguito da due punti e dalla porta se non è la %1.</translation>
-    </message>
-    <message>
         <source>&amp;Join</source>
         <translation>&amp;Entra</translation>
     </message>
@@ -805,6 +886,11 @@
     <message>
         <source>Finding games on the local network is not available on this computer. Typing an address still works.</source>
         <translation>La ricerca di partite nella rete locale non è disponibile su questo computer. Puoi comunque scrivere un indirizzo.</translation>
+    </message>
+    <message>
+        <source>A computer&apos;s name or address, followed by a colon and the port when it is not %1, or an invitation link a friend sent you.</source>
+        <extracomment>%1 is the port number used when none is typed.</extracomment>
+        <translation>Il nome o l’indirizzo di un computer, seguito da due punti e dalla porta se non è %1, oppure un link di invito che ti ha mandato un amico.</translation>
     </message>
 </context>
 <context>

@@ -757,6 +757,92 @@
         <source>&amp;Stop Hosting</source>
         <translation>&amp;Niet meer aanbieden</translation>
     </message>
+    <message>
+        <source>&amp;Invite over the Internet...</source>
+        <translation>Via internet &amp;uitnodigen...</translation>
+    </message>
+</context>
+<context>
+    <name>InviteDialog</name>
+    <message>
+        <source>Invite over the Internet</source>
+        <translation>Via internet uitnodigen</translation>
+    </message>
+    <message>
+        <source>Send your friend this &amp;link:</source>
+        <translation>Stuur uw vriend deze &amp;link:</translation>
+    </message>
+    <message>
+        <source>Invitation link</source>
+        <translation>Uitnodigingslink</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Link</source>
+        <translation>Link &amp;kopiëren</translation>
+    </message>
+    <message>
+        <source>Copied.</source>
+        <translation>Gekopieerd.</translation>
+    </message>
+    <message>
+        <source>The link lets one friend in, once. It stops working when you stop hosting; make a new link for another friend.</source>
+        <translation>De link laat één vriend binnen, één keer. Hij werkt niet meer zodra u het spel niet meer aanbiedt; maak een nieuwe link voor een andere vriend.</translation>
+    </message>
+    <message>
+        <source>Let my invited friend in &amp;without asking</source>
+        <translation>Mijn uitgenodigde vriend &amp;zonder vragen binnenlaten</translation>
+    </message>
+    <message>
+        <source>&amp;New Link</source>
+        <translation>&amp;Nieuwe link</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s key begins %1. Your friend sees the same in the join dialog: compare them if you can.</source>
+        <extracomment>%1 is the first digits of this computer&apos;s key, as &quot;1A2B 3C4D 5E6F 7081&quot;.</extracomment>
+        <translation>De sleutel van deze computer begint met %1. Uw vriend ziet hetzelfde in het venster om mee te doen: vergelijk ze als het kan.</translation>
+    </message>
+</context>
+<context>
+    <name>InviteSentences</name>
+    <message>
+        <source>The link still works for a friend on the same network or on a VPN with you, and for anyone if you forward port %1 to this computer on your router by hand.</source>
+        <extracomment>%1 is a port number.</extracomment>
+        <translation>De link werkt nog wel voor een vriend op hetzelfde netwerk of met u in een VPN, en voor iedereen als u poort %1 met de hand in uw router naar deze computer doorstuurt.</translation>
+    </message>
+    <message>
+        <source>Asking your router to let your friend in…</source>
+        <translation>Uw router wordt gevraagd uw vriend binnen te laten…</translation>
+    </message>
+    <message>
+        <source>Your router forwards port %1 to this computer: a friend anywhere on the Internet can join with this link.</source>
+        <extracomment>%1 is a port number.</extracomment>
+        <translation>Uw router stuurt poort %1 door naar deze computer: een vriend waar dan ook op internet kan met deze link meedoen.</translation>
+    </message>
+    <message>
+        <source>No router answered the request to open port %1: it may not speak UPnP or NAT-PMP, or they may be switched off.</source>
+        <translation>Geen router antwoordde op het verzoek poort %1 te openen: misschien kent hij UPnP noch NAT-PMP, of staan ze uit.</translation>
+    </message>
+    <message>
+        <source>Your router would not open port %1.</source>
+        <translation>Uw router wilde poort %1 niet openen.</translation>
+    </message>
+    <message>
+        <source>This is not an invitation link: an invitation begins with “pairlore://”.</source>
+        <translation>Dit is geen uitnodigingslink: een uitnodiging begint met ‘pairlore://’.</translation>
+    </message>
+    <message>
+        <source>This invitation was made by another version of Pairlore, which this one cannot read. Update Pairlore, or ask your friend for an address to join.</source>
+        <translation>Deze uitnodiging is gemaakt door een andere versie van Pairlore, die deze niet kan lezen. Werk Pairlore bij, of vraag uw vriend om een adres om mee te doen.</translation>
+    </message>
+    <message>
+        <source>This invitation link is not whole or was changed on its way. Ask your friend to copy it again.</source>
+        <translation>Deze uitnodigingslink is niet compleet of onderweg veranderd. Vraag uw vriend hem opnieuw te kopiëren.</translation>
+    </message>
+    <message>
+        <source>An invitation to the game at %1. The host&apos;s key begins %2.</source>
+        <extracomment>%1 is one address with its port, or several separated by commas; %2 is the first digits of the host&apos;s key, as &quot;1A2B 3C4D 5E6F 7081&quot;.</extracomment>
+        <translation>Een uitnodiging voor het spel op %1. De sleutel van de gastheer begint met %2.</translation>
+    </message>
 </context>
 <context>
     <name>JoinDialog</name>
@@ -781,11 +867,6 @@
         <translation>Adres van het spel</translation>
     </message>
     <message>
-        <source>A computer&apos;s name or address, followed by a colon and the port when it is not %1.</source>
-        <extracomment>%1 is the port number used when none is typed.</extracomment>
-        <translation>De naam of het adres van een computer, gevolgd door een dubbele punt en de poort als die niet %1 is.</translation>
-    </message>
-    <message>
         <source>&amp;Join</source>
         <translation>&amp;Meedoen</translation>
     </message>
@@ -805,6 +886,11 @@
     <message>
         <source>Finding games on the local network is not available on this computer. Typing an address still works.</source>
         <translation>Spellen zoeken in het lokale netwerk is op deze computer niet beschikbaar. U kunt wel een adres typen.</translation>
+    </message>
+    <message>
+        <source>A computer&apos;s name or address, followed by a colon and the port when it is not %1, or an invitation link a friend sent you.</source>
+        <extracomment>%1 is the port number used when none is typed.</extracomment>
+        <translation>De naam of het adres van een computer, gevolgd door een dubbele punt en de poort als die niet %1 is, of een uitnodigingslink die een vriend u stuurde.</translation>
     </message>
 </context>
 <context>

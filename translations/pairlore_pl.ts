@@ -757,6 +757,92 @@
         <source>&amp;Stop Hosting</source>
         <translation>&amp;Przestań czekać</translation>
     </message>
+    <message>
+        <source>&amp;Invite over the Internet...</source>
+        <translation>&amp;Zaproś przez Internet...</translation>
+    </message>
+</context>
+<context>
+    <name>InviteDialog</name>
+    <message>
+        <source>Invite over the Internet</source>
+        <translation>Zaproś przez Internet</translation>
+    </message>
+    <message>
+        <source>Send your friend this &amp;link:</source>
+        <translation>Wyślij znajomemu ten &amp;link:</translation>
+    </message>
+    <message>
+        <source>Invitation link</source>
+        <translation>Link z zaproszeniem</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Link</source>
+        <translation>&amp;Kopiuj link</translation>
+    </message>
+    <message>
+        <source>Copied.</source>
+        <translation>Skopiowano.</translation>
+    </message>
+    <message>
+        <source>The link lets one friend in, once. It stops working when you stop hosting; make a new link for another friend.</source>
+        <translation>Link wpuszcza jednego znajomego, jeden raz. Przestaje działać, gdy przestaniesz czekać na graczy; dla innego znajomego utwórz nowy link.</translation>
+    </message>
+    <message>
+        <source>Let my invited friend in &amp;without asking</source>
+        <translation>Wpuść zaproszonego znajomego &amp;bez pytania</translation>
+    </message>
+    <message>
+        <source>&amp;New Link</source>
+        <translation>&amp;Nowy link</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s key begins %1. Your friend sees the same in the join dialog: compare them if you can.</source>
+        <extracomment>%1 is the first digits of this computer&apos;s key, as &quot;1A2B 3C4D 5E6F 7081&quot;.</extracomment>
+        <translation>Klucz tego komputera zaczyna się od %1. Znajomy widzi to samo w oknie dołączania: porównajcie je, jeśli możecie.</translation>
+    </message>
+</context>
+<context>
+    <name>InviteSentences</name>
+    <message>
+        <source>The link still works for a friend on the same network or on a VPN with you, and for anyone if you forward port %1 to this computer on your router by hand.</source>
+        <extracomment>%1 is a port number.</extracomment>
+        <translation>Link nadal działa dla znajomego w tej samej sieci lub w tej samej sieci VPN, a dla każdego, jeśli ręcznie przekierujesz w routerze port %1 na ten komputer.</translation>
+    </message>
+    <message>
+        <source>Asking your router to let your friend in…</source>
+        <translation>Proszę router o wpuszczenie znajomego…</translation>
+    </message>
+    <message>
+        <source>Your router forwards port %1 to this computer: a friend anywhere on the Internet can join with this link.</source>
+        <extracomment>%1 is a port number.</extracomment>
+        <translation>Router przekierowuje port %1 na ten komputer: znajomy w dowolnym miejscu w Internecie może dołączyć przez ten link.</translation>
+    </message>
+    <message>
+        <source>No router answered the request to open port %1: it may not speak UPnP or NAT-PMP, or they may be switched off.</source>
+        <translation>Żaden router nie odpowiedział na prośbę o otwarcie portu %1: może nie obsługuje UPnP ani NAT-PMP albo są wyłączone.</translation>
+    </message>
+    <message>
+        <source>Your router would not open port %1.</source>
+        <translation>Router nie zgodził się otworzyć portu %1.</translation>
+    </message>
+    <message>
+        <source>This is not an invitation link: an invitation begins with “pairlore://”.</source>
+        <translation>To nie jest link z zaproszeniem: zaproszenie zaczyna się od „pairlore://”.</translation>
+    </message>
+    <message>
+        <source>This invitation was made by another version of Pairlore, which this one cannot read. Update Pairlore, or ask your friend for an address to join.</source>
+        <translation>To zaproszenie utworzyła inna wersja Pairlore, której ta nie umie odczytać. Zaktualizuj Pairlore albo poproś znajomego o adres do dołączenia.</translation>
+    </message>
+    <message>
+        <source>This invitation link is not whole or was changed on its way. Ask your friend to copy it again.</source>
+        <translation>Ten link z zaproszeniem jest niepełny albo został po drodze zmieniony. Poproś znajomego, żeby skopiował go jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>An invitation to the game at %1. The host&apos;s key begins %2.</source>
+        <extracomment>%1 is one address with its port, or several separated by commas; %2 is the first digits of the host&apos;s key, as &quot;1A2B 3C4D 5E6F 7081&quot;.</extracomment>
+        <translation>Zaproszenie do gry pod adresem %1. Klucz gospodarza zaczyna się od %2.</translation>
+    </message>
 </context>
 <context>
     <name>JoinDialog</name>
@@ -781,11 +867,6 @@
         <translation>Adres gry, do której chcesz dołączyć</translation>
     </message>
     <message>
-        <source>A computer&apos;s name or address, followed by a colon and the port when it is not %1.</source>
-        <extracomment>%1 is the port number used when none is typed.</extracomment>
-        <translation>Nazwa lub adres komputera, a po nich dwukropek i port, jeśli jest inny niż %1.</translation>
-    </message>
-    <message>
         <source>&amp;Join</source>
         <translation>Dołą&amp;cz</translation>
     </message>
@@ -805,6 +886,11 @@
     <message>
         <source>Finding games on the local network is not available on this computer. Typing an address still works.</source>
         <translation>Wyszukiwanie gier w sieci lokalnej nie jest dostępne na tym komputerze. Nadal możesz wpisać adres.</translation>
+    </message>
+    <message>
+        <source>A computer&apos;s name or address, followed by a colon and the port when it is not %1, or an invitation link a friend sent you.</source>
+        <extracomment>%1 is the port number used when none is typed.</extracomment>
+        <translation>Nazwa lub adres komputera, a po dwukropku port, jeśli nie jest to %1, albo link z zaproszeniem od znajomego.</translation>
     </message>
 </context>
 <context>

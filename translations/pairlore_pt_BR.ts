@@ -757,6 +757,92 @@
         <source>&amp;Stop Hosting</source>
         <translation>&amp;Parar de hospedar</translation>
     </message>
+    <message>
+        <source>&amp;Invite over the Internet...</source>
+        <translation>Con&amp;vidar pela Internet...</translation>
+    </message>
+</context>
+<context>
+    <name>InviteDialog</name>
+    <message>
+        <source>Invite over the Internet</source>
+        <translation>Convidar pela Internet</translation>
+    </message>
+    <message>
+        <source>Send your friend this &amp;link:</source>
+        <translation>Envie este &amp;link para o seu amigo:</translation>
+    </message>
+    <message>
+        <source>Invitation link</source>
+        <translation>Link de convite</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Link</source>
+        <translation>&amp;Copiar link</translation>
+    </message>
+    <message>
+        <source>Copied.</source>
+        <translation>Copiado.</translation>
+    </message>
+    <message>
+        <source>The link lets one friend in, once. It stops working when you stop hosting; make a new link for another friend.</source>
+        <translation>O link deixa um amigo entrar, uma única vez. Ele deixa de funcionar quando você para de hospedar; crie um novo link para outro amigo.</translation>
+    </message>
+    <message>
+        <source>Let my invited friend in &amp;without asking</source>
+        <translation>Deixar meu amigo convidado entrar &amp;sem perguntar</translation>
+    </message>
+    <message>
+        <source>&amp;New Link</source>
+        <translation>&amp;Novo link</translation>
+    </message>
+    <message>
+        <source>This computer&apos;s key begins %1. Your friend sees the same in the join dialog: compare them if you can.</source>
+        <extracomment>%1 is the first digits of this computer&apos;s key, as &quot;1A2B 3C4D 5E6F 7081&quot;.</extracomment>
+        <translation>A chave deste computador começa com %1. Seu amigo vê o mesmo na janela para entrar: comparem, se puderem.</translation>
+    </message>
+</context>
+<context>
+    <name>InviteSentences</name>
+    <message>
+        <source>The link still works for a friend on the same network or on a VPN with you, and for anyone if you forward port %1 to this computer on your router by hand.</source>
+        <extracomment>%1 is a port number.</extracomment>
+        <translation>O link ainda funciona para um amigo na mesma rede ou numa VPN com você, e para qualquer pessoa se você redirecionar à mão a porta %1 para este computador no seu roteador.</translation>
+    </message>
+    <message>
+        <source>Asking your router to let your friend in…</source>
+        <translation>Pedindo ao seu roteador que deixe seu amigo entrar…</translation>
+    </message>
+    <message>
+        <source>Your router forwards port %1 to this computer: a friend anywhere on the Internet can join with this link.</source>
+        <extracomment>%1 is a port number.</extracomment>
+        <translation>Seu roteador redireciona a porta %1 para este computador: um amigo em qualquer lugar da Internet pode entrar com este link.</translation>
+    </message>
+    <message>
+        <source>No router answered the request to open port %1: it may not speak UPnP or NAT-PMP, or they may be switched off.</source>
+        <translation>Nenhum roteador respondeu ao pedido para abrir a porta %1: talvez ele não fale UPnP nem NAT-PMP, ou eles estejam desligados.</translation>
+    </message>
+    <message>
+        <source>Your router would not open port %1.</source>
+        <translation>Seu roteador não quis abrir a porta %1.</translation>
+    </message>
+    <message>
+        <source>This is not an invitation link: an invitation begins with “pairlore://”.</source>
+        <translation>Isto não é um link de convite: um convite começa com “pairlore://”.</translation>
+    </message>
+    <message>
+        <source>This invitation was made by another version of Pairlore, which this one cannot read. Update Pairlore, or ask your friend for an address to join.</source>
+        <translation>Este convite foi feito por outra versão do Pairlore, que esta não sabe ler. Atualize o Pairlore ou peça ao seu amigo um endereço para entrar.</translation>
+    </message>
+    <message>
+        <source>This invitation link is not whole or was changed on its way. Ask your friend to copy it again.</source>
+        <translation>Este link de convite está incompleto ou foi alterado no caminho. Peça ao seu amigo que o copie de novo.</translation>
+    </message>
+    <message>
+        <source>An invitation to the game at %1. The host&apos;s key begins %2.</source>
+        <extracomment>%1 is one address with its port, or several separated by commas; %2 is the first digits of the host&apos;s key, as &quot;1A2B 3C4D 5E6F 7081&quot;.</extracomment>
+        <translation>Um convite para a partida em %1. A chave do anfitrião começa com %2.</translation>
+    </message>
 </context>
 <context>
     <name>JoinDialog</name>
@@ -781,11 +867,6 @@
         <translation>Endereço da partida</translation>
     </message>
     <message>
-        <source>A computer&apos;s name or address, followed by a colon and the port when it is not %1.</source>
-        <extracomment>%1 is the port number used when none is typed.</extracomment>
-        <translation>O nome ou endereço de um computador, seguido de dois-pontos e da porta, se não for a %1.</translation>
-    </message>
-    <message>
         <source>&amp;Join</source>
         <translation>&amp;Entrar</translation>
     </message>
@@ -805,6 +886,11 @@
     <message>
         <source>Finding games on the local network is not available on this computer. Typing an address still works.</source>
         <translation>A busca de partidas na rede local não está disponível neste computador. Você ainda pode digitar um endereço.</translation>
+    </message>
+    <message>
+        <source>A computer&apos;s name or address, followed by a colon and the port when it is not %1, or an invitation link a friend sent you.</source>
+        <extracomment>%1 is the port number used when none is typed.</extracomment>
+        <translation>O nome ou o endereço de um computador, seguido de dois-pontos e da porta quando não for %1, ou um link de convite que um amigo enviou a você.</translation>
     </message>
 </context>
 <context>
