@@ -1040,6 +1040,39 @@
         <extracomment>Beside the other player&apos;s offer of a new deal; %2 is the other player&apos;s name, %1 and %3 the points.</extracomment>
         <translation>Diese Runde ist noch nicht zu Ende. Punkte: Sie %1, %2 %3. Wenn Sie annehmen, zählt die Statistik sie als Runde, die %2 vorzeitig verlassen hat.</translation>
     </message>
+    <message>
+        <source>The computer at %1 did not set up the encrypted connection the invitation asks for: it may not be hosting a game now, or its Pairlore may be too old for invitations. Nothing was played.</source>
+        <extracomment>Joining by an invitation; %1 is the address (and port) from the invitation.</extracomment>
+        <translation>Der Computer unter %1 hat die verschlüsselte Verbindung, die die Einladung verlangt, nicht aufgebaut: Vielleicht bietet er gerade kein Spiel an, oder sein Pairlore ist für Einladungen zu alt. Es wurde nichts gespielt.</translation>
+    </message>
+    <message>
+        <source>The computer at %1 did not show the key in the invitation, so nothing was sent to it and nothing was played. The invitation may be old, or another computer answers at that address.</source>
+        <extracomment>Joining by an invitation; %1 is the address (and port) from the invitation.</extracomment>
+        <translation>Der Computer unter %1 hat nicht den Schlüssel aus der Einladung gezeigt. Daher wurde ihm nichts gesendet und nichts gespielt. Die Einladung ist vielleicht alt, oder unter dieser Adresse antwortet ein anderer Computer.</translation>
+    </message>
+    <message>
+        <source>The invitation was used already or is no longer valid: ask your friend for a new one.</source>
+        <translation>Die Einladung wurde schon benutzt oder ist nicht mehr gültig: Bitten Sie Ihren Freund oder Ihre Freundin um eine neue.</translation>
+    </message>
+    <message>
+        <source>A connection from %1 broke off the encrypted handshake: it may not have accepted this computer&apos;s key. Nothing was played.</source>
+        <extracomment>Hosting; %1 is the address of the computer that connected.</extracomment>
+        <translation>Eine Verbindung von %1 hat den verschlüsselten Verbindungsaufbau abgebrochen: Vielleicht hat sie den Schlüssel dieses Computers nicht angenommen. Es wurde nichts gespielt.</translation>
+    </message>
+    <message>
+        <source>A connection from %1 came with an invitation that was used already or is no longer valid, and was turned away.</source>
+        <extracomment>Hosting; %1 is the address of the computer that connected.</extracomment>
+        <translation>Eine Verbindung von %1 kam mit einer Einladung, die schon benutzt wurde oder nicht mehr gültig ist, und wurde abgewiesen.</translation>
+    </message>
+    <message>
+        <source>%1 came with your invitation and joins the game.</source>
+        <extracomment>Hosting; %1 is the name of the friend who came with an invitation.</extracomment>
+        <translation>%1 kommt mit Ihrer Einladung und tritt dem Spiel bei.</translation>
+    </message>
+    <message>
+        <source>No invitation can be made: this computer&apos;s key for invitations could not be stored.</source>
+        <translation>Es kann keine Einladung erstellt werden: Der Schlüssel dieses Computers für Einladungen konnte nicht gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>PlayTable</name>

@@ -1040,6 +1040,39 @@
         <extracomment>Beside the other player&apos;s offer of a new deal; %2 is the other player&apos;s name, %1 and %3 the points.</extracomment>
         <translation>Este reparto no ha terminado. Puntos: usted %1, %2 %3. Si acepta, las estadísticas lo cuentan como un reparto abandonado por %2.</translation>
     </message>
+    <message>
+        <source>The computer at %1 did not set up the encrypted connection the invitation asks for: it may not be hosting a game now, or its Pairlore may be too old for invitations. Nothing was played.</source>
+        <extracomment>Joining by an invitation; %1 is the address (and port) from the invitation.</extracomment>
+        <translation>El ordenador en %1 no estableció la conexión cifrada que pide la invitación: puede que ahora no tenga ninguna partida creada, o que su Pairlore sea demasiado antiguo para las invitaciones. No se ha jugado nada.</translation>
+    </message>
+    <message>
+        <source>The computer at %1 did not show the key in the invitation, so nothing was sent to it and nothing was played. The invitation may be old, or another computer answers at that address.</source>
+        <extracomment>Joining by an invitation; %1 is the address (and port) from the invitation.</extracomment>
+        <translation>El ordenador en %1 no mostró la clave de la invitación, así que no se le ha enviado nada y no se ha jugado nada. Puede que la invitación sea antigua, o que otro ordenador responda en esa dirección.</translation>
+    </message>
+    <message>
+        <source>The invitation was used already or is no longer valid: ask your friend for a new one.</source>
+        <translation>La invitación ya se ha usado o ha dejado de ser válida: pida una nueva a su amigo.</translation>
+    </message>
+    <message>
+        <source>A connection from %1 broke off the encrypted handshake: it may not have accepted this computer&apos;s key. Nothing was played.</source>
+        <extracomment>Hosting; %1 is the address of the computer that connected.</extracomment>
+        <translation>Una conexión desde %1 interrumpió el establecimiento de la conexión cifrada: puede que no aceptara la clave de este ordenador. No se ha jugado nada.</translation>
+    </message>
+    <message>
+        <source>A connection from %1 came with an invitation that was used already or is no longer valid, and was turned away.</source>
+        <extracomment>Hosting; %1 is the address of the computer that connected.</extracomment>
+        <translation>Una conexión desde %1 llegó con una invitación que ya se había usado o ha dejado de ser válida, y se ha rechazado.</translation>
+    </message>
+    <message>
+        <source>%1 came with your invitation and joins the game.</source>
+        <extracomment>Hosting; %1 is the name of the friend who came with an invitation.</extracomment>
+        <translation>%1 llega con su invitación y se une a la partida.</translation>
+    </message>
+    <message>
+        <source>No invitation can be made: this computer&apos;s key for invitations could not be stored.</source>
+        <translation>No se puede crear ninguna invitación: no se pudo guardar la clave de este ordenador para las invitaciones.</translation>
+    </message>
 </context>
 <context>
     <name>PlayTable</name>

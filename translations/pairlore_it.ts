@@ -1040,6 +1040,39 @@
         <extracomment>Beside the other player&apos;s offer of a new deal; %2 is the other player&apos;s name, %1 and %3 the points.</extracomment>
         <translation>Questa mano non è finita. Punti: tu %1, %2 %3. Se accetti, le statistiche la contano come una mano abbandonata da %2.</translation>
     </message>
+    <message>
+        <source>The computer at %1 did not set up the encrypted connection the invitation asks for: it may not be hosting a game now, or its Pairlore may be too old for invitations. Nothing was played.</source>
+        <extracomment>Joining by an invitation; %1 is the address (and port) from the invitation.</extracomment>
+        <translation>Il computer all’indirizzo %1 non ha stabilito la connessione cifrata richiesta dall’invito: forse non sta ospitando una partita ora, oppure il suo Pairlore è troppo vecchio per gli inviti. Non si è giocato nulla.</translation>
+    </message>
+    <message>
+        <source>The computer at %1 did not show the key in the invitation, so nothing was sent to it and nothing was played. The invitation may be old, or another computer answers at that address.</source>
+        <extracomment>Joining by an invitation; %1 is the address (and port) from the invitation.</extracomment>
+        <translation>Il computer all’indirizzo %1 non ha mostrato la chiave dell’invito, quindi non gli è stato inviato nulla e non si è giocato nulla. L’invito potrebbe essere vecchio, oppure a quell’indirizzo risponde un altro computer.</translation>
+    </message>
+    <message>
+        <source>The invitation was used already or is no longer valid: ask your friend for a new one.</source>
+        <translation>L’invito è già stato usato o non è più valido: chiedine uno nuovo al tuo amico.</translation>
+    </message>
+    <message>
+        <source>A connection from %1 broke off the encrypted handshake: it may not have accepted this computer&apos;s key. Nothing was played.</source>
+        <extracomment>Hosting; %1 is the address of the computer that connected.</extracomment>
+        <translation>Una connessione da %1 ha interrotto l’instaurazione della connessione cifrata: forse non ha accettato la chiave di questo computer. Non si è giocato nulla.</translation>
+    </message>
+    <message>
+        <source>A connection from %1 came with an invitation that was used already or is no longer valid, and was turned away.</source>
+        <extracomment>Hosting; %1 is the address of the computer that connected.</extracomment>
+        <translation>Una connessione da %1 è arrivata con un invito già usato o non più valido, ed è stata respinta.</translation>
+    </message>
+    <message>
+        <source>%1 came with your invitation and joins the game.</source>
+        <extracomment>Hosting; %1 is the name of the friend who came with an invitation.</extracomment>
+        <translation>%1 arriva con il tuo invito ed entra nella partita.</translation>
+    </message>
+    <message>
+        <source>No invitation can be made: this computer&apos;s key for invitations could not be stored.</source>
+        <translation>Impossibile creare un invito: non è stato possibile salvare la chiave di questo computer per gli inviti.</translation>
+    </message>
 </context>
 <context>
     <name>PlayTable</name>

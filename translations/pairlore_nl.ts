@@ -1040,6 +1040,39 @@
         <extracomment>Beside the other player&apos;s offer of a new deal; %2 is the other player&apos;s name, %1 and %3 the points.</extracomment>
         <translation>Dit spel is nog niet uit. Punten: u %1, %2 %3. Als u ingaat op het voorstel, telt het in de statistieken als een spel dat %2 voortijdig heeft verlaten.</translation>
     </message>
+    <message>
+        <source>The computer at %1 did not set up the encrypted connection the invitation asks for: it may not be hosting a game now, or its Pairlore may be too old for invitations. Nothing was played.</source>
+        <extracomment>Joining by an invitation; %1 is the address (and port) from the invitation.</extracomment>
+        <translation>De computer op %1 heeft de versleutelde verbinding die de uitnodiging vraagt niet opgezet: misschien biedt hij nu geen spel aan, of is zijn Pairlore te oud voor uitnodigingen. Er is niets gespeeld.</translation>
+    </message>
+    <message>
+        <source>The computer at %1 did not show the key in the invitation, so nothing was sent to it and nothing was played. The invitation may be old, or another computer answers at that address.</source>
+        <extracomment>Joining by an invitation; %1 is the address (and port) from the invitation.</extracomment>
+        <translation>De computer op %1 liet niet de sleutel uit de uitnodiging zien, dus er is niets naartoe gestuurd en niets gespeeld. De uitnodiging is misschien oud, of op dat adres antwoordt een andere computer.</translation>
+    </message>
+    <message>
+        <source>The invitation was used already or is no longer valid: ask your friend for a new one.</source>
+        <translation>De uitnodiging is al gebruikt of niet meer geldig: vraag uw vriend om een nieuwe.</translation>
+    </message>
+    <message>
+        <source>A connection from %1 broke off the encrypted handshake: it may not have accepted this computer&apos;s key. Nothing was played.</source>
+        <extracomment>Hosting; %1 is the address of the computer that connected.</extracomment>
+        <translation>Een verbinding vanaf %1 heeft het opzetten van de versleutelde verbinding afgebroken: misschien nam ze de sleutel van deze computer niet aan. Er is niets gespeeld.</translation>
+    </message>
+    <message>
+        <source>A connection from %1 came with an invitation that was used already or is no longer valid, and was turned away.</source>
+        <extracomment>Hosting; %1 is the address of the computer that connected.</extracomment>
+        <translation>Een verbinding vanaf %1 kwam met een uitnodiging die al gebruikt is of niet meer geldig is, en is geweigerd.</translation>
+    </message>
+    <message>
+        <source>%1 came with your invitation and joins the game.</source>
+        <extracomment>Hosting; %1 is the name of the friend who came with an invitation.</extracomment>
+        <translation>%1 komt met uw uitnodiging en doet mee aan het spel.</translation>
+    </message>
+    <message>
+        <source>No invitation can be made: this computer&apos;s key for invitations could not be stored.</source>
+        <translation>Er kan geen uitnodiging worden gemaakt: de sleutel van deze computer voor uitnodigingen kon niet worden opgeslagen.</translation>
+    </message>
 </context>
 <context>
     <name>PlayTable</name>

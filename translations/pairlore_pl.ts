@@ -1040,6 +1040,39 @@
         <extracomment>Beside the other player&apos;s offer of a new deal; %2 is the other player&apos;s name, %1 and %3 the points.</extracomment>
         <translation>To rozdanie jeszcze trwa. Punkty: ty %1, %2 %3. Po akceptacji statystyki policzą je jako rozdanie porzucone przez gracza %2.</translation>
     </message>
+    <message>
+        <source>The computer at %1 did not set up the encrypted connection the invitation asks for: it may not be hosting a game now, or its Pairlore may be too old for invitations. Nothing was played.</source>
+        <extracomment>Joining by an invitation; %1 is the address (and port) from the invitation.</extracomment>
+        <translation>Komputer pod adresem %1 nie nawiązał szyfrowanego połączenia, którego wymaga zaproszenie: być może nie prowadzi teraz gry albo jego Pairlore jest za stary na zaproszenia. Nic nie zostało rozegrane.</translation>
+    </message>
+    <message>
+        <source>The computer at %1 did not show the key in the invitation, so nothing was sent to it and nothing was played. The invitation may be old, or another computer answers at that address.</source>
+        <extracomment>Joining by an invitation; %1 is the address (and port) from the invitation.</extracomment>
+        <translation>Komputer pod adresem %1 nie pokazał klucza z zaproszenia, więc nic do niego nie wysłano i nic nie zostało rozegrane. Zaproszenie może być stare albo pod tym adresem odpowiada inny komputer.</translation>
+    </message>
+    <message>
+        <source>The invitation was used already or is no longer valid: ask your friend for a new one.</source>
+        <translation>Zaproszenie zostało już użyte lub nie jest już ważne: poproś znajomego o nowe.</translation>
+    </message>
+    <message>
+        <source>A connection from %1 broke off the encrypted handshake: it may not have accepted this computer&apos;s key. Nothing was played.</source>
+        <extracomment>Hosting; %1 is the address of the computer that connected.</extracomment>
+        <translation>Połączenie z %1 przerwało nawiązywanie szyfrowanego połączenia: być może nie przyjęło klucza tego komputera. Nic nie zostało rozegrane.</translation>
+    </message>
+    <message>
+        <source>A connection from %1 came with an invitation that was used already or is no longer valid, and was turned away.</source>
+        <extracomment>Hosting; %1 is the address of the computer that connected.</extracomment>
+        <translation>Połączenie z %1 przyszło z zaproszeniem, które zostało już użyte lub nie jest już ważne, i zostało odrzucone.</translation>
+    </message>
+    <message>
+        <source>%1 came with your invitation and joins the game.</source>
+        <extracomment>Hosting; %1 is the name of the friend who came with an invitation.</extracomment>
+        <translation>%1 przychodzi z twoim zaproszeniem i dołącza do gry.</translation>
+    </message>
+    <message>
+        <source>No invitation can be made: this computer&apos;s key for invitations could not be stored.</source>
+        <translation>Nie można utworzyć zaproszenia: nie udało się zapisać klucza tego komputera do zaproszeń.</translation>
+    </message>
 </context>
 <context>
     <name>PlayTable</name>

@@ -1040,6 +1040,39 @@
         <extracomment>Beside the other player&apos;s offer of a new deal; %2 is the other player&apos;s name, %1 and %3 the points.</extracomment>
         <translation>Esta distribuição ainda não terminou. Pontos: você %1, %2 %3. Se você aceitar, as estatísticas a contam como uma distribuição abandonada por %2.</translation>
     </message>
+    <message>
+        <source>The computer at %1 did not set up the encrypted connection the invitation asks for: it may not be hosting a game now, or its Pairlore may be too old for invitations. Nothing was played.</source>
+        <extracomment>Joining by an invitation; %1 is the address (and port) from the invitation.</extracomment>
+        <translation>O computador em %1 não estabeleceu a conexão criptografada que o convite pede: talvez ele não esteja hospedando uma partida agora, ou o Pairlore dele seja antigo demais para convites. Nada foi jogado.</translation>
+    </message>
+    <message>
+        <source>The computer at %1 did not show the key in the invitation, so nothing was sent to it and nothing was played. The invitation may be old, or another computer answers at that address.</source>
+        <extracomment>Joining by an invitation; %1 is the address (and port) from the invitation.</extracomment>
+        <translation>O computador em %1 não mostrou a chave do convite, então nada foi enviado a ele e nada foi jogado. O convite pode ser antigo, ou outro computador responde nesse endereço.</translation>
+    </message>
+    <message>
+        <source>The invitation was used already or is no longer valid: ask your friend for a new one.</source>
+        <translation>O convite já foi usado ou não é mais válido: peça um novo ao seu amigo.</translation>
+    </message>
+    <message>
+        <source>A connection from %1 broke off the encrypted handshake: it may not have accepted this computer&apos;s key. Nothing was played.</source>
+        <extracomment>Hosting; %1 is the address of the computer that connected.</extracomment>
+        <translation>Uma conexão de %1 interrompeu o estabelecimento da conexão criptografada: talvez ela não tenha aceitado a chave deste computador. Nada foi jogado.</translation>
+    </message>
+    <message>
+        <source>A connection from %1 came with an invitation that was used already or is no longer valid, and was turned away.</source>
+        <extracomment>Hosting; %1 is the address of the computer that connected.</extracomment>
+        <translation>Uma conexão de %1 chegou com um convite que já foi usado ou não é mais válido, e foi recusada.</translation>
+    </message>
+    <message>
+        <source>%1 came with your invitation and joins the game.</source>
+        <extracomment>Hosting; %1 is the name of the friend who came with an invitation.</extracomment>
+        <translation>%1 chegou com o seu convite e entrou na partida.</translation>
+    </message>
+    <message>
+        <source>No invitation can be made: this computer&apos;s key for invitations could not be stored.</source>
+        <translation>Não é possível criar um convite: não foi possível guardar a chave deste computador para convites.</translation>
+    </message>
 </context>
 <context>
     <name>PlayTable</name>

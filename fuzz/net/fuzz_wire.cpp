@@ -48,15 +48,28 @@ void writeSeeds(const QString& folder) {
     QList<QByteArray> hashes;
     for (int i = 0; i < kCardCount; ++i)
         hashes.append(QByteArray(kHashSize, char(i)));
-    const Hello hello{kProtocolMajor,        kProtocolMinor,     QStringLiteral("2.0.5"),
-                      QStringLiteral("Zoë"), PeerKind::Computer, 7};
+    const Hello hello{kProtocolMajor,
+                      kProtocolMinor,
+                      QStringLiteral("2.0.5"),
+                      QStringLiteral("Zoë"),
+                      PeerKind::Computer,
+                      7,
+                      {}};
     const QList<std::pair<const char*, QByteArray>> seeds = {
         {"hello", encodeFrame(hello)},
-        {"hello-right-to-left",
+        {"hello-right-to-left", encodeFrame(Hello{kProtocolMajor,
+                                                  kProtocolMinor,
+                                                  QStringLiteral("2.1"),
+                                                  QStringLiteral("\u05D3\u05E0\u05D4 \U0001F0A1"),
+                                                  PeerKind::Person,
+                                                  3,
+                                                  {}})},
+        {"hello-invited",
          encodeFrame(Hello{kProtocolMajor, kProtocolMinor, QStringLiteral("2.1"),
-                           QStringLiteral("\u05D3\u05E0\u05D4 \U0001F0A1"), PeerKind::Person, 3})},
+                           QStringLiteral("Ana"), PeerKind::Person, 5, QByteArray(16, 't')})},
         {"welcome", encodeFrame(Welcome{1, 2, 3, 4})},
         {"refuse", encodeFrame(Refuse{RefuseReason::Busy})},
+        {"refuse-ticket", encodeFrame(Refuse{RefuseReason::Ticket})},
         {"commit", encodeFrame(Commit{1, Side::Guest, hashes})},
         {"turn", encodeFrame(Turn{1, 2, 3})},
         {"open-place", encodeFrame(OpenPlace{1, 2, 3, 4, salt})},

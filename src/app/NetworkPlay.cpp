@@ -7,7 +7,7 @@
 NetworkPlay::NetworkPlay(QWidget* window, GameSession& session,
                          std::function<void(const QString&)> say)
     : NetworkMenu(window)
-    , m_lobby(session) {
+    , m_lobby(session, NetLobbyServices{.keyFolder = session.recordsFolder()}) {
     m_dialogs = new LobbyDialogs(m_lobby, window, std::move(say));
     m_dialogs->setParent(this);
     connect(&m_lobby, &NetLobby::stageChanged, this, &NetworkMenu::stateChanged);

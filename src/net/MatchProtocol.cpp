@@ -258,6 +258,9 @@ void MatchProtocol::takeRefuse(const Refuse& refuse) {
     case RefuseReason::Version:
         finish(endWith(EndReason::Version));
         return;
+    case RefuseReason::Ticket:
+        finish(endWith(EndReason::Ticket));
+        return;
     }
 }
 

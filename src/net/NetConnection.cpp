@@ -3,6 +3,7 @@
 
 #include "WireCodec.h"
 
+#include <QSslSocket>
 #include <QTcpSocket>
 
 #include <algorithm>
@@ -14,7 +15,8 @@ NetConnection::NetConnection(QTcpSocket* socket, const NetTimings& timings, QObj
     : QObject(parent)
     , m_socket(socket)
     , m_peerAddress(socket->peerAddress())
-    , m_closingTime(timings.closing) {
+    , m_closingTime(timings.closing)
+    , m_encrypted(qobject_cast<QSslSocket*>(socket) != nullptr) {
     m_socket->setParent(this);
     m_socket->setReadBufferSize(kReadBuffer);
     m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
@@ -41,7 +43,7 @@ void NetConnection::send(const Message& message) {
     if (m_ended || m_overflowing)
         return;
     const QByteArray frame = encodeFrame(message);
-    if (m_socket->bytesToWrite() + frame.size() > kWriteLimit) {
+    if (unsentBytes() + frame.size() > kWriteLimit) {
         // The kernel's buffer is full and ours too: the peer reads nothing. Ended from the event
         // loop, never inside the send of whoever called.
         m_overflowing = true;
@@ -54,6 +56,15 @@ void NetConnection::send(const Message& message) {
         std::holds_alternative<DealStart>(message) || std::holds_alternative<DealAccept>(message);
     m_reserve =
         std::min(kMessageReserve, m_reserve + (deal ? kRepliesPerDeal : kRepliesPerMessage));
+}
+
+qint64 NetConnection::unsentBytes() const {
+    if (!m_socket)
+        return 0;
+    // Over TLS, Qt holds what we wrote twice over: plain until it is encrypted, then encrypted
+    // until the kernel takes it.
+    const auto* encrypted = qobject_cast<const QSslSocket*>(m_socket);
+    return m_socket->bytesToWrite() + (encrypted ? encrypted->encryptedBytesToWrite() : 0);
 }
 
 void NetConnection::finish(const NetEnd& end, const std::optional<Message>& last) {

@@ -22,7 +22,8 @@ namespace net {
 class NetConnection : public QObject {
     Q_OBJECT
 public:
-    // Takes a connected socket and becomes its parent.
+    // Takes a connected socket and becomes its parent: a plain QTcpSocket, or a QSslSocket whose
+    // handshake is done.
     NetConnection(QTcpSocket* socket, const NetTimings& timings, QObject* parent = nullptr);
 
     // Sends a message; nothing once the connection has ended. A message that would take what we
@@ -37,6 +38,11 @@ public:
     // The socket itself, for tests that write bytes no honest program sends; null once the
     // connection has ended with bytes still going out (the socket then closes on its own).
     QTcpSocket* socket() const { return m_socket; }
+    // What Qt holds that the kernel has not taken yet (over TLS, before and after encryption):
+    // at most kWriteLimit.
+    qint64 unsentBytes() const;
+    // The connection is TLS (an invited guest's).
+    bool encrypted() const { return m_encrypted; }
 
     // Bytes read from the socket at once, and the most Qt may hold unread: with the splitter's
     // bound on one message, this bounds what a peer can make us keep.
@@ -69,6 +75,7 @@ private:
     QTimer m_silence;
     std::chrono::milliseconds m_closingTime;
     int m_reserve = kMessageReserve;
+    bool m_encrypted = false;
     bool m_overflowing = false; // the write limit was reached; the end is on its way
     bool m_ended = false;
 };

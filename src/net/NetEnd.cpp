@@ -103,6 +103,12 @@ const char* endReasonName(EndReason reason) {
         return "bad-message";
     case EndReason::RuleBroken:
         return "rule-broken";
+    case EndReason::Handshake:
+        return "handshake";
+    case EndReason::WrongKey:
+        return "wrong-key";
+    case EndReason::Ticket:
+        return "ticket";
     }
     return "unknown";
 }
@@ -160,6 +166,9 @@ std::optional<Side> endedBy(const NetEnd& end, Side own) {
     case EndReason::Version:
     case EndReason::ConnectionRefused:
     case EndReason::HostNotFound:
+    case EndReason::Handshake:
+    case EndReason::WrongKey:
+    case EndReason::Ticket:
         return std::nullopt;
     }
     return std::nullopt;
@@ -209,6 +218,15 @@ QString describeEnd(const NetEnd& end) {
                          .arg(QLatin1StringView(dealFaultText(end.dealFault)))
                    : QStringLiteral("the other side broke the rules: %1")
                          .arg(QLatin1StringView(protocolFaultText(end.protocolFault)));
+        break;
+    case EndReason::Handshake:
+        text = QStringLiteral("the encrypted connection could not be set up");
+        break;
+    case EndReason::WrongKey:
+        text = QStringLiteral("the host did not show the key the invitation names");
+        break;
+    case EndReason::Ticket:
+        text = QStringLiteral("the invitation's ticket was refused");
         break;
     }
     if (!end.detail.isEmpty())

@@ -19,9 +19,11 @@ struct NetTimings {
     std::chrono::milliseconds heartbeat{2000}; // a heartbeat goes out this often
     std::chrono::milliseconds silence{10000};  // no whole message for this long: the peer is gone
     std::chrono::milliseconds connect{10000};  // the guest's wait for the TCP connection
-    std::chrono::milliseconds answer{60000};   // the guest's wait for the host's player to answer
-    std::chrono::milliseconds closing{2000};   // a closing connection's last bytes, at most
-    std::chrono::milliseconds hello{5000};     // the other side's hello after the connection is up
+    // An invitation's address: its connection and TLS handshake. All of them are within connect.
+    std::chrono::milliseconds addressTry{4000};
+    std::chrono::milliseconds answer{60000}; // the guest's wait for the host's player to answer
+    std::chrono::milliseconds closing{2000}; // a closing connection's last bytes, at most
+    std::chrono::milliseconds hello{5000};   // the other side's hello after the connection is up
     // What a program answers at once (a deal after a welcome or an agreement, the commitments,
     // an opening) comes within this; a person's moves and answers have no deadline.
     std::chrono::milliseconds reply{5000};
@@ -80,6 +82,10 @@ enum class EndReason {
     Silent,            // no message for longer than the silence limit: the other side is gone
     BadMessage,        // bytes that do not decode as a message (the WireFault says why)
     RuleBroken,        // a message the protocol does not allow (ProtocolFault, DealFault)
+    // The encrypted connection of an invitation (detail: the TLS error, in English):
+    Handshake, // it could not be set up (no common version, not our key, broken off)
+    WrongKey,  // guest: the host's certificate is not the one the invitation names
+    Ticket,    // the invitation's ticket was not taken: unknown, used already or missing
 };
 
 struct NetEnd {

@@ -8,9 +8,10 @@ namespace net {
 
 // The protocol's version, sent first each way; a different major ends the connection. 2: the
 // halves of a deal alternate by deal, new deals follow stricter rules, names are plain text of at
-// most 32 characters.
+// most 32 characters. 2.1: the invited guest's hello may carry a ticket, and the host may refuse
+// one ("ticket"); both only over the encrypted connection, which no 2.0 program speaks.
 inline constexpr int kProtocolMajor = 2;
-inline constexpr int kProtocolMinor = 0;
+inline constexpr int kProtocolMinor = 1;
 
 inline constexpr int kCardCount = 52; // places, slots and cards are each 1..52 on the wire
 inline constexpr int kSaltSize = 32;  // bytes of salt per committed entry

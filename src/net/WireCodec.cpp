@@ -1,6 +1,8 @@
 // The wire format of the network game: messages to CBOR maps and back, within bounds.
 #include "WireCodec.h"
 
+#include "Invitation.h"
+
 #include <QCborArray>
 #include <QCborMap>
 #include <QCborStreamReader>
@@ -108,7 +110,7 @@ struct Refusal {
 
 const QString kTypeKey = QStringLiteral("t");
 
-constexpr std::array kRefuseReasons = {"refused", "busy", "version"};
+constexpr std::array kRefuseReasons = {"refused", "busy", "version", "ticket"};
 constexpr std::array kByeReasons = {"exit", "windowClosed", "sessionEnded", "ruleBroken"};
 constexpr std::array kKinds = {"person", "computer"};
 constexpr std::array kSides = {"H", "G"};
@@ -116,7 +118,9 @@ constexpr std::array kSides = {"H", "G"};
 // The fields of one decoded map, each read with its type and range checked.
 class Fields {
 public:
-    Fields(const QCborMap& map, std::initializer_list<const char*> keys)
+    // keys must all be there; optional ones may be.
+    Fields(const QCborMap& map, std::initializer_list<const char*> keys,
+           std::initializer_list<const char*> optional = {})
         : m_map(map) {
         QSet<QString> seen;
         for (auto it = map.begin(); it != map.end(); ++it) {
@@ -128,6 +132,8 @@ public:
             seen.insert(key);
             bool known = key == kTypeKey;
             for (const char* allowed : keys)
+                known = known || key == QLatin1StringView(allowed);
+            for (const char* allowed : optional)
                 known = known || key == QLatin1StringView(allowed);
             if (!known)
                 refuse(WireFault::ExtraKey, QStringLiteral("unknown key \"%1\"").arg(key));
@@ -162,6 +168,11 @@ public:
 
     QByteArray bytes(const char* key, qsizetype size) const {
         return checkedBytes(field(key), key, size);
+    }
+
+    // An optional key's bytes, empty when the key is not there.
+    QByteArray optionalBytes(const char* key, qsizetype size) const {
+        return m_map.contains(QLatin1StringView(key)) ? bytes(key, size) : QByteArray();
     }
 
     QString line(const char* key, int limit) const {
@@ -239,10 +250,14 @@ QCborArray hashArray(const QList<QByteArray>& hashes) {
 
 // Each message's name and fields, written.
 QCborMap fieldsOf(const Hello& m) {
-    return {{kTypeKey, QStringLiteral("hello")}, {QStringLiteral("major"), m.major},
-            {QStringLiteral("minor"), m.minor},  {QStringLiteral("program"), m.program},
-            {QStringLiteral("name"), m.name},    {QStringLiteral("kind"), nameOf(kKinds, m.kind)},
-            {QStringLiteral("skill"), m.skill}};
+    QCborMap map{
+        {kTypeKey, QStringLiteral("hello")}, {QStringLiteral("major"), m.major},
+        {QStringLiteral("minor"), m.minor},  {QStringLiteral("program"), m.program},
+        {QStringLiteral("name"), m.name},    {QStringLiteral("kind"), nameOf(kKinds, m.kind)},
+        {QStringLiteral("skill"), m.skill}};
+    if (!m.ticket.isEmpty())
+        map.insert(QStringLiteral("ticket"), m.ticket);
+    return map;
 }
 QCborMap fieldsOf(const Welcome& m) {
     return {{kTypeKey, QStringLiteral("welcome")},
@@ -304,10 +319,11 @@ QCborMap fieldsOf(const Bye& m) {
 // Each message's fields, read.
 Message readMessage(const QString& type, const QCborMap& map) {
     if (type == QLatin1StringView("hello")) {
-        const Fields f(map, {"major", "minor", "program", "name", "kind", "skill"});
-        return Hello{f.smallInt("major", 0, 0xffff),     f.smallInt("minor", 0, 0xffff),
-                     f.line("program", kProgramLimit),   f.line("name", kNameLimit),
-                     PeerKind(f.choice("kind", kKinds)), f.smallInt("skill", 0, 10)};
+        const Fields f(map, {"major", "minor", "program", "name", "kind", "skill"}, {"ticket"});
+        return Hello{f.smallInt("major", 0, 0xffff),         f.smallInt("minor", 0, 0xffff),
+                     f.line("program", kProgramLimit),       f.line("name", kNameLimit),
+                     PeerKind(f.choice("kind", kKinds)),     f.smallInt("skill", 0, 10),
+                     f.optionalBytes("ticket", kTicketBytes)};
     }
     if (type == QLatin1StringView("welcome")) {
         const Fields f(map, {"matchDelay", "noMatchDelay", "selectionDelay", "gamesDelay"});

@@ -13,7 +13,9 @@
 namespace net {
 
 enum class PeerKind { Person, Computer };
-enum class RefuseReason { Refused, Busy, Version };
+// Ticket: over the encrypted connection, the hello carried no ticket the host issued and has not
+// seen used (protocol 2.1).
+enum class RefuseReason { Refused, Busy, Version, Ticket };
 enum class ByeReason { Exit, WindowClosed, SessionEnded, RuleBroken };
 
 // The first message each way.
@@ -24,6 +26,9 @@ struct Hello {
     QString name;    // the player's name: 1..kNameLimit characters, no control characters
     PeerKind kind = PeerKind::Person;
     int skill = 5; // 0..10
+    // The invited guest's one-time ticket (kTicketBytes, from the invitation), sent only over
+    // the encrypted connection; empty otherwise, and then not on the wire at all (2.1).
+    QByteArray ticket;
     friend bool operator==(const Hello&, const Hello&) = default;
 };
 

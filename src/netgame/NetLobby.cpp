@@ -12,6 +12,7 @@
 #include "NetworkSeat.h"
 
 #include <QCoreApplication>
+#include <QtEndian>
 
 namespace {
 
@@ -21,6 +22,26 @@ net::Welcome welcomeOf(const OptionValues& options) {
             delaySeconds(options.delayText(FlipTimeOnNoMatch)),
             delaySeconds(options.delayText(FlipTimeBetweenComputerSelections)),
             delaySeconds(options.delayText(TimeBetweenComputerMatches))};
+}
+
+// An address as a link holds it; nullopt for one a link cannot hold (a zone, a link-local
+// address without one is no use to a friend elsewhere).
+std::optional<net::InviteAddress> inviteAddressOf(const QHostAddress& address, quint16 port) {
+    bool isV4 = false;
+    const quint32 v4 = address.toIPv4Address(&isV4);
+    net::InviteAddress invite;
+    invite.port = port;
+    if (isV4) {
+        invite.ip = QByteArray(4, Qt::Uninitialized);
+        qToBigEndian(v4, invite.ip.data());
+    } else if (address.protocol() == QAbstractSocket::IPv6Protocol && address.scopeId().isEmpty() &&
+               !address.isLinkLocal()) {
+        const Q_IPV6ADDR v6 = address.toIPv6Address();
+        invite.ip = QByteArray(reinterpret_cast<const char*>(v6.c), 16);
+    } else {
+        return std::nullopt;
+    }
+    return invite;
 }
 
 } // namespace
@@ -118,6 +139,7 @@ bool NetLobby::host(quint16 port) {
            reachable.isEmpty() ? "nothing" : qPrintable(reachable.join(QLatin1Char(' '))));
     connect(m_host, &net::NetHost::matchCreated, this, &NetLobby::seatMatch);
     connect(m_host, &net::NetHost::guestAsks, this, &NetLobby::ask);
+    connect(m_host, &net::NetHost::matchEnded, this, &NetLobby::hostMatchEnded);
     m_publisher = new net::GamePublisher(bus(), m_services.discovery, this);
     m_publisher->publish(m_host->port(), ownHello().name);
     updateStage();
@@ -146,6 +168,22 @@ void NetLobby::join(const QString& host, quint16 port) {
         return;
     m_joinTarget = hostPortText({host, port});
     auto* guest = new net::NetGuest(ownHello(), m_services.timings, *m_services.generator, this);
+    watchGuest(guest);
+    guest->join(host, port);
+    updateStage();
+}
+
+void NetLobby::joinInvitation(const net::Invitation& invitation) {
+    if (busy() || invitation.addresses.isEmpty())
+        return;
+    m_joinTarget = net::inviteAddressText(invitation.addresses.first());
+    auto* guest = new net::NetGuest(ownHello(), m_services.timings, *m_services.generator, this);
+    watchGuest(guest);
+    guest->joinInvited(invitation);
+    updateStage();
+}
+
+void NetLobby::watchGuest(net::NetGuest* guest) {
     m_guest = guest;
     m_joinSeated = false;
     m_joinPlayed = false;
@@ -162,8 +200,6 @@ void NetLobby::join(const QString& host, quint16 port) {
     connect(guest, &net::NetGuest::ended, this,
             [this, guest](const net::NetEnd& end) { guestEnded(guest, end); });
     emit said(joiningSentence(m_joinTarget));
-    guest->join(host, port);
-    updateStage();
 }
 
 void NetLobby::guestEnded(net::NetGuest* guest, const net::NetEnd& end) {
@@ -172,8 +208,13 @@ void NetLobby::guestEnded(net::NetGuest* guest, const net::NetEnd& end) {
         // A seat, once there is one, logs its own end.
         if (!m_joinSeated)
             logNetEnd(end);
+        // An invitation's end speaks of the address it is about.
+        if (!guest->endAddress().isEmpty())
+            m_joinTarget = guest->endAddress();
         const bool unreached = end.reason == net::EndReason::ConnectionRefused ||
-                               end.reason == net::EndReason::HostNotFound;
+                               end.reason == net::EndReason::HostNotFound ||
+                               end.reason == net::EndReason::Handshake ||
+                               end.reason == net::EndReason::WrongKey;
         const QString sentence = netEndSentence(
             end, unreached || m_peerName.isEmpty() ? m_joinTarget : m_peerName, m_peerVersion);
         // Giving up is this player's own doing: said, not shown in a box.
@@ -249,11 +290,94 @@ void NetLobby::seatMatch(net::NetMatch* match) {
     });
 }
 
-void NetLobby::ask(const net::Hello& hello, const QHostAddress& address) {
+void NetLobby::ask(const net::Hello& hello, const QHostAddress& address, bool invited) {
     m_guestAsking = true;
+    if (invited && m_letInvitedIn) {
+        // No question: the friend is let in from the event loop, outside the hello's own signal.
+        updateStage();
+        emit said(invitedJoinsSentence(hello.name));
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_guestAsking)
+                    answerGuest(true);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     m_questionOpen = true;
     updateStage();
-    emit guestAsks({hello.name, address, hello.program});
+    emit guestAsks({hello.name, address, hello.program, invited});
+}
+
+void NetLobby::hostMatchEnded(const net::NetEnd& end, const QHostAddress& address) {
+    // The current guest's end is its seat's to tell; these are connections that never became a
+    // guest, told only when an invitation is in play.
+    const QString from = shownAddress(address);
+    if (end.reason == net::EndReason::Handshake) {
+        logNetEnd(end);
+        emit said(handshakeBrokenSentence(from));
+    } else if (end.reason == net::EndReason::Ticket) {
+        logNetEnd(end);
+        emit said(ticketRefusedSentence(from));
+    }
+}
+
+const net::HostKey* NetLobby::hostKey() {
+    if (!m_hostKey) {
+        if (m_services.keyFolder.isEmpty()) {
+            m_hostKey = net::HostKey();
+        } else {
+            const net::HostKey::Loaded loaded = net::HostKey::loadOrMake(m_services.keyFolder);
+            if (!loaded.replaced.isEmpty())
+                qCWarning(netLog, "%s", qUtf8Printable(loaded.replaced));
+            if (!loaded.error.isEmpty())
+                qCWarning(netLog, "no key for invitations: %s", qUtf8Printable(loaded.error));
+            m_hostKey = loaded.key;
+        }
+    }
+    return m_hostKey->isNull() ? nullptr : &*m_hostKey;
+}
+
+QString NetLobby::hostKeyShort() {
+    const net::HostKey* key = hostKey();
+    return key ? key->shortFingerprint() : QString();
+}
+
+QString NetLobby::inviteLink(const QList<net::InviteAddress>& extra) {
+    if (!m_host)
+        return {};
+    const net::HostKey* key = hostKey();
+    if (!key) {
+        emit told(noInvitationSentence());
+        return {};
+    }
+    if (!m_host->hasIdentity())
+        m_host->setIdentity(*key);
+    net::Invitation invitation;
+    invitation.fingerprint = key->fingerprint();
+    invitation.ticket = QByteArray(net::kTicketBytes, '\0'); // for the checks below
+    QList<net::InviteAddress> candidates = extra;
+    const QList<QHostAddress> own =
+        m_services.addresses ? m_services.addresses() : reachableAddresses();
+    for (const QHostAddress& address : own) {
+        if (const auto invite = inviteAddressOf(address, m_host->port()))
+            candidates.append(*invite);
+    }
+    for (const net::InviteAddress& candidate : candidates) {
+        if (invitation.addresses.size() >= net::kMaxInvitationAddresses)
+            break;
+        if (invitation.addresses.contains(candidate))
+            continue;
+        net::Invitation alone = invitation;
+        alone.addresses = {candidate};
+        if (net::isValidInvitation(alone))
+            invitation.addresses.append(candidate);
+    }
+    if (invitation.addresses.isEmpty())
+        return {};
+    invitation.ticket = m_host->tickets().issue();
+    return net::invitationLink(invitation);
 }
 
 void NetLobby::answerGuest(bool accept) {

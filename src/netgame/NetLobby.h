@@ -8,6 +8,8 @@
 #pragma once
 
 #include "GameDiscovery.h"
+#include "HostKey.h"
+#include "Invitation.h"
 #include "NetEnd.h"
 
 #include <QDBusConnection>
@@ -41,6 +43,9 @@ struct NetLobbyServices {
     QRandomGenerator* generator = QRandomGenerator::system();
     // The addresses another computer could reach this one at; this computer's own when empty.
     std::function<QList<QHostAddress>()> addresses;
+    // Where this computer's key for invitations is kept (HostKey), read or made the first time an
+    // invitation or the key's short fingerprint is asked for; no invitations when empty.
+    QString keyFolder;
 };
 
 // A guest who asks to play, as the host's question shows them.
@@ -48,6 +53,9 @@ struct GuestRequest {
     QString name;         // the guest's player, from its hello (plain text)
     QHostAddress address; // where it connects from
     QString program;      // its program's version, from its hello
+    // It came over the encrypted connection with a ticket of ours: the friend an invitation was
+    // made for (its ticket is spent, whatever the answer).
+    bool invited = false;
 };
 
 class NetLobby : public QObject {
@@ -84,6 +92,22 @@ public:
     void join(const QString& host, quint16 port);
     // The host's player's answer to guestAsks.
     void answerGuest(bool accept);
+
+    // Hosting: a new invitation link for one friend (one ticket, good once, until hosting stops):
+    // the extra addresses first (those a router's port mapping gives), then hostingAddresses(),
+    // at most kMaxInvitationAddresses, each once. Empty when not hosting, when no address would
+    // do, or when no key can be kept (told why).
+    QString inviteLink(const QList<net::InviteAddress>& extra = {});
+    // This computer's key for invitations, as people compare it ("1A2B 3C4D 5E6F 7081"); empty
+    // when no key can be kept.
+    QString hostKeyShort();
+    // An invited guest is let in without asking the host's player (guestAsks does not come).
+    void setLetInvitedIn(bool letIn) { m_letInvitedIn = letIn; }
+    bool letsInvitedIn() const { return m_letInvitedIn; }
+    // Joins the game an invitation names (see net::NetGuest::joinInvited), unless a network game
+    // is under way; ends as join() does, with the invitation's own reasons (another key, the
+    // encrypted connection not set up, the ticket refused).
+    void joinInvitation(const net::Invitation& invitation);
 
     // Starts looking for games published on the local network (again, when it was looking);
     // the browser lives until stopBrowsing() or the lobby's end.
@@ -145,7 +169,11 @@ private:
     void guestEnded(net::NetGuest* guest, const net::NetEnd& end);
     void cancelConnecting(net::ByeReason reason);
     void offerSettled(bool accepted);
-    void ask(const net::Hello& hello, const QHostAddress& address);
+    void ask(const net::Hello& hello, const QHostAddress& address, bool invited);
+    void hostMatchEnded(const net::NetEnd& end, const QHostAddress& address);
+    void watchGuest(net::NetGuest* guest);
+    // The key, read or made on first use; null when none can be kept.
+    const net::HostKey* hostKey();
     void updateStage();
 
     GameSession& m_session;
@@ -168,4 +196,6 @@ private:
     QString m_joinTarget; // joining: the host and port as asked for
     QString m_peerName;   // the other player's name and program, once it said hello
     QString m_peerVersion;
+    std::optional<net::HostKey> m_hostKey; // once tried: null when none could be kept
+    bool m_letInvitedIn = false;
 };

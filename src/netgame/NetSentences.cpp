@@ -106,8 +106,44 @@ public:
         case EndReason::BadMessage:
         case EndReason::RuleBroken:
             return brokeRules(peer);
+        case EndReason::Handshake:
+            //: Joining by an invitation; %1 is the address (and port) from the invitation.
+            return tr("The computer at %1 did not set up the encrypted connection the invitation "
+                      "asks for: it may not be hosting a game now, or its Pairlore may be too old "
+                      "for invitations. Nothing was played.")
+                .arg(peer);
+        case EndReason::WrongKey:
+            //: Joining by an invitation; %1 is the address (and port) from the invitation.
+            return tr("The computer at %1 did not show the key in the invitation, so nothing was "
+                      "sent to it and nothing was played. The invitation may be old, or another "
+                      "computer answers at that address.")
+                .arg(peer);
+        case EndReason::Ticket:
+            return tr("The invitation was used already or is no longer valid: ask your friend for "
+                      "a new one.");
         }
         return tr("Connection to %1 lost").arg(peer);
+    }
+
+    static QString handshakeBroken(const QString& address) {
+        //: Hosting; %1 is the address of the computer that connected.
+        return tr("A connection from %1 broke off the encrypted handshake: it may not have "
+                  "accepted this computer's key. Nothing was played.")
+            .arg(address);
+    }
+    static QString ticketRefused(const QString& address) {
+        //: Hosting; %1 is the address of the computer that connected.
+        return tr("A connection from %1 came with an invitation that was used already or is no "
+                  "longer valid, and was turned away.")
+            .arg(address);
+    }
+    static QString invitedJoins(const QString& peer) {
+        //: Hosting; %1 is the name of the friend who came with an invitation.
+        return tr("%1 came with your invitation and joins the game.").arg(peer);
+    }
+    static QString noInvitation() {
+        return tr("No invitation can be made: this computer's key for invitations could not be "
+                  "stored.");
     }
 
     static QString title() { return tr("Network Game"); }
@@ -204,4 +240,20 @@ QString dealStandingSentence(const QString& peer, int ownPoints, int peerPoints,
 
 QString dealDeclinedSentence(const QString& peer) {
     return NetSentences::dealDeclined(isolatedName(peer));
+}
+
+QString handshakeBrokenSentence(const QString& address) {
+    return NetSentences::handshakeBroken(isolatedName(address));
+}
+
+QString ticketRefusedSentence(const QString& address) {
+    return NetSentences::ticketRefused(isolatedName(address));
+}
+
+QString invitedJoinsSentence(const QString& peer) {
+    return NetSentences::invitedJoins(isolatedName(peer));
+}
+
+QString noInvitationSentence() {
+    return NetSentences::noInvitation();
 }

@@ -35,3 +35,11 @@ QString dealDeclinedSentence(const QString& peer);
 // and whether it is over (a deal broken off midway counts as left unfinished by the one who
 // offered).
 QString dealStandingSentence(const QString& peer, int ownPoints, int peerPoints, bool over);
+
+// Hosting with invitations: a connection that broke off the TLS handshake (it did not take this
+// computer's key, or is no program of ours), one whose ticket was refused, the invited friend let
+// in without a question, and no invitation because no key could be kept.
+QString handshakeBrokenSentence(const QString& address);
+QString ticketRefusedSentence(const QString& address);
+QString invitedJoinsSentence(const QString& peer);
+QString noInvitationSentence();

@@ -56,6 +56,8 @@ public:
 
     CommonVariables& common() { return m_common; }
     OptionValues& options() { return m_options; }
+    // The folder of the records of play, as handed in (empty: kept for the session only).
+    const QString& recordsFolder() const { return m_services.recordsFolder; }
     CardTable& cards() { return m_cards; }
     TurnEngine& engine() { return m_engine; }
     RecordStore& records() { return m_records; }

@@ -4,6 +4,7 @@
 // they arrive.
 #include "DiscoveryTxt.h"
 #include "FrameSplitter.h"
+#include "Invitation.h"
 #include "OptionValues.h"
 #include "WireCodec.h"
 
@@ -35,7 +36,7 @@ QList<QByteArray> hashes(int count, int size = kHashSize) {
 }
 
 Hello sampleHello() {
-    return Hello{1, 0, QStringLiteral("2.0.5"), QStringLiteral("Zoë"), PeerKind::Computer, 7};
+    return Hello{1, 0, QStringLiteral("2.0.5"), QStringLiteral("Zoë"), PeerKind::Computer, 7, {}};
 }
 
 // The body of message with one field set to value (or removed, for an undefined value).
@@ -78,7 +79,12 @@ void TestWireCodec::everyMessageRoundTrips_data() {
     const QString longest = QString(kNameLimit - 2, QChar(u'x')) + QStringLiteral("\U0001F0A1");
     QTest::newRow("hello") << Message(sampleHello());
     QTest::newRow("hello, longest name")
-        << Message(Hello{1, 65535, QStringLiteral("9"), longest, PeerKind::Person, 0});
+        << Message(Hello{1, 65535, QStringLiteral("9"), longest, PeerKind::Person, 0, {}});
+    // An invited guest's hello carries its ticket; a hello without one has no "ticket" key.
+    QTest::newRow("hello with a ticket")
+        << Message(Hello{2, 1, QStringLiteral("3.0"), QStringLiteral("Ana"), PeerKind::Person, 5,
+                         bytesOf('k', kTicketBytes)});
+    QTest::newRow("refuse: ticket") << Message(Refuse{RefuseReason::Ticket});
     QTest::newRow("welcome") << Message(Welcome{10, 0, 3, 60});
     QTest::newRow("refuse") << Message(Refuse{RefuseReason::Version});
     QTest::newRow("dealStart") << Message(DealStart{kMaxCounter, bytesOf('h', kNonceSize)});
@@ -201,6 +207,14 @@ void TestWireCodec::malformedBodiesAreRefused_data() {
         << withField(Bye{}, key("reason"), key("angry")) << WireFault::OutOfRange;
     QTest::newRow("heartbeat with a key")
         << withField(Heartbeat{}, key("at"), 1) << WireFault::ExtraKey;
+    QTest::newRow("ticket too short")
+        << withField(hello, key("ticket"), bytesOf('k', kTicketBytes - 1)) << WireFault::OutOfRange;
+    QTest::newRow("ticket empty") << withField(hello, key("ticket"), QByteArray())
+                                  << WireFault::OutOfRange;
+    QTest::newRow("ticket as text")
+        << withField(hello, key("ticket"), key("0123456789abcdef")) << WireFault::WrongType;
+    QTest::newRow("ticket outside a hello")
+        << withField(Welcome{}, key("ticket"), bytesOf('k', kTicketBytes)) << WireFault::ExtraKey;
 }
 
 void TestWireCodec::malformedBodiesAreRefused() {

@@ -5,6 +5,7 @@
 // and the right name, and a game on the table ends with a sentence on each side. Hosting
 // publishes the game on a stand-in Avahi daemon, and a lobby finds it there.
 #include "FakeAvahi.h"
+#include "Invitation.h"
 #include "LobbyMachine.h"
 #include "NetSentences.h"
 
@@ -12,6 +13,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -67,6 +69,8 @@ private slots:
     void theEndOfAJoinBeforeItsGame();
     void aGameOnTheTableEndsWithASentenceOnEachSide();
     void publishesWhileHostingAndFindsGames();
+    void anInvitedFriendComesIn_data();
+    void anInvitedFriendComesIn();
 
 private:
     std::unique_ptr<Machine> machine(const QString& name, const NetLobbyServices& services);
@@ -433,6 +437,67 @@ void TestNetLobby::publishesWhileHostingAndFindsGames() {
     QCOMPARE(&bea->lobby.browse(), &browser);
     QCOMPARE(browser.games().size(), 1);
     bea->lobby.stopBrowsing();
+}
+
+void TestNetLobby::anInvitedFriendComesIn_data() {
+    QTest::addColumn<bool>("letInvitedIn");
+    QTest::newRow("the host's player is asked") << false;
+    QTest::newRow("invited friends come in") << true;
+}
+
+// Ann hosts and makes a link: the router's address first, then her own, with her key and a
+// ticket. Cy comes with a ticket of his own making and is turned away on both sides with the
+// invitation's sentences; Bea comes with the link, over TLS, and is either asked about as an
+// invited friend or let in at once.
+void TestNetLobby::anInvitedFriendComesIn() {
+    QFETCH(bool, letInvitedIn);
+    QTemporaryDir records;
+    NetLobbyServices hostServices = services();
+    hostServices.addresses = [] {
+        return QList<QHostAddress>{QHostAddress::LocalHost};
+    };
+    hostServices.keyFolder = records.path();
+    m_ann = machine(QStringLiteral("Ann"), hostServices);
+    m_bea = machine(QStringLiteral("Bea"), services());
+    const auto cy = machine(QStringLiteral("Cy"), services());
+    Machine& ann = *m_ann;
+    ann.lobby.setLetInvitedIn(letInvitedIn);
+    QVERIFY(ann.lobby.inviteLink().isEmpty()); // not hosting
+    QVERIFY(ann.lobby.host(0));
+    const quint16 port = ann.lobby.hostingPort();
+    // The router's address: on loopback too, and nothing listens there.
+    const net::InviteAddress router{QByteArray("\x7f\x00\x00\x02", 4), closedPort()};
+
+    const net::InvitationResult read = net::readInvitation(ann.lobby.inviteLink({router}));
+    QVERIFY(read.ok());
+    const net::InviteAddress own{QByteArray("\x7f\x00\x00\x01", 4), port};
+    QCOMPARE(read.invitation.addresses, (QList<net::InviteAddress>{router, own}));
+    QString shortKey = ann.lobby.hostKeyShort();
+    QCOMPARE(shortKey.size(), 19);
+    QCOMPARE(shortKey.remove(QLatin1Char(' ')),
+             QString::fromLatin1(read.invitation.fingerprint.left(8).toHex().toUpper()));
+    QVERIFY(ann.told.isEmpty());
+
+    net::Invitation forged = read.invitation;
+    forged.ticket = QByteArray(net::kTicketBytes, 'f');
+    cy->lobby.joinInvitation(forged);
+    QTRY_COMPARE_WITH_TIMEOUT(cy->told.size(), 1, 10000);
+    QCOMPARE(cy->told.constFirst(), netEndSentence(net::endWith(net::EndReason::Ticket), {}));
+    QTRY_VERIFY_WITH_TIMEOUT(ann.said.contains(ticketRefusedSentence(QStringLiteral("127.0.0.1"))),
+                             5000);
+    QVERIFY(ann.asks.isEmpty());
+
+    m_bea->lobby.joinInvitation(read.invitation);
+    if (!letInvitedIn) {
+        QTRY_COMPARE_WITH_TIMEOUT(ann.asks.size(), 1, 10000);
+        QCOMPARE(ann.asks.constFirst().name, QStringLiteral("Bea"));
+        QVERIFY(ann.asks.constFirst().invited);
+        ann.lobby.answerGuest(true);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(ann.lobby.playing() && m_bea->lobby.playing(), 10000);
+    QCOMPARE(ann.asks.size(), letInvitedIn ? 0 : 1);
+    QCOMPARE(ann.said.contains(invitedJoinsSentence(QStringLiteral("Bea"))), letInvitedIn);
+    QVERIFY(m_bea->told.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestNetLobby)
