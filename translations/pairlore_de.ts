@@ -701,6 +701,11 @@
         <extracomment>%1 is the guest&apos;s player name, %2 the address of their computer.</extracomment>
         <translation>%1 (%2) möchte mit Ihnen spielen</translation>
     </message>
+    <message>
+        <source>%1 at %2 wants to play, with your invitation</source>
+        <extracomment>%1 is the guest&apos;s player name, %2 the address of their computer. They came with a link this host made.</extracomment>
+        <translation>%1 (%2) möchte mit Ihnen spielen, mit Ihrer Einladung</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>

@@ -701,6 +701,11 @@
         <extracomment>%1 is the guest&apos;s player name, %2 the address of their computer.</extracomment>
         <translation>%1 wil spelen vanaf %2</translation>
     </message>
+    <message>
+        <source>%1 at %2 wants to play, with your invitation</source>
+        <extracomment>%1 is the guest&apos;s player name, %2 the address of their computer. They came with a link this host made.</extracomment>
+        <translation>%1 wil spelen vanaf %2, met uw uitnodiging</translation>
+    </message>
 </context>
 <context>
     <name>HelpViewer</name>

@@ -123,9 +123,9 @@ QString commandLineHelp() {
                "                      for a player to join\n"
                "  --join HOST[:PORT]  join the network game hosted at HOST, a name or an\n"
                "                      address (an IPv6 address in brackets with a port)\n"
-               "  --join LINK         join a friend's game through the invitation link\n"
-               "                      (pairlore://join?...) they sent; the link alone\n"
-               "                      does the same\n"
+               "  --join LINK         open the join dialog with the invitation link\n"
+               "                      (pairlore://join?...) a friend sent; the link\n"
+               "                      alone does the same\n"
                "  -h, --help          show this help and end\n"
                "  -v, --version       show the version and end\n")
         .arg(net::kDefaultPort);

@@ -26,9 +26,10 @@ public:
     virtual bool host(quint16 port) = 0;
     // Joins the game hosted at host (a name or an address) and port.
     virtual void join(const QString& host, quint16 port) = 0;
-    // The Game menu's commands: ask where and how, then host or join.
+    // The Game menu's commands: ask where and how, then host or join. `address` fills the join
+    // dialog's field: an invitation link the desktop handed over, say.
     virtual void askToHost() = 0;
-    virtual void askToJoin() = 0;
+    virtual void askToJoin(const QString& address) = 0;
 
     virtual bool hosting() const = 0;
     // The port a hosted game listens on; 0 when not hosting.

@@ -1,13 +1,23 @@
 #include "NetworkPlay.h"
 
+#include "GameSession.h"
 #include "LobbyDialogs.h"
 
 #include <QWidget>
 
+namespace {
+// The key invitations are made with is kept beside the player's records, private to them.
+NetLobbyServices lobbyServices(const GameSession& session) {
+    NetLobbyServices services;
+    services.keyFolder = session.recordsFolder();
+    return services;
+}
+} // namespace
+
 NetworkPlay::NetworkPlay(QWidget* window, GameSession& session,
                          std::function<void(const QString&)> say)
     : NetworkMenu(window)
-    , m_lobby(session, NetLobbyServices{.keyFolder = session.recordsFolder()}) {
+    , m_lobby(session, lobbyServices(session)) {
     m_dialogs = new LobbyDialogs(m_lobby, window, std::move(say));
     m_dialogs->setParent(this);
     connect(&m_lobby, &NetLobby::stageChanged, this, &NetworkMenu::stateChanged);
@@ -22,6 +32,6 @@ void NetworkPlay::askToHost() {
     m_dialogs->askToHost();
 }
 
-void NetworkPlay::askToJoin() {
-    m_dialogs->askToJoin();
+void NetworkPlay::askToJoin(const QString& address) {
+    m_dialogs->askToJoin(address);
 }

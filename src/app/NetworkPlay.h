@@ -23,7 +23,7 @@ public:
     bool host(quint16 port) override { return m_lobby.host(port); }
     void join(const QString& host, quint16 port) override { m_lobby.join(host, port); }
     void askToHost() override;
-    void askToJoin() override;
+    void askToJoin(const QString& address) override;
     bool hosting() const override { return m_lobby.hosting(); }
     quint16 hostingPort() const override { return m_lobby.hostingPort(); }
     bool joining() const override { return m_lobby.joining(); }

@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace {
 
@@ -41,7 +42,7 @@ public:
     bool host(quint16) override { return false; }
     void join(const QString&, quint16) override {}
     void askToHost() override {}
-    void askToJoin() override {}
+    void askToJoin(const QString&) override {}
     bool hosting() const override { return false; }
     quint16 hostingPort() const override { return 0; }
     bool joining() const override { return false; }
@@ -191,7 +192,7 @@ void PlayTable::createMenus() {
     connect(m_hostAction, &QAction::triggered, this, [this] { network().askToHost(); });
     m_joinAction = game->addAction(tr("&Join a Network Game..."));
     m_joinAction->setObjectName(QStringLiteral("MenuGameJoin"));
-    connect(m_joinAction, &QAction::triggered, this, [this] { network().askToJoin(); });
+    connect(m_joinAction, &QAction::triggered, this, [this] { network().askToJoin({}); });
     m_leaveNetworkAction = game->addAction(tr("&Leave the Network Game"));
     m_leaveNetworkAction->setObjectName(QStringLiteral("MenuGameLeave"));
     m_leaveNetworkAction->setEnabled(false);
@@ -275,10 +276,17 @@ bool PlayTable::startNetworkGame(const StartRequest& request) {
         announce(refusal);
         return false;
     }
-    if (request.kind == StartRequest::Kind::Host)
+    if (request.kind == StartRequest::Kind::Host) {
         network().host(request.port);
-    else if (request.kind == StartRequest::Kind::Join)
+    } else if (request.kind == StartRequest::Kind::Join && !request.invitation.isEmpty()) {
+        // A link comes from whoever sent it: the player sees where it leads and joins with the
+        // dialog's button. The dialog waits for its answer; the hand-off that brought the link
+        // does not.
+        QTimer::singleShot(0, this,
+                           [this, link = request.invitation] { network().askToJoin(link); });
+    } else if (request.kind == StartRequest::Kind::Join) {
         network().join(request.host, request.port);
+    }
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include "GuestRequestDialog.h"
 #include "HostPort.h"
 #include "HostingBox.h"
+#include "Invitation.h"
+#include "InviteDialog.h"
 #include "JoinDialog.h"
 #include "NetSentences.h"
 
@@ -58,17 +60,27 @@ void LobbyDialogs::askToHost() {
         m_lobby.host(static_cast<quint16>(dialog.intValue()));
 }
 
-void LobbyDialogs::askToJoin() {
+void LobbyDialogs::askToJoin(const QString& address) {
     std::optional<HostPort> chosen;
+    QString invitation;
     {
         JoinDialog dialog(m_lobby.browse(), net::kDefaultPort, m_window);
-        if (!m_lastJoined.isEmpty())
+        if (!address.isEmpty())
+            dialog.setAddress(address);
+        else if (!m_lastJoined.isEmpty())
             dialog.setAddress(m_lastJoined);
-        if (dialog.exec() == QDialog::Accepted)
+        if (dialog.exec() == QDialog::Accepted) {
+            invitation = dialog.invitation();
             chosen = dialog.chosen();
+        }
     }
     // The dialog went before the list it showed.
     m_lobby.stopBrowsing();
+    if (!invitation.isEmpty()) {
+        // Not offered again: its ticket lets one guest in once.
+        m_lobby.joinInvitation(net::readInvitation(invitation).invitation);
+        return;
+    }
     if (!chosen)
         return;
     m_lastJoined = hostPortText(*chosen);
@@ -172,7 +184,8 @@ void LobbyDialogs::dismiss(QMessageBox* box) {
 }
 
 void LobbyDialogs::askAboutGuest(const GuestRequest& request) {
-    ask(new GuestRequestDialog(request.name, shownAddress(request.address), m_window));
+    ask(new GuestRequestDialog(request.name, shownAddress(request.address), request.invited,
+                               m_window));
     connect(m_question, &PeerQuestionDialog::answered, &m_lobby, &NetLobby::answerGuest);
 }
 

@@ -25,9 +25,10 @@ public:
     LobbyDialogs(NetLobby& lobby, QWidget* window, std::function<void(const QString&)> say);
     ~LobbyDialogs() override;
 
-    // The Game menu's commands: ask where and how, then host or join.
+    // The Game menu's commands: ask where and how, then host or join. `address` fills the join
+    // dialog's field (the last address joined when empty).
     void askToHost();
-    void askToJoin();
+    void askToJoin(const QString& address = {});
 
 private:
     void showStage(NetLobby::Stage stage);
