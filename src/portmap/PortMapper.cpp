@@ -28,12 +28,12 @@ QString PortMapper::Channel::detail() const {
     case Phase::Idle:
         return text + QStringLiteral("not asked");
     case Phase::Searching:
-        return text + QStringLiteral("no answer in time");
+        return text + QStringLiteral("no answer yet");
     case Phase::Absent:
     case Phase::Found:
         return text + discovery.detail;
     case Phase::Mapping:
-        return text + discovery.detail + QStringLiteral("; no answer to the mapping in time");
+        return text + discovery.detail + QStringLiteral("; no answer to the mapping yet");
     case Phase::Mapped:
     case Phase::NotMapped:
         return text + discovery.detail + QStringLiteral("; ") + answer.detail;
