@@ -1,0 +1,210 @@
+// UPnP IGD through miniupnpc.
+#include "UpnpBackend.h"
+
+#include <miniupnpc/miniupnpc.h>
+#include <miniupnpc/upnpcommands.h>
+#include <miniupnpc/upnperrors.h>
+
+#include <cstring>
+
+namespace portmap {
+
+struct UpnpBackend::Gateway {
+    UPNPUrls urls{};
+    IGDdatas data{};
+    QByteArray lanAddress; // ours, as the gateway sees it
+    ~Gateway() { FreeUPNPUrls(&urls); }
+
+    const char* control() const { return urls.controlURL; }
+    const char* service() const { return data.first.servicetype; }
+    bool hasFirewall() const { return urls.controlURL_6FC && data.IPv6FC.servicetype[0] != '\0'; }
+};
+
+namespace {
+
+// The description each mapping carries in the router's list.
+constexpr char kDescription[] = "Pairlore";
+// The UPnP error an IGD 1 answers when it keeps mappings only until removed.
+constexpr int kOnlyPermanentLeases = 725;
+
+QString upnpError(int status) {
+    const char* text = strupnperror(status);
+    return text ? QStringLiteral("%1 (%2)").arg(QString::fromLatin1(text)).arg(status)
+                : QStringLiteral("error %1").arg(status);
+}
+
+// An answer of the router's own (a UPnP error code) rather than a failure to talk to it.
+bool isRefusal(int status) {
+    return status >= 400;
+}
+
+QByteArray number(qint64 value) {
+    return QByteArray::number(value);
+}
+
+} // namespace
+
+UpnpBackend::UpnpBackend(std::chrono::milliseconds searchWait)
+    : m_searchWait(searchWait) {
+}
+
+UpnpBackend::~UpnpBackend() = default;
+
+Discovery UpnpBackend::discover(Deadline deadline) {
+    Discovery discovery;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    const int wait = int(std::max<qint64>(100, std::min(left, m_searchWait).count()));
+    // Both versions of the gateway at once, and one wait for all answers (searchalltypes).
+    const char* const types[] = {"urn:schemas-upnp-org:device:InternetGatewayDevice:1",
+                                 "urn:schemas-upnp-org:device:InternetGatewayDevice:2", nullptr};
+    int error = 0;
+    UPNPDev* devices = upnpDiscoverDevices(types, wait, nullptr, nullptr, 0, 0, 2, &error, 1);
+    if (!devices) {
+        discovery.detail = error == UPNPDISCOVER_SUCCESS
+                               ? QStringLiteral("no gateway answered the search")
+                               : QStringLiteral("the search failed (%1)").arg(error);
+        return discovery;
+    }
+    auto gateway = std::make_unique<Gateway>();
+    char lan[64] = {};
+    const int valid = UPNP_GetValidIGD(devices, &gateway->urls, &gateway->data, lan, sizeof lan);
+    freeUPNPDevlist(devices);
+    if (valid == 0 || valid == 3) {
+        discovery.detail = QStringLiteral("UPnP devices answered, none a gateway");
+        return discovery;
+    }
+    gateway->lanAddress = QByteArray(lan);
+    discovery.found = true;
+    discovery.pinholesOffered = gateway->hasFirewall();
+    if (discovery.pinholesOffered) {
+        int enabled = 0;
+        int allowed = 0;
+        if (UPNP_GetFirewallStatus(gateway->urls.controlURL_6FC, gateway->data.IPv6FC.servicetype,
+                                   &enabled, &allowed) != UPNPCOMMAND_SUCCESS ||
+            !allowed)
+            discovery.pinholesOffered = false;
+    }
+    discovery.detail =
+        QStringLiteral("gateway at %1%2%3")
+            .arg(QString::fromUtf8(gateway->urls.rootdescURL))
+            .arg(valid == 2 ? QStringLiteral(", saying it is not connected") : QString())
+            .arg(discovery.pinholesOffered ? QStringLiteral(", with IPv6 pinholes") : QString());
+    m_gateway = std::move(gateway);
+    return discovery;
+}
+
+MapAnswer UpnpBackend::map(const MapRequest& request, Deadline) {
+    MapAnswer mapped;
+    if (!m_gateway) {
+        mapped.detail = QStringLiteral("no gateway");
+        return mapped;
+    }
+    const QByteArray client = request.localIPv4.isNull() ? m_gateway->lanAddress
+                                                         : request.localIPv4.toString().toLatin1();
+    const QByteArray outside = number(request.externalPort);
+    const QByteArray inside = number(request.internalPort);
+    std::chrono::seconds lease = request.lease;
+    // Our own earlier mapping of this port (a host that ended without removing it) is replaced
+    // by this one: the same outside port for the same client.
+    int status = UPNP_AddPortMapping(
+        m_gateway->control(), m_gateway->service(), outside.constData(), inside.constData(),
+        client.constData(), kDescription, "TCP", nullptr, number(lease.count()).constData());
+    if (status == kOnlyPermanentLeases) {
+        lease = std::chrono::seconds(0);
+        status = UPNP_AddPortMapping(m_gateway->control(), m_gateway->service(),
+                                     outside.constData(), inside.constData(), client.constData(),
+                                     kDescription, "TCP", nullptr, "0");
+    }
+    if (status != UPNPCOMMAND_SUCCESS) {
+        mapped.outcome = isRefusal(status) ? Outcome::Refused : Outcome::Failed;
+        mapped.detail = QStringLiteral("mapping %1 to %2:%3 refused: %4")
+                            .arg(request.externalPort)
+                            .arg(QString::fromLatin1(client))
+                            .arg(request.internalPort)
+                            .arg(upnpError(status));
+        return mapped;
+    }
+    m_mappedPort = request.externalPort;
+    char external[64] = {};
+    status = UPNP_GetExternalIPAddress(m_gateway->control(), m_gateway->service(), external);
+    const QHostAddress address(QString::fromLatin1(external));
+    if (status != UPNPCOMMAND_SUCCESS || address.protocol() != QAbstractSocket::IPv4Protocol) {
+        mapped.detail = QStringLiteral("mapped, but no outside address: %1").arg(upnpError(status));
+        return mapped;
+    }
+    mapped.outcome = Outcome::Mapped;
+    mapped.externalAddress = address;
+    mapped.externalPort = request.externalPort;
+    mapped.lease = lease;
+    mapped.detail = QStringLiteral("mapped %1:%2 to %3:%4 for %5 s")
+                        .arg(address.toString())
+                        .arg(mapped.externalPort)
+                        .arg(QString::fromLatin1(client))
+                        .arg(request.internalPort)
+                        .arg(lease.count());
+    return mapped;
+}
+
+PinholeAnswer UpnpBackend::openPinholes(const QList<QHostAddress>& addresses, quint16 port,
+                                        std::chrono::seconds lease, Deadline deadline) {
+    PinholeAnswer answer;
+    if (!m_gateway || !m_gateway->hasFirewall())
+        return answer;
+    QStringList notes;
+    for (const QHostAddress& address : addresses) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            notes.append(QStringLiteral("no time left for %1").arg(address.toString()));
+            break;
+        }
+        char id[16] = {};
+        // Any remote host and port ("empty" and 0), TCP (protocol number 6).
+        const int status =
+            UPNP_AddPinhole(m_gateway->urls.controlURL_6FC, m_gateway->data.IPv6FC.servicetype, "",
+                            "0", address.toString().toLatin1().constData(),
+                            number(port).constData(), "6", number(lease.count()).constData(), id);
+        if (status != UPNPCOMMAND_SUCCESS) {
+            notes.append(QStringLiteral("pinhole for %1 refused: %2")
+                             .arg(address.toString(), upnpError(status)));
+            continue;
+        }
+        m_pinholeIds.append(QByteArray(id));
+        answer.opened.append(address);
+        notes.append(
+            QStringLiteral("pinhole %1 for %2").arg(QString::fromLatin1(id), address.toString()));
+    }
+    answer.detail = notes.join(QStringLiteral("; "));
+    return answer;
+}
+
+bool UpnpBackend::renewPinholes(std::chrono::seconds lease, Deadline, QString* detail) {
+    bool all = true;
+    for (const QByteArray& id : std::as_const(m_pinholeIds)) {
+        const int status =
+            UPNP_UpdatePinhole(m_gateway->urls.controlURL_6FC, m_gateway->data.IPv6FC.servicetype,
+                               id.constData(), number(lease.count()).constData());
+        if (status != UPNPCOMMAND_SUCCESS) {
+            all = false;
+            if (detail)
+                *detail = QStringLiteral("pinhole %1 not renewed: %2")
+                              .arg(QString::fromLatin1(id), upnpError(status));
+        }
+    }
+    return all;
+}
+
+void UpnpBackend::removeAll(Deadline) {
+    // Tried whatever the time: a worker left to finish a removal on its own still makes it.
+    if (!m_gateway)
+        return;
+    if (m_mappedPort != 0)
+        UPNP_DeletePortMapping(m_gateway->control(), m_gateway->service(),
+                               number(m_mappedPort).constData(), "TCP", nullptr);
+    m_mappedPort = 0;
+    for (const QByteArray& id : std::as_const(m_pinholeIds))
+        UPNP_DeletePinhole(m_gateway->urls.controlURL_6FC, m_gateway->data.IPv6FC.servicetype,
+                           id.constData());
+    m_pinholeIds.clear();
+}
+
+} // namespace portmap

@@ -1,0 +1,243 @@
+// A small program for the namespace test of hosting across a home router
+// (test_router_netns.sh): the host maps its port through the router and plays, the guest joins
+// the router's outside address from beyond it, and both play one whole deal of two computers
+// with every commitment checked; or the host finds no router within the bound.
+//   router_probe host PORT SECONDS     listen on PORT, map it, print "mapped ADDRESS PORT
+//                                      METHOD", play the guest's deal, then stop hosting
+//                                      (the mapping goes) and print "unmapped"
+//   router_probe guest ADDRESS PORT SECONDS
+//                                      join, play, print "first deal after N ms" and the deal
+//   router_probe norouter SECONDS      map a port where no router answers: print the outcome
+//                                      and how long finding that out took
+// Each side prints "deal N DIGEST" (a hash of the cards in the order they were opened), which
+// the test compares. Exit 0 when done, 1 on a fault or when the time ran out, 3 on bad
+// arguments.
+#include "NetGuest.h"
+#include "NetHost.h"
+#include "NetPlayers.h"
+
+#include "LocalIPv4.h"
+#include "PortMapper.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QSet>
+#include <QTimer>
+
+#include <cstdio>
+#include <memory>
+
+using namespace net;
+using net::testing::DealRecord;
+using net::testing::RandomMover;
+
+namespace {
+
+void say(const QString& line) {
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+int fault(const QString& why) {
+    say(QStringLiteral("FAULT: ") + why);
+    QCoreApplication::exit(1);
+    return 1;
+}
+
+Hello helloOf(const QString& name) {
+    Hello hello;
+    hello.program = QStringLiteral("router_probe");
+    hello.name = name;
+    hello.kind = PeerKind::Computer;
+    return hello;
+}
+
+// The connection: plain TCP for now. These two are the only places that say how a side is
+// reached, so that an invited join over TLS replaces them alone.
+bool hostOn(NetHost& host, quint16 port) {
+    return host.listen(QHostAddress::AnyIPv4, port);
+}
+void joinAt(NetGuest& guest, const QString& address, quint16 port) {
+    guest.join(address, port);
+}
+
+// Empty when the record is of a whole, right deal: every place opened with one card, 52
+// different cards, 26 pairs, scores summing to 52, every entry of both halves opened and
+// checked against its commitment, and no face-down card known before its turn.
+QString wholeDealFault(const DealRecord& record) {
+    QHash<int, int> cardOfPlace;
+    for (const auto& [place, card] : record.opened) {
+        if (cardOfPlace.contains(place) && cardOfPlace[place] != card)
+            return QStringLiteral("a place showed two cards");
+        cardOfPlace.insert(place, card);
+    }
+    const QList<int> cards = cardOfPlace.values();
+    if (cardOfPlace.size() != kCardCount ||
+        QSet<int>(cards.begin(), cards.end()).size() != kCardCount)
+        return QStringLiteral("not every place was opened with its own card");
+    if (record.pairs != kCardCount / 2 || record.scoreHost + record.scoreGuest != kCardCount)
+        return QStringLiteral("the pairs or the scores do not add up");
+    if (!record.complete)
+        return QStringLiteral("not every commitment was opened and checked");
+    if (record.knewFaceDown)
+        return QStringLiteral("a face-down card was known before it was turned");
+    return {};
+}
+
+QString digestOf(const DealRecord& record) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const auto& [place, card] : record.opened)
+        hash.addData(QByteArray::number(place) + ':' + QByteArray::number(card) + ';');
+    return QString::fromLatin1(hash.result().toHex().left(16));
+}
+
+// Prints each side's deals; false after a fault.
+bool reportDeals(const RandomMover& mover) {
+    if (mover.records().isEmpty())
+        return fault(QStringLiteral("no deal was played")) == 0;
+    for (const DealRecord& record : mover.records()) {
+        const QString why = wholeDealFault(record);
+        if (!why.isEmpty())
+            return fault(QStringLiteral("deal %1: %2").arg(record.deal).arg(why)) == 0;
+        say(QStringLiteral("deal %1 %2").arg(record.deal).arg(digestOf(record)));
+    }
+    return true;
+}
+
+int host(const QStringList& args) {
+    bool portOk = false;
+    bool secondsOk = false;
+    const int port = args.value(2).toInt(&portOk);
+    const int seconds = args.value(3).toInt(&secondsOk);
+    if (args.size() != 4 || !portOk || port < 1 || port > 65535 || !secondsOk || seconds < 1)
+        return 3;
+    QRandomGenerator generator(1);
+    NetHost netHost(helloOf(QStringLiteral("Host")), NetTimings{}, generator);
+    if (!hostOn(netHost, quint16(port)))
+        return fault(QStringLiteral("cannot listen: ") + netHost.errorString());
+    const QHostAddress local = portmap::localIPv4ForMapping();
+    say(QStringLiteral("local %1").arg(local.toString()));
+
+    portmap::PortMapper mapper;
+    std::unique_ptr<RandomMover> mover;
+    QElapsedTimer clock;
+    QObject::connect(
+        &mapper, &portmap::PortMapper::finished, [&clock](const portmap::MappingResult& result) {
+            say(QStringLiteral("took %1 ms").arg(clock.elapsed()));
+            say(QStringLiteral("detail %1").arg(result.detail));
+            if (result.outcome != portmap::Outcome::Mapped) {
+                fault(QStringLiteral("not mapped: %1")
+                          .arg(QString::fromLatin1(portmap::outcomeName(result.outcome))));
+                return;
+            }
+            say(QStringLiteral("mapped %1 %2 %3")
+                    .arg(result.externalAddress.toString())
+                    .arg(result.externalPort)
+                    .arg(QString::fromLatin1(portmap::methodName(result.method))));
+        });
+    QObject::connect(&netHost, &NetHost::matchCreated, [&](NetMatch* match) {
+        MatchProtocol* protocol = match->protocol();
+        mover = std::make_unique<RandomMover>(protocol, 11);
+        // One deal, then the host's player ends the session.
+        QObject::connect(
+            protocol, &MatchProtocol::dealOver, &netHost,
+            [&netHost] {
+                if (netHost.match())
+                    netHost.match()->leave(ByeReason::SessionEnded);
+            },
+            Qt::QueuedConnection);
+    });
+    QObject::connect(
+        &netHost, &NetHost::guestAsks, &netHost, [&netHost] { netHost.accept(Welcome{}); },
+        Qt::QueuedConnection);
+    QObject::connect(&netHost, &NetHost::matchEnded, [&](const NetEnd& end) {
+        if (!mover)
+            return; // a connection that never became the guest
+        say(QStringLiteral("game over: %1").arg(describeEnd(end)));
+        if (!reportDeals(*mover))
+            return;
+        netHost.close();
+        mapper.stop();
+        say(QStringLiteral("unmapped"));
+        QCoreApplication::exit(0);
+    });
+    QTimer::singleShot(seconds * 1000, [] { fault(QStringLiteral("time ran out")); });
+    clock.start();
+    mapper.start(quint16(port), local, {});
+    return QCoreApplication::exec();
+}
+
+int guest(const QStringList& args) {
+    bool portOk = false;
+    bool secondsOk = false;
+    const int port = args.value(3).toInt(&portOk);
+    const int seconds = args.value(4).toInt(&secondsOk);
+    if (args.size() != 5 || !portOk || port < 1 || port > 65535 || !secondsOk || seconds < 1)
+        return 3;
+    QRandomGenerator generator(2);
+    NetGuest netGuest(helloOf(QStringLiteral("Guest")), NetTimings{}, generator);
+    std::unique_ptr<RandomMover> mover;
+    QElapsedTimer sinceJoin;
+    QObject::connect(&netGuest, &NetGuest::matchCreated, [&](NetMatch* match) {
+        mover = std::make_unique<RandomMover>(match->protocol(), 12);
+        QObject::connect(match->protocol(), &MatchProtocol::dealStarted, [&](qint64 deal) {
+            if (deal == 1)
+                say(QStringLiteral("first deal after %1 ms").arg(sinceJoin.elapsed()));
+        });
+    });
+    QObject::connect(&netGuest, &NetGuest::ended, [&](const NetEnd& end) {
+        say(QStringLiteral("game over: %1").arg(describeEnd(end)));
+        if (!mover || !reportDeals(*mover))
+            return;
+        QCoreApplication::exit(0);
+    });
+    QTimer::singleShot(seconds * 1000, [] { fault(QStringLiteral("time ran out")); });
+    sinceJoin.start();
+    joinAt(netGuest, args.at(2), quint16(port));
+    return QCoreApplication::exec();
+}
+
+int noRouter(const QStringList& args) {
+    bool secondsOk = false;
+    const int seconds = args.value(2).toInt(&secondsOk);
+    if (args.size() != 3 || !secondsOk || seconds < 1)
+        return 3;
+    // A functional bound, with room for a loaded machine: the mapper's own is 2 s.
+    constexpr qint64 kMostMs = 5000;
+    portmap::PortMapper mapper;
+    QElapsedTimer clock;
+    QObject::connect(
+        &mapper, &portmap::PortMapper::finished, [&](const portmap::MappingResult& result) {
+            const qint64 took = clock.elapsed();
+            say(QStringLiteral("outcome %1 after %2 ms")
+                    .arg(QString::fromLatin1(portmap::outcomeName(result.outcome)))
+                    .arg(took));
+            say(QStringLiteral("detail %1").arg(result.detail));
+            if (result.outcome != portmap::Outcome::NoRouter)
+                fault(QStringLiteral("a router was found"));
+            else if (took > kMostMs)
+                fault(QStringLiteral("finding no router took over %1 ms").arg(kMostMs));
+            else
+                QCoreApplication::exit(0);
+        });
+    QTimer::singleShot(seconds * 1000, [] { fault(QStringLiteral("time ran out")); });
+    clock.start();
+    mapper.start(4242, portmap::localIPv4ForMapping(), {});
+    return QCoreApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.value(1) == QLatin1StringView("host"))
+        return host(args);
+    if (args.value(1) == QLatin1StringView("guest"))
+        return guest(args);
+    if (args.value(1) == QLatin1StringView("norouter"))
+        return noRouter(args);
+    return 3;
+}

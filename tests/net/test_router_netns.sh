@@ -1,0 +1,234 @@
+#!/usr/bin/env bash
+# Hosting across a home router: three network namespaces, a home (192.168.77.2/24) behind a
+# router (192.168.77.1 inside, 11.77.0.1/24 outside, forwarding and masquerading with nftables,
+# running miniupnpd for NAT-PMP and UPnP IGD) and a machine outside (11.77.0.2/24) with no
+# route into the home network. The host maps its port through the router and the outside
+# guest joins the router's outside address; both play a whole deal and must agree on it; once
+# the host stops, the router must hold no mapping. Then the router with only UPnP, a host that
+# crashed and hosts again (one mapping, not two), and a router with no daemon or one that drops
+# everything: no router, within the bound.
+# The outside network is not a documentation range: miniupnpd refuses to map on an outside
+# address in any reserved range. No packet leaves the namespaces, which have no link to the
+# machine's own network.
+# Needs root (ip netns); skips without it.
+# Usage: tests/net/test_router_netns.sh PATH/TO/router_probe
+set -euo pipefail
+
+probe=$(realpath "${1:?usage: $0 PATH/TO/router_probe}")
+skip() {
+  echo "SKIP: $*"
+  exit 77
+}
+[ "$(id -u)" -eq 0 ] || skip "needs root to make network namespaces"
+for tool in ip nft miniupnpd timeout; do
+  command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/deps installs it)"
+done
+
+id=$$
+home="pl-rh-$id"
+router="pl-rr-$id"
+outside="pl-ro-$id"
+inner="pl-ri-$id" # the router's side of the home link
+outer="pl-rx-$id" # the router's side of the outside link
+external=11.77.0.1
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$pid" 2>/dev/null || true
+  done
+  # The veths, the router's rules and its daemon's sockets go with the namespaces.
+  for ns in "$home" "$router" "$outside"; do ip netns del "$ns" 2>/dev/null || true; done
+  if [ -n "${KEEP_LOGS:-}" ]; then echo "logs in $work"; else rm -rf "$work"; fi
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  for log in "$work"/*.log; do
+    echo "--- $(basename "$log")"
+    tail -n 30 "$log"
+  done
+  exit 1
+}
+
+# Waits up to $1 tenths of a second for the command after it to succeed.
+wait_for() {
+  local tenths=$1
+  shift
+  for _ in $(seq "$tenths"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# For commands in the foreground only: a function sent to the background is a subshell, whose
+# pid is not the command's.
+in_ns() {
+  local ns=$1
+  shift
+  ip netns exec "$ns" "$@"
+}
+
+for ns in "$home" "$router" "$outside"; do
+  ip netns add "$ns"
+  ip -n "$ns" link set lo up
+done
+ip link add "pl-h-$id" netns "$home" type veth peer name "$inner" netns "$router"
+ip link add "pl-o-$id" netns "$outside" type veth peer name "$outer" netns "$router"
+ip -n "$home" addr add 192.168.77.2/24 dev "pl-h-$id"
+ip -n "$home" link set "pl-h-$id" up
+ip -n "$home" route add default via 192.168.77.1
+ip -n "$router" addr add 192.168.77.1/24 dev "$inner"
+ip -n "$router" addr add "$external/24" dev "$outer"
+ip -n "$router" link set "$inner" up
+ip -n "$router" link set "$outer" up
+ip -n "$outside" addr add 11.77.0.2/24 dev "pl-o-$id"
+ip -n "$outside" link set "pl-o-$id" up
+in_ns "$router" sysctl -qw net.ipv4.ip_forward=1
+# The outside machine reaches the home only through a mapping on the router.
+if in_ns "$outside" ip route get 192.168.77.2 >/dev/null 2>&1; then
+  fail "the outside namespace has a route into the home network"
+fi
+
+# The router's firewall: forward what the home sends and the answers, masquerade on the way
+# out, and the chains miniupnpd fills with its mappings (its own forward and NAT chains).
+in_ns "$router" nft -f - <<NFT
+table inet miniupnpd {
+  chain forward_miniupnpd {
+  }
+  chain prerouting_miniupnpd {
+  }
+  chain postrouting_miniupnpd {
+  }
+  chain forward {
+    type filter hook forward priority 0; policy drop;
+    ct state established,related accept
+    iifname "$inner" accept
+    jump forward_miniupnpd
+  }
+  chain prerouting {
+    type nat hook prerouting priority -100; policy accept;
+    jump prerouting_miniupnpd
+  }
+  chain postrouting {
+    type nat hook postrouting priority 100; policy accept;
+    jump postrouting_miniupnpd
+    oifname "$outer" masquerade
+  }
+}
+NFT
+
+# Starts miniupnpd in the router with NAT-PMP on or off ($1: yes or no).
+daemon_pid=
+start_daemon() {
+  cat >"$work/miniupnpd.conf" <<CONF
+ext_ifname=$outer
+listening_ip=$inner
+enable_natpmp=$1
+enable_upnp=yes
+secure_mode=yes
+system_uptime=yes
+upnp_table_name=miniupnpd
+upnp_nat_table_name=miniupnpd
+upnp_forward_chain=forward_miniupnpd
+upnp_nat_chain=prerouting_miniupnpd
+upnp_nat_postrouting_chain=postrouting_miniupnpd
+uuid=5e1f3c2a-7d0b-4f6e-9a51-pl$(printf '%010d' "$id")
+allow 1024-65535 192.168.77.0/24 1024-65535
+deny 0-65535 0.0.0.0/0 0-65535
+CONF
+  ip netns exec "$router" miniupnpd -d -f "$work/miniupnpd.conf" -P "$work/miniupnpd-$1.pid" \
+    >"$work/miniupnpd-$1.log" 2>&1 &
+  daemon_pid=$!
+  pids+=("$daemon_pid")
+  wait_for 100 grep -q "HTTP listening" "$work/miniupnpd-$1.log" ||
+    fail "miniupnpd did not start"
+}
+stop_daemon() {
+  local watchdog
+  kill "$daemon_pid"
+  (sleep 5 && kill -9 "$daemon_pid" 2>/dev/null) &
+  watchdog=$!
+  wait "$daemon_pid" 2>/dev/null || true
+  kill "$watchdog" 2>/dev/null || true
+}
+
+# The port forwarded by the router, as its NAT chain holds it: "192.168.77.2:PORT" per rule.
+mappings_of() {
+  in_ns "$router" nft list chain inet miniupnpd prerouting_miniupnpd |
+    grep -o "dport $1 dnat ip to [0-9.:]*" | sed 's/.* to //' || true
+}
+
+# Hosts on port $1 and plays a deal against a guest outside; $2 is the protocol expected.
+play_across() {
+  local port=$1 method=$2 host_pid guest_pid
+  ip netns exec "$home" timeout 60 "$probe" host "$port" 50 >"$work/host-$port.log" 2>&1 &
+  host_pid=$!
+  pids+=("$host_pid")
+  wait_for 100 grep -q '^mapped\|^FAULT' "$work/host-$port.log" || fail "the host did not map"
+  grep -qx "mapped $external $port $method" "$work/host-$port.log" ||
+    fail "mapped as \"$(grep '^mapped\|^FAULT' "$work/host-$port.log")\", expected $external $port by $method"
+  [ "$(mappings_of "$port")" = "192.168.77.2:$port" ] ||
+    fail "the router forwards port $port to \"$(mappings_of "$port")\""
+  echo "$method: $(grep '^mapped' "$work/host-$port.log"), $(grep '^took' "$work/host-$port.log")"
+
+  ip netns exec "$outside" timeout 60 "$probe" guest "$external" "$port" 50 >"$work/guest-$port.log" 2>&1 &
+  guest_pid=$!
+  pids+=("$guest_pid")
+  wait "$guest_pid" || fail "the guest ended with $?"
+  wait "$host_pid" || fail "the host ended with $?"
+  local host_deal guest_deal
+  host_deal=$(grep '^deal ' "$work/host-$port.log")
+  guest_deal=$(grep '^deal ' "$work/guest-$port.log")
+  [ -n "$host_deal" ] && [ "$host_deal" = "$guest_deal" ] ||
+    fail "the two sides saw different deals: \"$host_deal\" and \"$guest_deal\""
+  grep -q '^unmapped' "$work/host-$port.log" || fail "the host did not stop hosting"
+  [ -z "$(mappings_of "$port")" ] || fail "the router still forwards port $port after the host stopped"
+  echo "$method: $(grep '^first deal' "$work/guest-$port.log"), $host_deal on both sides, mapping gone"
+}
+
+# 1. A router that speaks both: the host maps by NAT-PMP.
+start_daemon yes
+play_across 52052 NAT-PMP
+stop_daemon
+
+# 2. UPnP only; first a host that is killed once mapped, as in a crash: the next host on the
+# same port replaces its mapping, and there is one.
+start_daemon no
+# Without timeout(1) in between, so that the kill reaches the probe; its own 50 s bound it.
+ip netns exec "$home" "$probe" host 52053 50 >"$work/crashed.log" 2>&1 &
+crashed=$!
+pids+=("$crashed")
+wait_for 100 grep -q '^mapped' "$work/crashed.log" || fail "the host that crashes did not map"
+kill -9 "$crashed"
+wait "$crashed" 2>/dev/null || true
+[ "$(mappings_of 52053)" = "192.168.77.2:52053" ] || fail "the crashed host's mapping is not there"
+play_across 52053 "UPnP IGD"
+# Whatever the second host replaced, nothing is left once it is gone.
+[ -z "$(in_ns "$router" nft list chain inet miniupnpd prerouting_miniupnpd | grep dnat)" ] ||
+  fail "a mapping is left on the router"
+stop_daemon
+
+# 3. No daemon: the router answers NAT-PMP with "port unreachable" and UPnP with nothing.
+in_ns "$home" timeout 20 "$probe" norouter 15 >"$work/norouter.log" 2>&1 ||
+  fail "no router: the probe ended with $?"
+echo "no daemon: $(grep '^outcome' "$work/norouter.log")"
+
+# 4. A router that drops everything from the home: no answer at all.
+in_ns "$router" nft -f - <<NFT
+table inet pl_silent {
+  chain input {
+    type filter hook input priority 0; policy accept;
+    iifname "$inner" drop
+  }
+}
+NFT
+in_ns "$home" timeout 20 "$probe" norouter 15 >"$work/silent.log" 2>&1 ||
+  fail "a silent router: the probe ended with $?"
+echo "silent router: $(grep '^outcome' "$work/silent.log")"
+echo "PASS"
