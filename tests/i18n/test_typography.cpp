@@ -26,8 +26,16 @@ struct Text {
     QString words;
 };
 
+// A help paragraph without what its <kbd> elements hold: a key or a command is typed as it
+// stands (a shell's straight quotes around a link), so the language's marks are not asked of it.
+QString withoutTypedText(const QString& html) {
+    static const QRegularExpression typed(QStringLiteral("<kbd\\b[^>]*>.*?</kbd>"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    return QString(html).remove(typed);
+}
+
 // Every translated text of `language`: the program's, and the help's paragraphs as a reader
-// sees them (without their markup).
+// sees them (without their markup and what is typed at the keyboard).
 QList<Text> textsOf(const QString& language) {
     QList<Text> texts;
     for (const Message& m : readTs(tsPath(language)))
@@ -36,7 +44,7 @@ QList<Text> textsOf(const QString& language) {
     for (const PoEntry& e : readPo(poPath(language))) {
         if (!e.msgstr.isEmpty())
             texts << Text{QStringLiteral("help: \"%1\"").arg(helpWords(e.msgid).left(70)),
-                          helpWords(e.msgstr)};
+                          helpWords(withoutTypedText(e.msgstr))};
     }
     return texts;
 }
