@@ -848,6 +848,14 @@
         <extracomment>%1 is one address with its port, or several separated by commas; %2 is the first digits of the host&apos;s key, as &quot;1A2B 3C4D 5E6F 7081&quot;.</extracomment>
         <translation>Eine Einladung zum Spiel unter %1. Der Schlüssel des Gastgebers beginnt mit %2.</translation>
     </message>
+    <message>
+        <source>Your router opened port %1, but it is itself behind another router or your provider&apos;s shared address, so friends elsewhere cannot reach it that way.</source>
+        <translation>Ihr Router hat Port %1 geöffnet, steht aber selbst hinter einem weiteren Router oder der gemeinsamen Adresse Ihres Anbieters, so dass Freunde anderswo ihn auf diesem Weg nicht erreichen.</translation>
+    </message>
+    <message>
+        <source>Your router answered, but not in a way that opened port %1.</source>
+        <translation>Ihr Router hat geantwortet, aber Port %1 dabei nicht geöffnet.</translation>
+    </message>
 </context>
 <context>
     <name>JoinDialog</name>

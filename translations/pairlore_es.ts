@@ -848,6 +848,14 @@
         <extracomment>%1 is one address with its port, or several separated by commas; %2 is the first digits of the host&apos;s key, as &quot;1A2B 3C4D 5E6F 7081&quot;.</extracomment>
         <translation>Una invitación a la partida en %1. La clave del anfitrión empieza por %2.</translation>
     </message>
+    <message>
+        <source>Your router opened port %1, but it is itself behind another router or your provider&apos;s shared address, so friends elsewhere cannot reach it that way.</source>
+        <translation>Su router abrió el puerto %1, pero está a su vez detrás de otro router o de la dirección compartida de su proveedor, así que los amigos de fuera no pueden llegar a él por ese camino.</translation>
+    </message>
+    <message>
+        <source>Your router answered, but not in a way that opened port %1.</source>
+        <translation>Su router respondió, pero sin abrir el puerto %1.</translation>
+    </message>
 </context>
 <context>
     <name>JoinDialog</name>

@@ -848,6 +848,14 @@
         <extracomment>%1 is one address with its port, or several separated by commas; %2 is the first digits of the host&apos;s key, as &quot;1A2B 3C4D 5E6F 7081&quot;.</extracomment>
         <translation>Une invitation à la partie à l’adresse %1. La clé de l’hôte commence par %2.</translation>
     </message>
+    <message>
+        <source>Your router opened port %1, but it is itself behind another router or your provider&apos;s shared address, so friends elsewhere cannot reach it that way.</source>
+        <translation>Votre routeur a ouvert le port %1, mais il se trouve lui-même derrière un autre routeur ou derrière l’adresse partagée de votre fournisseur&#xa0;: des amis ailleurs ne peuvent pas l’atteindre ainsi.</translation>
+    </message>
+    <message>
+        <source>Your router answered, but not in a way that opened port %1.</source>
+        <translation>Votre routeur a répondu, mais sans ouvrir le port %1.</translation>
+    </message>
 </context>
 <context>
     <name>JoinDialog</name>

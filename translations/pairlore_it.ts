@@ -848,6 +848,14 @@
         <extracomment>%1 is one address with its port, or several separated by commas; %2 is the first digits of the host&apos;s key, as &quot;1A2B 3C4D 5E6F 7081&quot;.</extracomment>
         <translation>Un invito alla partita all’indirizzo %1. La chiave di chi ospita inizia con %2.</translation>
     </message>
+    <message>
+        <source>Your router opened port %1, but it is itself behind another router or your provider&apos;s shared address, so friends elsewhere cannot reach it that way.</source>
+        <translation>Il tuo router ha aperto la porta %1, ma si trova a sua volta dietro un altro router o l’indirizzo condiviso del tuo fornitore, quindi gli amici altrove non possono raggiungerlo in questo modo.</translation>
+    </message>
+    <message>
+        <source>Your router answered, but not in a way that opened port %1.</source>
+        <translation>Il tuo router ha risposto, ma senza aprire la porta %1.</translation>
+    </message>
 </context>
 <context>
     <name>JoinDialog</name>

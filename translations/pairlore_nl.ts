@@ -848,6 +848,14 @@
         <extracomment>%1 is one address with its port, or several separated by commas; %2 is the first digits of the host&apos;s key, as &quot;1A2B 3C4D 5E6F 7081&quot;.</extracomment>
         <translation>Een uitnodiging voor het spel op %1. De sleutel van de gastheer begint met %2.</translation>
     </message>
+    <message>
+        <source>Your router opened port %1, but it is itself behind another router or your provider&apos;s shared address, so friends elsewhere cannot reach it that way.</source>
+        <translation>Uw router heeft poort %1 geopend, maar staat zelf achter een andere router of het gedeelde adres van uw provider, dus vrienden elders kunnen hem zo niet bereiken.</translation>
+    </message>
+    <message>
+        <source>Your router answered, but not in a way that opened port %1.</source>
+        <translation>Uw router antwoordde, maar opende poort %1 daarbij niet.</translation>
+    </message>
 </context>
 <context>
     <name>JoinDialog</name>

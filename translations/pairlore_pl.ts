@@ -848,6 +848,14 @@
         <extracomment>%1 is one address with its port, or several separated by commas; %2 is the first digits of the host&apos;s key, as &quot;1A2B 3C4D 5E6F 7081&quot;.</extracomment>
         <translation>Zaproszenie do gry pod adresem %1. Klucz gospodarza zaczyna się od %2.</translation>
     </message>
+    <message>
+        <source>Your router opened port %1, but it is itself behind another router or your provider&apos;s shared address, so friends elsewhere cannot reach it that way.</source>
+        <translation>Router otworzył port %1, ale sam stoi za innym routerem lub wspólnym adresem dostawcy, więc znajomi z zewnątrz nie dotrą do niego tą drogą.</translation>
+    </message>
+    <message>
+        <source>Your router answered, but not in a way that opened port %1.</source>
+        <translation>Router odpowiedział, ale nie otworzył portu %1.</translation>
+    </message>
 </context>
 <context>
     <name>JoinDialog</name>

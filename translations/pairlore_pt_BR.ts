@@ -848,6 +848,14 @@
         <extracomment>%1 is one address with its port, or several separated by commas; %2 is the first digits of the host&apos;s key, as &quot;1A2B 3C4D 5E6F 7081&quot;.</extracomment>
         <translation>Um convite para a partida em %1. A chave do anfitrião começa com %2.</translation>
     </message>
+    <message>
+        <source>Your router opened port %1, but it is itself behind another router or your provider&apos;s shared address, so friends elsewhere cannot reach it that way.</source>
+        <translation>Seu roteador abriu a porta %1, mas ele mesmo está atrás de outro roteador ou do endereço compartilhado do seu provedor, então amigos em outros lugares não o alcançam por esse caminho.</translation>
+    </message>
+    <message>
+        <source>Your router answered, but not in a way that opened port %1.</source>
+        <translation>Seu roteador respondeu, mas sem abrir a porta %1.</translation>
+    </message>
 </context>
 <context>
     <name>JoinDialog</name>

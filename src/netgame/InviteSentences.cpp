@@ -33,6 +33,15 @@ public:
         case RouterAnswer::Refused:
             return tr("Your router would not open port %1.").arg(port) + QLatin1Char(' ') +
                    stillWorks(port);
+        case RouterAnswer::BehindOtherNat:
+            return tr("Your router opened port %1, but it is itself behind another router or "
+                      "your provider's shared address, so friends elsewhere cannot reach it "
+                      "that way.")
+                       .arg(port) +
+                   QLatin1Char(' ') + stillWorks(port);
+        case RouterAnswer::Failed:
+            return tr("Your router answered, but not in a way that opened port %1.").arg(port) +
+                   QLatin1Char(' ') + stillWorks(port);
         }
         return {};
     }

@@ -13,6 +13,10 @@ enum class RouterAnswer {
     Opened,   // it forwards the port to this computer
     NoRouter, // nothing answered (no router speaking UPnP or NAT-PMP, or they are switched off)
     Refused,  // a router answered and would not forward the port
+    // It forwards the port, but its own outside address is private or shared: another router,
+    // or the provider's NAT, stands in front of it.
+    BehindOtherNat,
+    Failed, // a router answered with something that could not be used
 };
 
 // The sentence for the router's answer; `port` is the hosted game's.

@@ -5,13 +5,17 @@
 #include "GameSession.h"
 #include "HostPort.h"
 #include "LocalAddresses.h"
+#include "LocalIPv4.h"
 #include "NetGuest.h"
 #include "NetHost.h"
 #include "NetLog.h"
 #include "NetSentences.h"
 #include "NetworkSeat.h"
+#include "PortMapper.h"
 
 #include <QCoreApplication>
+#include <QSslCipher>
+#include <QSslSocket>
 #include <QtEndian>
 
 namespace {
@@ -44,6 +48,39 @@ std::optional<net::InviteAddress> inviteAddressOf(const QHostAddress& address, q
     return invite;
 }
 
+RouterAnswer routerAnswerOf(portmap::Outcome outcome) {
+    switch (outcome) {
+    case portmap::Outcome::Mapped:
+        return RouterAnswer::Opened;
+    case portmap::Outcome::BehindOtherNat:
+        return RouterAnswer::BehindOtherNat;
+    case portmap::Outcome::NoRouter:
+        return RouterAnswer::NoRouter;
+    case portmap::Outcome::Refused:
+        return RouterAnswer::Refused;
+    case portmap::Outcome::Failed:
+        break;
+    }
+    return RouterAnswer::Failed;
+}
+
+// This computer's global IPv6 addresses, for which the router's firewall is asked to let the
+// game's port in: no loopback, link-local, unique-local or IPv4-mapped address.
+QList<QHostAddress> globalIPv6(const QList<QHostAddress>& addresses) {
+    QList<QHostAddress> global;
+    for (const QHostAddress& address : addresses) {
+        if (address.protocol() != QAbstractSocket::IPv6Protocol || address.isLoopback() ||
+            address.isLinkLocal() || address.isUniqueLocalUnicast())
+            continue;
+        bool isV4 = false;
+        address.toIPv4Address(&isV4);
+        // Global unicast is 2000::/3.
+        if (!isV4 && (address.toIPv6Address()[0] & 0xe0) == 0x20)
+            global.append(address);
+    }
+    return global;
+}
+
 } // namespace
 
 NetLobby::NetLobby(GameSession& session, NetLobbyServices services, QObject* parent)
@@ -55,6 +92,8 @@ NetLobby::NetLobby(GameSession& session, NetLobbyServices services, QObject* par
 NetLobby::~NetLobby() {
     // The seat plays on the session's table: it goes while the lobby and the table are whole.
     delete m_seat.data();
+    // The router's mapping goes with the program, within the mapper's bound.
+    forgetRouter();
 }
 
 net::Hello NetLobby::ownHello() const {
@@ -149,6 +188,7 @@ bool NetLobby::host(quint16 port) {
 void NetLobby::stopHosting() {
     if (m_publisher)
         delete std::exchange(m_publisher, nullptr);
+    forgetRouter();
     m_guestAsking = false;
     m_letIn = false;
     // Taken out first: a guest refused here ends its seat before this returns, and the lobby
@@ -245,6 +285,14 @@ void NetLobby::stopBrowsing() {
 
 void NetLobby::seatMatch(net::NetMatch* match) {
     const bool guestSide = match->protocol()->side() == net::Side::Guest;
+    // Which connection the game runs over, for the log: an invited one is encrypted.
+    const auto* tls = qobject_cast<const QSslSocket*>(match->connection()->socket());
+    if (tls && tls->isEncrypted())
+        qCInfo(netLog, "encrypted %s %s",
+               tls->sessionProtocol() == QSsl::TlsV1_3 ? "TLSv1.3" : "TLS",
+               qPrintable(tls->sessionCipher().name()));
+    else
+        qCInfo(netLog, "not encrypted");
     if (!guestSide) {
         m_peerName.clear();
         m_peerVersion.clear();
@@ -342,6 +390,57 @@ const net::HostKey* NetLobby::hostKey() {
 QString NetLobby::hostKeyShort() {
     const net::HostKey* key = hostKey();
     return key ? key->shortFingerprint() : QString();
+}
+
+void NetLobby::askRouter() {
+    if (!m_host || m_portMapper)
+        return;
+    m_portMapper =
+        m_services.portMapper ? m_services.portMapper() : std::make_unique<portmap::PortMapper>();
+    m_routerAnswer = RouterAnswer::Asking;
+    m_routerAddresses.clear();
+    connect(m_portMapper.get(), &portmap::PortMapper::finished, this, &NetLobby::routerFinished);
+    connect(m_portMapper.get(), &portmap::PortMapper::renewed, this, &NetLobby::routerFinished);
+    connect(m_portMapper.get(), &portmap::PortMapper::renewalFailed, this,
+            [](const QString& detail) {
+                qCInfo(netLog, "router renewal failed: %s", qPrintable(detail));
+            });
+    const QList<QHostAddress> own =
+        m_services.addresses ? m_services.addresses() : reachableAddresses();
+    qCInfo(netLog, "asking the router for port %u", static_cast<unsigned>(m_host->port()));
+    m_portMapper->start(m_host->port(), portmap::localIPv4ForMapping(), globalIPv6(own));
+}
+
+void NetLobby::routerFinished(const portmap::MappingResult& result) {
+    if (!m_host)
+        return;
+    m_routerAnswer = routerAnswerOf(result.outcome);
+    m_routerAddresses.clear();
+    if (portmap::reachableFromOutside(result)) {
+        if (const auto outside = inviteAddressOf(result.externalAddress, result.externalPort))
+            m_routerAddresses.append(*outside);
+    }
+    for (const QHostAddress& pinhole : result.pinholes) {
+        if (const auto inside = inviteAddressOf(pinhole, m_host->port()))
+            m_routerAddresses.append(*inside);
+    }
+    qCInfo(netLog, "router %s by %s at %s:%u, %d pinholes, lease %llds (%s)",
+           portmap::outcomeName(result.outcome), portmap::methodName(result.method),
+           qPrintable(result.externalAddress.toString()),
+           static_cast<unsigned>(result.externalPort), int(result.pinholes.size()),
+           static_cast<long long>(result.lease.count()), qPrintable(result.detail));
+    emit routerAnswered(m_routerAnswer);
+}
+
+void NetLobby::forgetRouter() {
+    if (!m_portMapper)
+        return;
+    // Removes the mapping and the pinholes, waiting at most the mapper's stop bound.
+    m_portMapper->disconnect(this);
+    m_portMapper.reset();
+    m_routerAnswer = RouterAnswer::Asking;
+    m_routerAddresses.clear();
+    qCInfo(netLog, "router mapping removed");
 }
 
 QString NetLobby::inviteLink(const QList<net::InviteAddress>& extra) {

@@ -10,6 +10,7 @@
 #include "GameDiscovery.h"
 #include "HostKey.h"
 #include "Invitation.h"
+#include "InviteSentences.h"
 #include "NetEnd.h"
 
 #include <QDBusConnection>
@@ -19,6 +20,7 @@
 #include <QRandomGenerator>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class GameSession;
@@ -31,6 +33,11 @@ class NetHost;
 class NetGuest;
 class NetMatch;
 } // namespace net
+
+namespace portmap {
+class PortMapper;
+struct MappingResult;
+} // namespace portmap
 
 // What a lobby is handed from outside, so tests can replace each part.
 struct NetLobbyServices {
@@ -46,6 +53,9 @@ struct NetLobbyServices {
     // Where this computer's key for invitations is kept (HostKey), read or made the first time an
     // invitation or the key's short fingerprint is asked for; no invitations when empty.
     QString keyFolder;
+    // What asks the home router to forward a hosted port; the real routers' protocols when
+    // empty.
+    std::function<std::unique_ptr<portmap::PortMapper>()> portMapper;
 };
 
 // A guest who asks to play, as the host's question shows them.
@@ -104,6 +114,15 @@ public:
     // An invited guest is let in without asking the host's player (guestAsks does not come).
     void setLetInvitedIn(bool letIn) { m_letInvitedIn = letIn; }
     bool letsInvitedIn() const { return m_letInvitedIn; }
+    // Hosting: asks the home router to forward the hosted port from the Internet, once while
+    // hosting; routerAnswered follows within the mapper's bound. The mapping goes when hosting
+    // stops or the lobby ends.
+    void askRouter();
+    // Where the request to the router stands (Asking before the first answer).
+    RouterAnswer routerAnswer() const { return m_routerAnswer; }
+    // What the router's answer adds to an invitation: its outside IPv4 address with the
+    // forwarded port, and this computer's IPv6 addresses its firewall now lets in.
+    QList<net::InviteAddress> routerAddresses() const { return m_routerAddresses; }
     // Joins the game an invitation names (see net::NetGuest::joinInvited), unless a network game
     // is under way; ends as join() does, with the invitation's own reasons (another key, the
     // encrypted connection not set up, the ticket refused).
@@ -146,6 +165,8 @@ public:
 
 signals:
     void stageChanged(NetLobby::Stage stage);
+    // The router answered askRouter(); a renewal that moved the outside address says so again.
+    void routerAnswered(RouterAnswer answer);
     // A question for this side's player; a new one takes the place of one still open.
     void guestAsks(const GuestRequest& request);
     void dealOffered(const QString& peerName);
@@ -175,6 +196,8 @@ private:
     // The key, read or made on first use; null when none can be kept.
     const net::HostKey* hostKey();
     void updateStage();
+    void routerFinished(const portmap::MappingResult& result);
+    void forgetRouter();
 
     GameSession& m_session;
     NetLobbyServices m_services;
@@ -198,4 +221,7 @@ private:
     QString m_peerVersion;
     std::optional<net::HostKey> m_hostKey; // once tried: null when none could be kept
     bool m_letInvitedIn = false;
+    std::unique_ptr<portmap::PortMapper> m_portMapper; // hosting, once the router was asked
+    RouterAnswer m_routerAnswer = RouterAnswer::Asking;
+    QList<net::InviteAddress> m_routerAddresses;
 };

@@ -36,6 +36,7 @@ LobbyDialogs::LobbyDialogs(NetLobby& lobby, QWidget* window,
     });
     connect(&m_lobby, &NetLobby::said, this, [this](const QString& text) { m_say(text); });
     connect(&m_lobby, &NetLobby::told, this, &LobbyDialogs::tell);
+    connect(&m_lobby, &NetLobby::routerAnswered, this, &LobbyDialogs::showRouterAnswer);
 }
 
 LobbyDialogs::~LobbyDialogs() = default;
@@ -107,6 +108,8 @@ void LobbyDialogs::showStage(NetLobby::Stage stage) {
     case NetLobby::Stage::Playing:
         if (m_hosting)
             m_hosting->dismiss();
+        if (m_invite)
+            m_invite->close();
         dismiss(m_joining);
         dismiss(m_offer);
         return;
@@ -122,12 +125,51 @@ void LobbyDialogs::showHosting() {
     m_hosting = new HostingBox(m_lobby.waitingSentence(), m_lobby.hostingAddresses(), m_window);
     m_hosting->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_hosting, &HostingBox::stopRequested, &m_lobby, &NetLobby::stopHosting);
+    connect(m_hosting, &HostingBox::inviteRequested, this, &LobbyDialogs::showInvite);
     // The window's keys work from the box too: F1 opens Help, F3 ends hosting and exits.
     for (QAction* action : m_window->findChildren<QAction*>())
         if (!action->shortcut().isEmpty())
             m_hosting->addAction(action);
     m_hosting->show();
     m_say(m_hosting->spoken());
+}
+
+void LobbyDialogs::showInvite() {
+    if (m_invite) {
+        m_invite->raise();
+        m_invite->activateWindow();
+        return;
+    }
+    m_invite = new InviteDialog(m_lobby.hostingPort(), m_window);
+    m_invite->setAttribute(Qt::WA_DeleteOnClose);
+    m_invite->setLetInWithoutAsking(m_lobby.letsInvitedIn());
+    connect(m_invite, &InviteDialog::letInChanged, &m_lobby, &NetLobby::setLetInvitedIn);
+    connect(m_invite, &InviteDialog::newLinkRequested, this, [this] {
+        m_invite->showLink(m_lobby.inviteLink(m_lobby.routerAddresses()), m_lobby.hostKeyShort());
+        m_say(m_invite->spoken());
+    });
+    for (QAction* action : m_window->findChildren<QAction*>())
+        if (!action->shortcut().isEmpty())
+            m_invite->addAction(action);
+    m_invite->show();
+    m_say(m_invite->spoken());
+    // The link waits for the router's answer, so that it holds the router's outside address; a
+    // router already asked while hosting has answered.
+    if (m_lobby.routerAnswer() == RouterAnswer::Asking)
+        m_lobby.askRouter();
+    else
+        showRouterAnswer();
+}
+
+void LobbyDialogs::showRouterAnswer() {
+    if (!m_invite)
+        return;
+    m_invite->showRouter(m_lobby.routerAnswer());
+    // One link a friend: a new one only when there is none yet (a renewal moving the outside
+    // address asks for New Link to be pressed).
+    if (m_invite->link().isEmpty())
+        m_invite->showLink(m_lobby.inviteLink(m_lobby.routerAddresses()), m_lobby.hostKeyShort());
+    m_say(m_invite->spoken());
 }
 
 void LobbyDialogs::showJoining(NetLobby::Stage stage) {

@@ -13,6 +13,7 @@
 #include <functional>
 
 class HostingBox;
+class InviteDialog;
 class PeerQuestionDialog;
 class QMessageBox;
 class QWidget;
@@ -33,6 +34,9 @@ public:
 private:
     void showStage(NetLobby::Stage stage);
     void showHosting();
+    // "Invite over the Internet...": asks the router, then shows a link once it answered.
+    void showInvite();
+    void showRouterAnswer();
     void showJoining(NetLobby::Stage stage);
     void showOffer(const QString& peerName);
     void showOfferAnswer(bool accepted);
@@ -49,6 +53,7 @@ private:
     QWidget* m_window;
     std::function<void(const QString&)> m_say;
     QPointer<HostingBox> m_hosting;          // hosting: waiting for a guest
+    QPointer<InviteDialog> m_invite;         // hosting: the link for a friend elsewhere
     QPointer<QMessageBox> m_joining;         // joining: waiting for the host and its answer
     QPointer<QMessageBox> m_offer;           // our offer of a new deal, then its answer
     QPointer<PeerQuestionDialog> m_question; // a guest asks, or the other side offers a deal
