@@ -37,9 +37,9 @@ InviteDialog::InviteDialog(quint16 port, QWidget* parent)
     m_link->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_link->setTabChangesFocus(true);
     const QFontMetrics fixed(m_link->font());
-    m_link->setFixedHeight(fixed.lineSpacing() * 4 + 2 * m_link->frameWidth() +
+    m_link->setFixedHeight(fixed.lineSpacing() * 5 + 2 * m_link->frameWidth() +
                            int(m_link->document()->documentMargin() * 2));
-    m_link->setMinimumWidth(fixed.horizontalAdvance(QLatin1Char('M')) * 56);
+    m_link->setFixedWidth(fixed.horizontalAdvance(QLatin1Char('M')) * 60);
     linkLabel->setBuddy(m_link);
 
     m_copy = new QPushButton(tr("&Copy Link"), this);
@@ -99,6 +99,8 @@ InviteDialog::InviteDialog(quint16 port, QWidget* parent)
     layout->addWidget(once);
     layout->addWidget(m_letIn);
     layout->addWidget(buttons);
+    // As tall as its wrapped sentences need, growing with them when the router answers.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     showRouter(RouterAnswer::Asking);
     m_copy->setEnabled(false);
