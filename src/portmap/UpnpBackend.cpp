@@ -1,6 +1,8 @@
 // UPnP IGD through miniupnpc.
 #include "UpnpBackend.h"
 
+#include "SsdpSearch.h"
+
 #include <miniupnpc/miniupnpc.h>
 #include <miniupnpc/upnpcommands.h>
 #include <miniupnpc/upnperrors.h>
@@ -44,39 +46,49 @@ QByteArray number(qint64 value) {
 
 } // namespace
 
-UpnpBackend::UpnpBackend(std::chrono::milliseconds searchWait)
-    : m_searchWait(searchWait) {
+UpnpBackend::UpnpBackend(std::chrono::milliseconds searchWait, Family family)
+    : m_searchWait(searchWait)
+    , m_family(family) {
 }
 
 UpnpBackend::~UpnpBackend() = default;
 
 Discovery UpnpBackend::discover(Deadline deadline) {
     Discovery discovery;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    const int wait = int(std::max<qint64>(100, std::min(left, m_searchWait).count()));
-    // Both versions of the gateway at once, and one wait for all answers (searchalltypes).
-    const char* const types[] = {"urn:schemas-upnp-org:device:InternetGatewayDevice:1",
-                                 "urn:schemas-upnp-org:device:InternetGatewayDevice:2", nullptr};
-    int error = 0;
-    UPNPDev* devices = upnpDiscoverDevices(types, wait, nullptr, nullptr, 0, 0, 2, &error, 1);
-    if (!devices) {
-        discovery.detail = error == UPNPDISCOVER_SUCCESS
+    // The search listens at most searchWait, within the deadline; the first answer whose
+    // description is a gateway's ends it.
+    const Deadline searchEnd = std::min(deadline, std::chrono::steady_clock::now() + m_searchWait);
+    std::unique_ptr<Gateway> gateway;
+    int answers = 0;
+    QString error;
+    const bool searched = ssdpSearch(
+        m_family, searchEnd,
+        [&](const QByteArray& location) {
+            ++answers;
+            auto candidate = std::make_unique<Gateway>();
+            char lan[64] = {};
+            if (UPNP_GetIGDFromUrl(location.constData(), &candidate->urls, &candidate->data, lan,
+                                   sizeof lan) != 1 ||
+                !candidate->urls.controlURL || candidate->data.first.servicetype[0] == '\0')
+                return false;
+            candidate->lanAddress = QByteArray(lan);
+            gateway = std::move(candidate);
+            return true;
+        },
+        &error);
+    if (!searched) {
+        discovery.detail = QStringLiteral("no search: %1").arg(error);
+        return discovery;
+    }
+    if (!gateway) {
+        discovery.detail = answers == 0
                                ? QStringLiteral("no gateway answered the search")
-                               : QStringLiteral("the search failed (%1)").arg(error);
+                               : QStringLiteral("%1 answers, none a gateway's").arg(answers);
         return discovery;
     }
-    auto gateway = std::make_unique<Gateway>();
-    char lan[64] = {};
-    const int valid = UPNP_GetValidIGD(devices, &gateway->urls, &gateway->data, lan, sizeof lan);
-    freeUPNPDevlist(devices);
-    if (valid == 0 || valid == 3) {
-        discovery.detail = QStringLiteral("UPnP devices answered, none a gateway");
-        return discovery;
-    }
-    gateway->lanAddress = QByteArray(lan);
     discovery.found = true;
-    discovery.pinholesOffered = gateway->hasFirewall();
+    // Pinholes only over IPv6: asked over IPv4, a router in secure mode refuses them.
+    discovery.pinholesOffered = m_family == Family::IPv6 && gateway->hasFirewall();
     if (discovery.pinholesOffered) {
         int enabled = 0;
         int allowed = 0;
@@ -86,9 +98,8 @@ Discovery UpnpBackend::discover(Deadline deadline) {
             discovery.pinholesOffered = false;
     }
     discovery.detail =
-        QStringLiteral("gateway at %1%2%3")
+        QStringLiteral("gateway at %1%2")
             .arg(QString::fromUtf8(gateway->urls.rootdescURL))
-            .arg(valid == 2 ? QStringLiteral(", saying it is not connected") : QString())
             .arg(discovery.pinholesOffered ? QStringLiteral(", with IPv6 pinholes") : QString());
     m_gateway = std::move(gateway);
     return discovery;
