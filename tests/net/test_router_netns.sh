@@ -76,6 +76,13 @@ in_ns() {
   ip netns exec "$ns" "$@"
 }
 
+# Sets a kernel setting of a namespace's network ($2 under /proc/sys) to $3, without sysctl(8),
+# which a small system may lack.
+set_in() {
+  # shellcheck disable=SC2016 # $1 and $2 are the inner shell's
+  ip netns exec "$1" sh -c 'echo "$2" >"/proc/sys/$1"' sh "$2" "$3"
+}
+
 for ns in "$home" "$router" "$outside"; do
   ip netns add "$ns"
   ip -n "$ns" link set lo up
@@ -87,7 +94,8 @@ ip -n "$home" link set "pl-h-$id" up
 ip -n "$home" route add default via 192.168.77.1
 # IPv6 is routed, not translated: the router's firewall alone keeps the outside out.
 for ns in "$home" "$router" "$outside"; do
-  in_ns "$ns" sysctl -qw net.ipv6.conf.all.accept_dad=0 net.ipv6.conf.default.accept_dad=0
+  set_in "$ns" net/ipv6/conf/all/accept_dad 0
+  set_in "$ns" net/ipv6/conf/default/accept_dad 0
 done
 ip -n "$home" addr add 2001:db8:77::2/64 dev "pl-h-$id" nodad
 ip -n "$home" -6 route add default via 2001:db8:77::1
@@ -101,7 +109,8 @@ ip -n "$outside" addr add 11.77.0.2/24 dev "pl-o-$id"
 ip -n "$outside" addr add 2001:db8:100::2/64 dev "pl-o-$id" nodad
 ip -n "$outside" link set "pl-o-$id" up
 ip -n "$outside" -6 route add 2001:db8:77::/64 via 2001:db8:100::1
-in_ns "$router" sysctl -qw net.ipv4.ip_forward=1 net.ipv6.conf.all.forwarding=1
+set_in "$router" net/ipv4/ip_forward 1
+set_in "$router" net/ipv6/conf/all/forwarding 1
 # The outside machine reaches the home's IPv4 network only through a mapping on the router.
 if in_ns "$outside" ip route get 192.168.77.2 >/dev/null 2>&1; then
   fail "the outside namespace has a route into the home network"
@@ -207,8 +216,9 @@ play_across() {
   local host_deal guest_deal
   host_deal=$(grep '^deal ' "$work/host-$port.log")
   guest_deal=$(grep '^deal ' "$work/guest-$port.log")
-  [ -n "$host_deal" ] && [ "$host_deal" = "$guest_deal" ] ||
+  if [ -z "$host_deal" ] || [ "$host_deal" != "$guest_deal" ]; then
     fail "the two sides saw different deals: \"$host_deal\" and \"$guest_deal\""
+  fi
   grep -q '^unmapped' "$work/host-$port.log" || fail "the host did not stop hosting"
   [ -z "$(mappings_of "$port")" ] || fail "the router still forwards port $port after the host stopped"
   [ "$(openings_of "$port")" = 0 ] || fail "the router still lets port $port in after the host stopped"
@@ -223,7 +233,7 @@ play_across 52054 NAT-PMP 2001:db8:77::2
 stop_daemon
 
 # 2. UPnP only; first a host that is killed once mapped, as in a crash: the next host on the
-# same port replaces its mapping, and there is one.
+# same port replaces its mapping and its pinhole, and there is one of each.
 start_daemon no
 # Without timeout(1) in between, so that the kill reaches the probe; its own 50 s bound it.
 ip netns exec "$home" "$probe" host 52053 50 >"$work/crashed.log" 2>&1 &
@@ -234,10 +244,11 @@ kill -9 "$crashed"
 wait "$crashed" 2>/dev/null || true
 [ "$(mappings_of 52053)" = "192.168.77.2:52053" ] || fail "the crashed host's mapping is not there"
 play_across 52053 "UPnP IGD" "$external"
-# Whatever the second host replaced, nothing is left once it is gone, but the crashed host's
-# pinhole, which ends with its lease.
-[ -z "$(in_ns "$router" nft list chain inet miniupnpd prerouting_miniupnpd | grep dnat)" ] ||
+# The second host's mapping and pinhole took the crashed host's places (two rules let the port
+# in while it hosted, not four), and nothing of either is left once it is gone.
+if in_ns "$router" nft list chain inet miniupnpd prerouting_miniupnpd | grep -q dnat; then
   fail "a mapping is left on the router"
+fi
 stop_daemon
 
 # 3. No daemon: the router answers NAT-PMP with "port unreachable" and UPnP with nothing.
