@@ -20,14 +20,17 @@ struct UpnpBackend::Gateway {
     const char* control() const { return urls.controlURL; }
     const char* service() const { return data.first.servicetype; }
     bool hasFirewall() const { return urls.controlURL_6FC && data.IPv6FC.servicetype[0] != '\0'; }
+    bool isVersion2() const { return std::strstr(data.first.servicetype, ":WANIPConnection:2"); }
 };
 
 namespace {
 
 // The description each mapping carries in the router's list.
 constexpr char kDescription[] = "Pairlore";
-// The UPnP error an IGD 1 answers when it keeps mappings only until removed.
+// The UPnP error an IGD 1 answers when it keeps mappings only until removed, and the one for
+// an outside port mapped to another computer.
 constexpr int kOnlyPermanentLeases = 725;
+constexpr int kConflictInMappingEntry = 718;
 
 QString upnpError(int status) {
     const char* text = strupnperror(status);
@@ -127,6 +130,19 @@ MapAnswer UpnpBackend::map(const MapRequest& request, Deadline) {
                                      outside.constData(), inside.constData(), client.constData(),
                                      kDescription, "TCP", nullptr, "0");
     }
+    quint16 mappedPort = request.externalPort;
+    if (status == kConflictInMappingEntry && m_gateway->isVersion2()) {
+        // The port is another computer's: an IGD 2 picks a free one.
+        char reserved[8] = {};
+        status =
+            UPNP_AddAnyPortMapping(m_gateway->control(), m_gateway->service(), outside.constData(),
+                                   inside.constData(), client.constData(), kDescription, "TCP",
+                                   nullptr, number(lease.count()).constData(), reserved);
+        bool ok = false;
+        mappedPort = QByteArray(reserved).toUShort(&ok);
+        if (status == UPNPCOMMAND_SUCCESS && (!ok || mappedPort == 0))
+            status = UPNPCOMMAND_INVALID_RESPONSE;
+    }
     if (status != UPNPCOMMAND_SUCCESS) {
         mapped.outcome = isRefusal(status) ? Outcome::Refused : Outcome::Failed;
         mapped.detail = QStringLiteral("mapping %1 to %2:%3 refused: %4")
@@ -136,7 +152,7 @@ MapAnswer UpnpBackend::map(const MapRequest& request, Deadline) {
                             .arg(upnpError(status));
         return mapped;
     }
-    m_mappedPort = request.externalPort;
+    m_mappedPort = mappedPort;
     char external[64] = {};
     status = UPNP_GetExternalIPAddress(m_gateway->control(), m_gateway->service(), external);
     const QHostAddress address(QString::fromLatin1(external));
@@ -146,7 +162,7 @@ MapAnswer UpnpBackend::map(const MapRequest& request, Deadline) {
     }
     mapped.outcome = Outcome::Mapped;
     mapped.externalAddress = address;
-    mapped.externalPort = request.externalPort;
+    mapped.externalPort = mappedPort;
     mapped.lease = lease;
     mapped.detail = QStringLiteral("mapped %1:%2 to %3:%4 for %5 s")
                         .arg(address.toString())

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 
@@ -46,7 +47,7 @@ struct FakeProtocol {
     std::chrono::seconds lease{0}; // granted; 0: what was asked
     std::shared_ptr<Gate> discoverGate;
     std::shared_ptr<Gate> mapGate;
-    bool failRenewals = false;
+    std::atomic<bool> failRenewals{false};
     // Counted on the worker threads.
     std::atomic<int> maps{0};
     std::atomic<int> removals{0};
