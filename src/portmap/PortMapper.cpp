@@ -16,14 +16,16 @@ struct PortMapper::Relay {
     PortMapper* mapper = nullptr;
 };
 
-std::shared_ptr<RouterBackend> makeRouterBackend(Method method, const PortMapTimings& timings) {
+std::shared_ptr<RouterBackend> makeRouterBackend(Method method, Family family,
+                                                 const PortMapTimings& timings) {
     if (method == Method::NatPmp)
         return std::make_shared<NatPmpBackend>();
-    return std::make_shared<UpnpBackend>(timings.upnpSearch);
+    return std::make_shared<UpnpBackend>(timings.upnpSearch, family);
 }
 
 QString PortMapper::Channel::detail() const {
-    QString text = QString::fromLatin1(methodName(method)) + QStringLiteral(": ");
+    QString text = QString::fromLatin1(methodName(method)) +
+                   (family == Family::IPv6 ? QStringLiteral(" over IPv6: ") : QStringLiteral(": "));
     switch (phase) {
     case Phase::Idle:
         return text + QStringLiteral("not asked");
@@ -54,6 +56,8 @@ PortMapper::PortMapper(const PortMapTimings& timings, BackendFactory backends, Q
     m_relay->mapper = this;
     m_natPmp.method = Method::NatPmp;
     m_upnp.method = Method::Upnp;
+    m_upnp6.method = Method::Upnp;
+    m_upnp6.family = Family::IPv6;
     m_bound.setSingleShot(true);
     m_renewMapping.setSingleShot(true);
     m_renewPinholes.setSingleShot(true);
@@ -104,8 +108,11 @@ void PortMapper::start(quint16 internalPort, const QHostAddress& localIPv4,
     m_pinholeDetail.clear();
     m_result = MappingResult{};
     m_deadline = deadlineIn(m_timings.bound);
-    for (Channel* channel : {&m_natPmp, &m_upnp}) {
-        channel->backend = m_backends(channel->method, m_timings);
+    QList<Channel*> searched{&m_natPmp, &m_upnp};
+    if (!m_ipv6.isEmpty())
+        searched.append(&m_upnp6);
+    for (Channel* channel : searched) {
+        channel->backend = m_backends(channel->method, channel->family, m_timings);
         channel->worker = std::make_unique<SerialWorker>();
         channel->phase = Phase::Searching;
         channel->discovery = {};
@@ -130,11 +137,12 @@ void PortMapper::stop() {
         return;
     // Each backend removes what it made, after whatever call it is still in.
     const Deadline deadline = deadlineIn(m_timings.stopBound);
-    for (Channel* channel : {&m_natPmp, &m_upnp}) {
+    const QList<Channel*> started = channels();
+    for (Channel* channel : started) {
         channel->worker->post(
             [backend = channel->backend, deadline] { backend->removeAll(deadline); });
     }
-    for (Channel* channel : {&m_natPmp, &m_upnp}) {
+    for (Channel* channel : started) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
         channel->worker->waitIdle(std::max(left, std::chrono::milliseconds(0)));
@@ -201,8 +209,8 @@ bool PortMapper::ipv4Settled() const {
 bool PortMapper::pinholesSettled() const {
     if (m_ipv6.isEmpty() || m_pinholes == Pinholes::Done)
         return true;
-    return m_pinholes == Pinholes::NotAsked && m_upnp.phase != Phase::Searching &&
-           !m_upnp.discovery.pinholesOffered;
+    return m_upnp6.phase == Phase::Absent ||
+           (m_upnp6.phase == Phase::Found && !m_upnp6.discovery.pinholesOffered);
 }
 
 void PortMapper::advance() {
@@ -217,12 +225,12 @@ void PortMapper::advance() {
                  m_upnp.phase == Phase::Found)
             mapOn(m_upnp);
     }
-    // The pinholes once the IPv4 mapping is settled, on the UPnP worker after it.
-    if (m_pinholes == Pinholes::NotAsked && !m_ipv6.isEmpty() && ipv4Settled() &&
-        m_upnp.phase != Phase::Searching && m_upnp.discovery.pinholesOffered) {
+    // The pinholes as soon as the gateway is found over IPv6, beside the IPv4 mapping.
+    if (m_pinholes == Pinholes::NotAsked && !m_ipv6.isEmpty() && m_upnp6.phase == Phase::Found &&
+        m_upnp6.discovery.pinholesOffered) {
         m_pinholes = Pinholes::Opening;
         runOn(
-            m_upnp,
+            m_upnp6,
             [addresses = m_ipv6, port = m_request.internalPort, lease = m_timings.upnpLease,
              deadline = m_deadline](RouterBackend& backend) {
                 return backend.openPinholes(addresses, port, lease, deadline);
@@ -231,6 +239,15 @@ void PortMapper::advance() {
     }
     if (ipv4Settled() && pinholesSettled())
         finish();
+}
+
+QList<PortMapper::Channel*> PortMapper::channels() {
+    QList<Channel*> started;
+    for (Channel* channel : {&m_natPmp, &m_upnp, &m_upnp6}) {
+        if (channel->worker)
+            started.append(channel);
+    }
+    return started;
 }
 
 PortMapper::Channel* PortMapper::mappedChannel() {
@@ -247,6 +264,8 @@ void PortMapper::finish() {
     m_finished = true;
     m_bound.stop();
     QStringList details{m_natPmp.detail(), m_upnp.detail()};
+    if (!m_ipv6.isEmpty())
+        details.append(m_upnp6.detail());
     if (!m_pinholeDetail.isEmpty())
         details.append(QStringLiteral("pinholes: ") + m_pinholeDetail);
     else if (m_pinholes == Pinholes::Opening)
@@ -311,10 +330,10 @@ void PortMapper::renewMapping() {
 }
 
 void PortMapper::renewPinholes() {
-    if (!m_upnp.worker)
+    if (!m_upnp6.worker)
         return;
     runOn(
-        m_upnp,
+        m_upnp6,
         [lease = m_timings.upnpLease,
          deadline = deadlineIn(m_timings.bound)](RouterBackend& backend) {
             QString detail;

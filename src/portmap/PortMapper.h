@@ -1,6 +1,7 @@
 // Asks the home router to forward the game's port from the Internet, so that a friend can join
 // at the router's outside address: NAT-PMP and UPnP IGD searched for together, the port mapped
-// by the first that can (NAT-PMP when both answer), IPv6 pinholes opened through UPnP IGD 2,
+// by the first that can (NAT-PMP when both answer), IPv6 pinholes opened through UPnP IGD 2
+// (searched for over IPv6 at the same time),
 // the lease renewed while hosting, everything removed on stop() and at destruction.
 // The libraries block, so their calls run on a worker thread of each protocol's own; this
 // object lives on the caller's thread and never waits on a router past the bounds it is given.
@@ -25,8 +26,9 @@ class SerialWorker;
 struct PortMapTimings {
     // From start() to finished(), at most: searching, mapping and opening pinholes.
     std::chrono::milliseconds bound{2000};
-    // How long the UPnP search listens for gateways, within the bound.
-    std::chrono::milliseconds upnpSearch{1000};
+    // How long the UPnP search listens for a gateway, within the bound (a gateway may take up
+    // to a second to answer, as the search asks).
+    std::chrono::milliseconds upnpSearch{1500};
     // stop() waits this long at most for the router to take the removal.
     std::chrono::milliseconds stopBound{1500};
     // A renewal that failed is tried again after this.
@@ -36,11 +38,12 @@ struct PortMapTimings {
     std::chrono::seconds natPmpLease{60 * 60};
 };
 
-// Makes the backend of one protocol; tests hand in their own.
-using BackendFactory =
-    std::function<std::shared_ptr<RouterBackend>(Method method, const PortMapTimings& timings)>;
+// Makes the backend of one protocol over one network; tests hand in their own.
+using BackendFactory = std::function<std::shared_ptr<RouterBackend>(Method method, Family family,
+                                                                    const PortMapTimings& timings)>;
 // The real ones: libnatpmp and miniupnpc.
-std::shared_ptr<RouterBackend> makeRouterBackend(Method method, const PortMapTimings& timings);
+std::shared_ptr<RouterBackend> makeRouterBackend(Method method, Family family,
+                                                 const PortMapTimings& timings);
 
 class PortMapper : public QObject {
     Q_OBJECT
@@ -75,6 +78,7 @@ private:
     enum class Phase { Idle, Searching, Absent, Found, Mapping, Mapped, NotMapped };
     struct Channel {
         Method method = Method::None;
+        Family family = Family::IPv4;
         std::shared_ptr<RouterBackend> backend;
         std::unique_ptr<SerialWorker> worker;
         Phase phase = Phase::Idle;
@@ -96,6 +100,7 @@ private:
     void renewMapping();
     void renewPinholes();
     Channel* mappedChannel();
+    QList<Channel*> channels(); // those under way
     Deadline deadlineIn(std::chrono::milliseconds from) const;
 
     PortMapTimings m_timings;
@@ -106,6 +111,7 @@ private:
     bool m_finished = false;
     Channel m_natPmp;
     Channel m_upnp;
+    Channel m_upnp6; // for the pinholes, when there are IPv6 addresses
     MapRequest m_request;
     QList<QHostAddress> m_ipv6;
     enum class Pinholes { NotAsked, Opening, Done } m_pinholes = Pinholes::NotAsked;

@@ -16,6 +16,10 @@ namespace portmap {
 
 using Deadline = std::chrono::steady_clock::time_point;
 
+// Which network a backend talks to the router over. Pinholes are asked for over IPv6: a router
+// lets a computer open them only for the address it asks from.
+enum class Family { IPv4, IPv6 };
+
 // What looking for the router found.
 struct Discovery {
     bool found = false;

@@ -1,6 +1,8 @@
 // UPnP IGD through miniupnpc.
 #include "UpnpBackend.h"
 
+#include "SsdpSearch.h"
+
 #include <miniupnpc/miniupnpc.h>
 #include <miniupnpc/upnpcommands.h>
 #include <miniupnpc/upnperrors.h>
@@ -18,14 +20,17 @@ struct UpnpBackend::Gateway {
     const char* control() const { return urls.controlURL; }
     const char* service() const { return data.first.servicetype; }
     bool hasFirewall() const { return urls.controlURL_6FC && data.IPv6FC.servicetype[0] != '\0'; }
+    bool isVersion2() const { return std::strstr(data.first.servicetype, ":WANIPConnection:2"); }
 };
 
 namespace {
 
 // The description each mapping carries in the router's list.
 constexpr char kDescription[] = "Pairlore";
-// The UPnP error an IGD 1 answers when it keeps mappings only until removed.
+// The UPnP error an IGD 1 answers when it keeps mappings only until removed, and the one for
+// an outside port mapped to another computer.
 constexpr int kOnlyPermanentLeases = 725;
+constexpr int kConflictInMappingEntry = 718;
 
 QString upnpError(int status) {
     const char* text = strupnperror(status);
@@ -44,39 +49,49 @@ QByteArray number(qint64 value) {
 
 } // namespace
 
-UpnpBackend::UpnpBackend(std::chrono::milliseconds searchWait)
-    : m_searchWait(searchWait) {
+UpnpBackend::UpnpBackend(std::chrono::milliseconds searchWait, Family family)
+    : m_searchWait(searchWait)
+    , m_family(family) {
 }
 
 UpnpBackend::~UpnpBackend() = default;
 
 Discovery UpnpBackend::discover(Deadline deadline) {
     Discovery discovery;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
-    const int wait = int(std::max<qint64>(100, std::min(left, m_searchWait).count()));
-    // Both versions of the gateway at once, and one wait for all answers (searchalltypes).
-    const char* const types[] = {"urn:schemas-upnp-org:device:InternetGatewayDevice:1",
-                                 "urn:schemas-upnp-org:device:InternetGatewayDevice:2", nullptr};
-    int error = 0;
-    UPNPDev* devices = upnpDiscoverDevices(types, wait, nullptr, nullptr, 0, 0, 2, &error, 1);
-    if (!devices) {
-        discovery.detail = error == UPNPDISCOVER_SUCCESS
+    // The search listens at most searchWait, within the deadline; the first answer whose
+    // description is a gateway's ends it.
+    const Deadline searchEnd = std::min(deadline, std::chrono::steady_clock::now() + m_searchWait);
+    std::unique_ptr<Gateway> gateway;
+    int answers = 0;
+    QString error;
+    const bool searched = ssdpSearch(
+        m_family, searchEnd,
+        [&](const QByteArray& location) {
+            ++answers;
+            auto candidate = std::make_unique<Gateway>();
+            char lan[64] = {};
+            if (UPNP_GetIGDFromUrl(location.constData(), &candidate->urls, &candidate->data, lan,
+                                   sizeof lan) != 1 ||
+                !candidate->urls.controlURL || candidate->data.first.servicetype[0] == '\0')
+                return false;
+            candidate->lanAddress = QByteArray(lan);
+            gateway = std::move(candidate);
+            return true;
+        },
+        &error);
+    if (!searched) {
+        discovery.detail = QStringLiteral("no search: %1").arg(error);
+        return discovery;
+    }
+    if (!gateway) {
+        discovery.detail = answers == 0
                                ? QStringLiteral("no gateway answered the search")
-                               : QStringLiteral("the search failed (%1)").arg(error);
+                               : QStringLiteral("%1 answers, none a gateway's").arg(answers);
         return discovery;
     }
-    auto gateway = std::make_unique<Gateway>();
-    char lan[64] = {};
-    const int valid = UPNP_GetValidIGD(devices, &gateway->urls, &gateway->data, lan, sizeof lan);
-    freeUPNPDevlist(devices);
-    if (valid == 0 || valid == 3) {
-        discovery.detail = QStringLiteral("UPnP devices answered, none a gateway");
-        return discovery;
-    }
-    gateway->lanAddress = QByteArray(lan);
     discovery.found = true;
-    discovery.pinholesOffered = gateway->hasFirewall();
+    // Pinholes only over IPv6: asked over IPv4, a router in secure mode refuses them.
+    discovery.pinholesOffered = m_family == Family::IPv6 && gateway->hasFirewall();
     if (discovery.pinholesOffered) {
         int enabled = 0;
         int allowed = 0;
@@ -86,9 +101,8 @@ Discovery UpnpBackend::discover(Deadline deadline) {
             discovery.pinholesOffered = false;
     }
     discovery.detail =
-        QStringLiteral("gateway at %1%2%3")
+        QStringLiteral("gateway at %1%2")
             .arg(QString::fromUtf8(gateway->urls.rootdescURL))
-            .arg(valid == 2 ? QStringLiteral(", saying it is not connected") : QString())
             .arg(discovery.pinholesOffered ? QStringLiteral(", with IPv6 pinholes") : QString());
     m_gateway = std::move(gateway);
     return discovery;
@@ -116,6 +130,19 @@ MapAnswer UpnpBackend::map(const MapRequest& request, Deadline) {
                                      outside.constData(), inside.constData(), client.constData(),
                                      kDescription, "TCP", nullptr, "0");
     }
+    quint16 mappedPort = request.externalPort;
+    if (status == kConflictInMappingEntry && m_gateway->isVersion2()) {
+        // The port is another computer's: an IGD 2 picks a free one.
+        char reserved[8] = {};
+        status =
+            UPNP_AddAnyPortMapping(m_gateway->control(), m_gateway->service(), outside.constData(),
+                                   inside.constData(), client.constData(), kDescription, "TCP",
+                                   nullptr, number(lease.count()).constData(), reserved);
+        bool ok = false;
+        mappedPort = QByteArray(reserved).toUShort(&ok);
+        if (status == UPNPCOMMAND_SUCCESS && (!ok || mappedPort == 0))
+            status = UPNPCOMMAND_INVALID_RESPONSE;
+    }
     if (status != UPNPCOMMAND_SUCCESS) {
         mapped.outcome = isRefusal(status) ? Outcome::Refused : Outcome::Failed;
         mapped.detail = QStringLiteral("mapping %1 to %2:%3 refused: %4")
@@ -125,7 +152,7 @@ MapAnswer UpnpBackend::map(const MapRequest& request, Deadline) {
                             .arg(upnpError(status));
         return mapped;
     }
-    m_mappedPort = request.externalPort;
+    m_mappedPort = mappedPort;
     char external[64] = {};
     status = UPNP_GetExternalIPAddress(m_gateway->control(), m_gateway->service(), external);
     const QHostAddress address(QString::fromLatin1(external));
@@ -135,7 +162,7 @@ MapAnswer UpnpBackend::map(const MapRequest& request, Deadline) {
     }
     mapped.outcome = Outcome::Mapped;
     mapped.externalAddress = address;
-    mapped.externalPort = request.externalPort;
+    mapped.externalPort = mappedPort;
     mapped.lease = lease;
     mapped.detail = QStringLiteral("mapped %1:%2 to %3:%4 for %5 s")
                         .arg(address.toString())

@@ -2,9 +2,11 @@
 // (test_router_netns.sh): the host maps its port through the router and plays, the guest joins
 // the router's outside address from beyond it, and both play one whole deal of two computers
 // with every commitment checked; or the host finds no router within the bound.
-//   router_probe host PORT SECONDS     listen on PORT, map it, print "mapped ADDRESS PORT
-//                                      METHOD", play the guest's deal, then stop hosting
-//                                      (the mapping goes) and print "unmapped"
+//   router_probe host PORT SECONDS     listen on PORT, map it with a pinhole for each global
+//                                      IPv6 address, print "pinholes ADDRESS..." and then
+//                                      "mapped ADDRESS PORT METHOD", play the guest's deal,
+//                                      then stop hosting (the mapping goes) and print
+//                                      "unmapped"
 //   router_probe guest ADDRESS PORT SECONDS
 //                                      join, play, print "first deal after N ms" and the deal
 //   router_probe norouter SECONDS      map a port where no router answers: print the outcome
@@ -23,6 +25,7 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QNetworkInterface>
 #include <QSet>
 #include <QTimer>
 
@@ -57,7 +60,7 @@ Hello helloOf(const QString& name) {
 // The connection: plain TCP for now. These two are the only places that say how a side is
 // reached, so that an invited join over TLS replaces them alone.
 bool hostOn(NetHost& host, quint16 port) {
-    return host.listen(QHostAddress::AnyIPv4, port);
+    return host.listen(QHostAddress::Any, port);
 }
 void joinAt(NetGuest& guest, const QString& address, quint16 port) {
     guest.join(address, port);
@@ -119,6 +122,13 @@ int host(const QStringList& args) {
         return fault(QStringLiteral("cannot listen: ") + netHost.errorString());
     const QHostAddress local = portmap::localIPv4ForMapping();
     say(QStringLiteral("local %1").arg(local.toString()));
+    // This side's global IPv6 addresses, each to get a pinhole where the router offers them.
+    QList<QHostAddress> ipv6;
+    for (const QHostAddress& address : QNetworkInterface::allAddresses()) {
+        if (address.protocol() == QAbstractSocket::IPv6Protocol && !address.isLoopback() &&
+            !address.isLinkLocal() && !address.isUniqueLocalUnicast())
+            ipv6.append(address);
+    }
 
     portmap::PortMapper mapper;
     std::unique_ptr<RandomMover> mover;
@@ -132,6 +142,10 @@ int host(const QStringList& args) {
                           .arg(QString::fromLatin1(portmap::outcomeName(result.outcome))));
                 return;
             }
+            QStringList pinholes;
+            for (const QHostAddress& address : result.pinholes)
+                pinholes.append(address.toString());
+            say(QStringLiteral("pinholes %1").arg(pinholes.join(u' ')));
             say(QStringLiteral("mapped %1 %2 %3")
                     .arg(result.externalAddress.toString())
                     .arg(result.externalPort)
@@ -165,7 +179,7 @@ int host(const QStringList& args) {
     });
     QTimer::singleShot(seconds * 1000, [] { fault(QStringLiteral("time ran out")); });
     clock.start();
-    mapper.start(quint16(port), local, {});
+    mapper.start(quint16(port), local, ipv6);
     return QCoreApplication::exec();
 }
 

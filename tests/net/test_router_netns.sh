@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Hosting across a home router: three network namespaces, a home (192.168.77.2/24) behind a
-# router (192.168.77.1 inside, 11.77.0.1/24 outside, forwarding and masquerading with nftables,
-# running miniupnpd for NAT-PMP and UPnP IGD) and a machine outside (11.77.0.2/24) with no
-# route into the home network. The host maps its port through the router and the outside
-# guest joins the router's outside address; both play a whole deal and must agree on it; once
-# the host stops, the router must hold no mapping. Then the router with only UPnP, a host that
-# crashed and hosts again (one mapping, not two), and a router with no daemon or one that drops
-# everything: no router, within the bound.
-# The outside network is not a documentation range: miniupnpd refuses to map on an outside
-# address in any reserved range. No packet leaves the namespaces, which have no link to the
+# Hosting across a home router: three network namespaces, a home (192.168.77.2/24 and
+# 2001:db8:77::2/64) behind a router (192.168.77.1 and 2001:db8:77::1 inside, 11.77.0.1/24 and
+# 2001:db8:100::1/64 outside, forwarding, masquerading IPv4 and letting nothing in unasked with
+# nftables, running miniupnpd for NAT-PMP and UPnP IGD 2) and a machine outside (11.77.0.2/24,
+# 2001:db8:100::2/64) with no IPv4 route into the home network. The host maps its port through
+# the router and opens an IPv6 pinhole; the outside guest joins the router's outside address,
+# or the host's IPv6 address through the pinhole; both play a whole deal and must agree on it;
+# once the host stops, the router must hold no mapping and no pinhole. Then the router with
+# only UPnP, a host that crashed and hosts again (one mapping, not two), and a router with no
+# daemon or one that drops everything: no router, within the bound.
+# The outside IPv4 network is not a documentation range: miniupnpd refuses to map on an
+# outside address in any reserved range. No packet leaves the namespaces, which have no link to the
 # machine's own network.
 # Needs root (ip netns); skips without it.
 # Usage: tests/net/test_router_netns.sh PATH/TO/router_probe
@@ -74,6 +76,13 @@ in_ns() {
   ip netns exec "$ns" "$@"
 }
 
+# Sets a kernel setting of a namespace's network ($2 under /proc/sys) to $3, without sysctl(8),
+# which a small system may lack.
+set_in() {
+  # shellcheck disable=SC2016 # $1 and $2 are the inner shell's
+  ip netns exec "$1" sh -c 'echo "$2" >"/proc/sys/$1"' sh "$2" "$3"
+}
+
 for ns in "$home" "$router" "$outside"; do
   ip netns add "$ns"
   ip -n "$ns" link set lo up
@@ -83,20 +92,33 @@ ip link add "pl-o-$id" netns "$outside" type veth peer name "$outer" netns "$rou
 ip -n "$home" addr add 192.168.77.2/24 dev "pl-h-$id"
 ip -n "$home" link set "pl-h-$id" up
 ip -n "$home" route add default via 192.168.77.1
+# IPv6 is routed, not translated: the router's firewall alone keeps the outside out.
+for ns in "$home" "$router" "$outside"; do
+  set_in "$ns" net/ipv6/conf/all/accept_dad 0
+  set_in "$ns" net/ipv6/conf/default/accept_dad 0
+done
+ip -n "$home" addr add 2001:db8:77::2/64 dev "pl-h-$id" nodad
+ip -n "$home" -6 route add default via 2001:db8:77::1
 ip -n "$router" addr add 192.168.77.1/24 dev "$inner"
 ip -n "$router" addr add "$external/24" dev "$outer"
+ip -n "$router" addr add 2001:db8:77::1/64 dev "$inner" nodad
+ip -n "$router" addr add 2001:db8:100::1/64 dev "$outer" nodad
 ip -n "$router" link set "$inner" up
 ip -n "$router" link set "$outer" up
 ip -n "$outside" addr add 11.77.0.2/24 dev "pl-o-$id"
+ip -n "$outside" addr add 2001:db8:100::2/64 dev "pl-o-$id" nodad
 ip -n "$outside" link set "pl-o-$id" up
-in_ns "$router" sysctl -qw net.ipv4.ip_forward=1
-# The outside machine reaches the home only through a mapping on the router.
+ip -n "$outside" -6 route add 2001:db8:77::/64 via 2001:db8:100::1
+set_in "$router" net/ipv4/ip_forward 1
+set_in "$router" net/ipv6/conf/all/forwarding 1
+# The outside machine reaches the home's IPv4 network only through a mapping on the router.
 if in_ns "$outside" ip route get 192.168.77.2 >/dev/null 2>&1; then
   fail "the outside namespace has a route into the home network"
 fi
 
-# The router's firewall: forward what the home sends and the answers, masquerade on the way
-# out, and the chains miniupnpd fills with its mappings (its own forward and NAT chains).
+# The router's firewall: forward what the home sends and the answers, masquerade IPv4 on the
+# way out, and the chains miniupnpd fills with its mappings and pinholes (its own forward and
+# NAT chains).
 in_ns "$router" nft -f - <<NFT
 table inet miniupnpd {
   chain forward_miniupnpd {
@@ -164,9 +186,15 @@ mappings_of() {
     grep -o "dport $1 dnat ip to [0-9.:]*" | sed 's/.* to //' || true
 }
 
-# Hosts on port $1 and plays a deal against a guest outside; $2 is the protocol expected.
+# The rules that let the outside in to port $1 (mappings and pinholes).
+openings_of() {
+  in_ns "$router" nft list chain inet miniupnpd forward_miniupnpd | grep -c "dport $1 " || true
+}
+
+# Hosts on port $1 and plays a deal against a guest outside that joins at $3 (the router's
+# outside address, or the host's IPv6 address); $2 is the protocol expected.
 play_across() {
-  local port=$1 method=$2 host_pid guest_pid
+  local port=$1 method=$2 join=$3 host_pid guest_pid
   ip netns exec "$home" timeout 60 "$probe" host "$port" 50 >"$work/host-$port.log" 2>&1 &
   host_pid=$!
   pids+=("$host_pid")
@@ -175,9 +203,12 @@ play_across() {
     fail "mapped as \"$(grep '^mapped\|^FAULT' "$work/host-$port.log")\", expected $external $port by $method"
   [ "$(mappings_of "$port")" = "192.168.77.2:$port" ] ||
     fail "the router forwards port $port to \"$(mappings_of "$port")\""
+  grep -qx "pinholes 2001:db8:77::2" "$work/host-$port.log" ||
+    fail "no pinhole: \"$(grep '^pinholes' "$work/host-$port.log")\""
+  [ "$(openings_of "$port")" = 2 ] || fail "the router lets port $port in by $(openings_of "$port") rules, not 2"
   echo "$method: $(grep '^mapped' "$work/host-$port.log"), $(grep '^took' "$work/host-$port.log")"
 
-  ip netns exec "$outside" timeout 60 "$probe" guest "$external" "$port" 50 >"$work/guest-$port.log" 2>&1 &
+  ip netns exec "$outside" timeout 60 "$probe" guest "$join" "$port" 50 >"$work/guest-$port.log" 2>&1 &
   guest_pid=$!
   pids+=("$guest_pid")
   wait "$guest_pid" || fail "the guest ended with $?"
@@ -185,20 +216,24 @@ play_across() {
   local host_deal guest_deal
   host_deal=$(grep '^deal ' "$work/host-$port.log")
   guest_deal=$(grep '^deal ' "$work/guest-$port.log")
-  [ -n "$host_deal" ] && [ "$host_deal" = "$guest_deal" ] ||
+  if [ -z "$host_deal" ] || [ "$host_deal" != "$guest_deal" ]; then
     fail "the two sides saw different deals: \"$host_deal\" and \"$guest_deal\""
+  fi
   grep -q '^unmapped' "$work/host-$port.log" || fail "the host did not stop hosting"
   [ -z "$(mappings_of "$port")" ] || fail "the router still forwards port $port after the host stopped"
-  echo "$method: $(grep '^first deal' "$work/guest-$port.log"), $host_deal on both sides, mapping gone"
+  [ "$(openings_of "$port")" = 0 ] || fail "the router still lets port $port in after the host stopped"
+  echo "$method, joined at $join: $(grep '^first deal' "$work/guest-$port.log"), $host_deal on both sides, mapping and pinhole gone"
 }
 
 # 1. A router that speaks both: the host maps by NAT-PMP.
 start_daemon yes
-play_across 52052 NAT-PMP
+play_across 52052 NAT-PMP "$external"
+# The same, the guest joining over IPv6 through the pinhole.
+play_across 52054 NAT-PMP 2001:db8:77::2
 stop_daemon
 
 # 2. UPnP only; first a host that is killed once mapped, as in a crash: the next host on the
-# same port replaces its mapping, and there is one.
+# same port replaces its mapping and its pinhole, and there is one of each.
 start_daemon no
 # Without timeout(1) in between, so that the kill reaches the probe; its own 50 s bound it.
 ip netns exec "$home" "$probe" host 52053 50 >"$work/crashed.log" 2>&1 &
@@ -208,10 +243,12 @@ wait_for 100 grep -q '^mapped' "$work/crashed.log" || fail "the host that crashe
 kill -9 "$crashed"
 wait "$crashed" 2>/dev/null || true
 [ "$(mappings_of 52053)" = "192.168.77.2:52053" ] || fail "the crashed host's mapping is not there"
-play_across 52053 "UPnP IGD"
-# Whatever the second host replaced, nothing is left once it is gone.
-[ -z "$(in_ns "$router" nft list chain inet miniupnpd prerouting_miniupnpd | grep dnat)" ] ||
+play_across 52053 "UPnP IGD" "$external"
+# The second host's mapping and pinhole took the crashed host's places (two rules let the port
+# in while it hosted, not four), and nothing of either is left once it is gone.
+if in_ns "$router" nft list chain inet miniupnpd prerouting_miniupnpd | grep -q dnat; then
   fail "a mapping is left on the router"
+fi
 stop_daemon
 
 # 3. No daemon: the router answers NAT-PMP with "port unreachable" and UPnP with nothing.

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 
@@ -46,7 +47,7 @@ struct FakeProtocol {
     std::chrono::seconds lease{0}; // granted; 0: what was asked
     std::shared_ptr<Gate> discoverGate;
     std::shared_ptr<Gate> mapGate;
-    bool failRenewals = false;
+    std::atomic<bool> failRenewals{false};
     // Counted on the worker threads.
     std::atomic<int> maps{0};
     std::atomic<int> removals{0};
@@ -104,9 +105,14 @@ private:
 struct FakeRouter {
     FakeProtocol natPmp;
     FakeProtocol upnp;
+    FakeProtocol upnp6; // UPnP over IPv6, for the pinholes
     BackendFactory factory() {
-        return [this](Method method, const PortMapTimings&) -> std::shared_ptr<RouterBackend> {
-            return std::make_shared<FakeBackend>(method, method == Method::NatPmp ? natPmp : upnp);
+        return [this](Method method, Family family,
+                      const PortMapTimings&) -> std::shared_ptr<RouterBackend> {
+            FakeProtocol& protocol = method == Method::NatPmp ? natPmp
+                                     : family == Family::IPv6 ? upnp6
+                                                              : upnp;
+            return std::make_shared<FakeBackend>(method, protocol);
         };
     }
 };
@@ -244,12 +250,15 @@ private slots:
         QCOMPARE(mapper.result().outcome, Outcome::Mapped);
     }
 
-    // NAT-PMP maps IPv4; the pinholes come from UPnP, renewed on UPnP's lease.
+    // NAT-PMP maps IPv4; the pinholes come from UPnP over IPv6, renewed on UPnP's lease; none
+    // is asked for over IPv4.
     void pinholesThroughUpnp() {
         FakeRouter router;
         router.natPmp.present = true;
         router.upnp.present = true;
         router.upnp.pinholes = true;
+        router.upnp6.present = true;
+        router.upnp6.pinholes = true;
         PortMapTimings timings = quick();
         timings.upnpLease = 1s;
         PortMapper mapper(timings, router.factory());
@@ -258,14 +267,34 @@ private slots:
         QCOMPARE(result.method, Method::NatPmp);
         QCOMPARE(result.pinholes, ipv6);
         QCOMPARE(router.upnp.maps.load(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(router.upnp.pinholeRenewals.load() >= 1, 5000);
+        QCOMPARE(router.upnp6.maps.load(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(router.upnp6.pinholeRenewals.load() >= 1, 5000);
+        QCOMPARE(router.upnp.pinholeRenewals.load(), 0);
+    }
+
+    // Without IPv6 addresses nothing is searched for over IPv6; a gateway there without the
+    // firewall service leaves the pinholes out, and the mapping stands.
+    void pinholesOnlyWhereOffered() {
+        FakeRouter router;
+        router.natPmp.present = true;
+        router.upnp6.present = true;
+        router.upnp6.pinholes = false;
+        PortMapper mapper(quick(), router.factory());
+        const QList<QHostAddress> ipv6{QHostAddress(QStringLiteral("2001:db8::20"))};
+        MappingResult result = mapWith(mapper, ipv6);
+        QCOMPARE(result.outcome, Outcome::Mapped);
+        QVERIFY(result.pinholes.isEmpty());
+        router.upnp6.pinholes = true;
+        result = mapWith(mapper, {});
+        QCOMPARE(result.outcome, Outcome::Mapped);
+        QVERIFY(result.pinholes.isEmpty());
     }
 
     void stopAndDestructionRemoveEverything() {
         FakeRouter router;
         router.natPmp.present = true;
-        router.upnp.present = true;
-        router.upnp.pinholes = true;
+        router.upnp6.present = true;
+        router.upnp6.pinholes = true;
         const QList<QHostAddress> ipv6{QHostAddress(QStringLiteral("2001:db8::20"))};
         {
             PortMapper mapper(quick(), router.factory());
@@ -273,14 +302,14 @@ private slots:
             QCOMPARE(mapWith(mapper, ipv6).outcome, Outcome::Mapped);
             mapper.stop(); // returns once the router took the removal
             QCOMPARE(router.natPmp.removals.load(), 1);
-            QCOMPARE(router.upnp.removals.load(), 1);
+            QCOMPARE(router.upnp6.removals.load(), 1);
             QVERIFY(!mapper.isActive());
             QCOMPARE(mapper.result().outcome, Outcome::NoRouter); // nothing stands now
 
             QCOMPARE(mapWith(mapper, ipv6).outcome, Outcome::Mapped); // hosting again
         }
         QCOMPARE(router.natPmp.removals.load(), 2);
-        QCOMPARE(router.upnp.removals.load(), 2);
+        QCOMPARE(router.upnp6.removals.load(), 2);
     }
 };
 
