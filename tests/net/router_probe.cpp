@@ -1,19 +1,23 @@
 // A small program for the namespace test of hosting across a home router
-// (test_router_netns.sh): the host maps its port through the router and plays, the guest joins
-// the router's outside address from beyond it, and both play one whole deal of two computers
-// with every commitment checked; or the host finds no router within the bound.
-//   router_probe host PORT SECONDS     listen on PORT, map it with a pinhole for each global
-//                                      IPv6 address, print "pinholes ADDRESS..." and then
-//                                      "mapped ADDRESS PORT METHOD", play the guest's deal,
-//                                      then stop hosting (the mapping goes) and print
-//                                      "unmapped"
-//   router_probe guest ADDRESS PORT SECONDS
-//                                      join, play, print "first deal after N ms" and the deal
+// (test_router_netns.sh): the host maps its port through the router and invites, the guest
+// joins by the invitation at the router's outside address (or through a pinhole) from beyond
+// it, over TLS with the host's key, and both play one whole deal of two computers with every
+// commitment checked; or the host finds no router within the bound.
+//   router_probe host PORT SECONDS     listen on PORT with a key of its own, map it with a
+//                                      pinhole for each global IPv6 address, print
+//                                      "pinholes ADDRESS...", "mapped ADDRESS PORT METHOD" and
+//                                      "link ADDRESS LINK" for the outside address and each
+//                                      pinhole, play the invited guest's deal, then stop
+//                                      hosting (the mapping goes) and print "unmapped"
+//   router_probe guest LINK SECONDS    join by the invitation, play, print "first deal after
+//                                      N ms" and the deal
 //   router_probe norouter SECONDS      map a port where no router answers: print the outcome
 //                                      and how long finding that out took
 // Each side prints "deal N DIGEST" (a hash of the cards in the order they were opened), which
 // the test compares. Exit 0 when done, 1 on a fault or when the time ran out, 3 on bad
 // arguments.
+#include "HostKey.h"
+#include "Invitation.h"
 #include "NetGuest.h"
 #include "NetHost.h"
 #include "NetPlayers.h"
@@ -27,7 +31,9 @@
 #include <QHash>
 #include <QNetworkInterface>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QtEndian>
 
 #include <cstdio>
 #include <memory>
@@ -59,11 +65,41 @@ Hello helloOf(const QString& name) {
 
 // The connection: plain TCP for now. These two are the only places that say how a side is
 // reached, so that an invited join over TLS replaces them alone.
-bool hostOn(NetHost& host, quint16 port) {
+// The host takes invited guests over TLS with a key of its own, made in a folder of the test's.
+bool hostOn(NetHost& host, quint16 port, const QString& keyFolder) {
+    const HostKey::Loaded loaded = HostKey::loadOrMake(keyFolder);
+    if (loaded.key.isNull())
+        return false;
+    host.setIdentity(loaded.key);
     return host.listen(QHostAddress::Any, port);
 }
-void joinAt(NetGuest& guest, const QString& address, quint16 port) {
-    guest.join(address, port);
+// The guest joins by the invitation the host printed.
+bool joinAt(NetGuest& guest, const QString& link) {
+    const InvitationResult read = readInvitation(link);
+    if (!read.ok())
+        return false;
+    guest.joinInvited(read.invitation);
+    return true;
+}
+
+// A link for one friend to one address, with its own ticket.
+QString linkTo(NetHost& host, const QHostAddress& address, quint16 port, const QString& keyFolder) {
+    Invitation invitation;
+    InviteAddress to;
+    to.port = port;
+    bool isV4 = false;
+    const quint32 v4 = address.toIPv4Address(&isV4);
+    if (isV4) {
+        to.ip = QByteArray(4, '\0');
+        qToBigEndian(v4, to.ip.data());
+    } else {
+        const Q_IPV6ADDR v6 = address.toIPv6Address();
+        to.ip = QByteArray(reinterpret_cast<const char*>(v6.c), 16);
+    }
+    invitation.addresses = {to};
+    invitation.fingerprint = HostKey::loadOrMake(keyFolder).key.fingerprint();
+    invitation.ticket = host.tickets().issue();
+    return invitationLink(invitation);
 }
 
 // Empty when the record is of a whole, right deal: every place opened with one card, 52
@@ -118,7 +154,8 @@ int host(const QStringList& args) {
         return 3;
     QRandomGenerator generator(1);
     NetHost netHost(helloOf(QStringLiteral("Host")), NetTimings{}, generator);
-    if (!hostOn(netHost, quint16(port)))
+    const QTemporaryDir keyFolder;
+    if (!keyFolder.isValid() || !hostOn(netHost, quint16(port), keyFolder.path()))
         return fault(QStringLiteral("cannot listen: ") + netHost.errorString());
     const QHostAddress local = portmap::localIPv4ForMapping();
     say(QStringLiteral("local %1").arg(local.toString()));
@@ -134,7 +171,8 @@ int host(const QStringList& args) {
     std::unique_ptr<RandomMover> mover;
     QElapsedTimer clock;
     QObject::connect(
-        &mapper, &portmap::PortMapper::finished, [&clock](const portmap::MappingResult& result) {
+        &mapper, &portmap::PortMapper::finished,
+        [&clock, &netHost, &keyFolder](const portmap::MappingResult& result) {
             say(QStringLiteral("took %1 ms").arg(clock.elapsed()));
             say(QStringLiteral("detail %1").arg(result.detail));
             if (result.outcome != portmap::Outcome::Mapped) {
@@ -150,6 +188,15 @@ int host(const QStringList& args) {
                     .arg(result.externalAddress.toString())
                     .arg(result.externalPort)
                     .arg(QString::fromLatin1(portmap::methodName(result.method))));
+            // One invitation through the router's outside address, one through each pinhole.
+            say(QStringLiteral("link %1 %2")
+                    .arg(result.externalAddress.toString(),
+                         linkTo(netHost, result.externalAddress, result.externalPort,
+                                keyFolder.path())));
+            for (const QHostAddress& address : result.pinholes)
+                say(QStringLiteral("link %1 %2")
+                        .arg(address.toString(),
+                             linkTo(netHost, address, netHost.port(), keyFolder.path())));
         });
     QObject::connect(&netHost, &NetHost::matchCreated, [&](NetMatch* match) {
         MatchProtocol* protocol = match->protocol();
@@ -164,7 +211,15 @@ int host(const QStringList& args) {
             Qt::QueuedConnection);
     });
     QObject::connect(
-        &netHost, &NetHost::guestAsks, &netHost, [&netHost] { netHost.accept(Welcome{}); },
+        &netHost, &NetHost::guestAsks, &netHost,
+        [&netHost](const Hello&, const QHostAddress&, bool invited) {
+            if (!invited) {
+                fault(QStringLiteral("a guest came without the invitation"));
+                return;
+            }
+            say(QStringLiteral("invited guest"));
+            netHost.accept(Welcome{});
+        },
         Qt::QueuedConnection);
     QObject::connect(&netHost, &NetHost::matchEnded, [&](const NetEnd& end) {
         if (!mover)
@@ -184,11 +239,9 @@ int host(const QStringList& args) {
 }
 
 int guest(const QStringList& args) {
-    bool portOk = false;
     bool secondsOk = false;
-    const int port = args.value(3).toInt(&portOk);
-    const int seconds = args.value(4).toInt(&secondsOk);
-    if (args.size() != 5 || !portOk || port < 1 || port > 65535 || !secondsOk || seconds < 1)
+    const int seconds = args.value(3).toInt(&secondsOk);
+    if (args.size() != 4 || !secondsOk || seconds < 1)
         return 3;
     QRandomGenerator generator(2);
     NetGuest netGuest(helloOf(QStringLiteral("Guest")), NetTimings{}, generator);
@@ -209,7 +262,8 @@ int guest(const QStringList& args) {
     });
     QTimer::singleShot(seconds * 1000, [] { fault(QStringLiteral("time ran out")); });
     sinceJoin.start();
-    joinAt(netGuest, args.at(2), quint16(port));
+    if (!joinAt(netGuest, args.at(2)))
+        return fault(QStringLiteral("not an invitation: ") + args.at(2));
     return QCoreApplication::exec();
 }
 

@@ -5,7 +5,8 @@
 # nftables, running miniupnpd for NAT-PMP and UPnP IGD 2) and a machine outside (11.77.0.2/24,
 # 2001:db8:100::2/64) with no IPv4 route into the home network. The host maps its port through
 # the router and opens an IPv6 pinhole; the outside guest joins the router's outside address,
-# or the host's IPv6 address through the pinhole; both play a whole deal and must agree on it;
+# or the host's IPv6 address through the pinhole, with the invitation the host made for it
+# (TLS with the host's key, a one-time ticket); both play a whole deal and must agree on it;
 # once the host stops, the router must hold no mapping and no pinhole. Then the router with
 # only UPnP, a host that crashed and hosts again (one mapping, not two), and a router with no
 # daemon or one that drops everything: no router, within the bound.
@@ -208,7 +209,10 @@ play_across() {
   [ "$(openings_of "$port")" = 2 ] || fail "the router lets port $port in by $(openings_of "$port") rules, not 2"
   echo "$method: $(grep '^mapped' "$work/host-$port.log"), $(grep '^took' "$work/host-$port.log")"
 
-  ip netns exec "$outside" timeout 60 "$probe" guest "$join" "$port" 50 >"$work/guest-$port.log" 2>&1 &
+  local link
+  link=$(sed -n "s/^link $join //p" "$work/host-$port.log")
+  [ -n "$link" ] || fail "the host made no invitation to $join"
+  ip netns exec "$outside" timeout 60 "$probe" guest "$link" 50 >"$work/guest-$port.log" 2>&1 &
   guest_pid=$!
   pids+=("$guest_pid")
   wait "$guest_pid" || fail "the guest ended with $?"
@@ -219,6 +223,7 @@ play_across() {
   if [ -z "$host_deal" ] || [ "$host_deal" != "$guest_deal" ]; then
     fail "the two sides saw different deals: \"$host_deal\" and \"$guest_deal\""
   fi
+  grep -qx 'invited guest' "$work/host-$port.log" || fail "the guest did not come as the invited friend"
   grep -q '^unmapped' "$work/host-$port.log" || fail "the host did not stop hosting"
   [ -z "$(mappings_of "$port")" ] || fail "the router still forwards port $port after the host stopped"
   [ "$(openings_of "$port")" = 0 ] || fail "the router still lets port $port in after the host stopped"
