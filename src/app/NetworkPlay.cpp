@@ -1,5 +1,6 @@
 #include "NetworkPlay.h"
 
+#include "GameSession.h"
 #include "LobbyDialogs.h"
 
 #include <QWidget>
