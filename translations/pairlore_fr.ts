@@ -957,21 +957,21 @@
     <message>
         <source>The computer at %1 did not set up the encrypted connection the invitation asks for: it may not be hosting a game now, or its Pairlore may be too old for invitations. Nothing was played.</source>
         <extracomment>Joining by an invitation; %1 is the address (and port) from the invitation.</extracomment>
-        <translation>L’ordinateur à l’adresse %1 n’a pas établi la connexion chiffrée que demande l’invitation : il n’héberge peut-être pas de partie en ce moment, ou son Pairlore est trop ancien pour les invitations. Rien n’a été joué.</translation>
+        <translation>L’ordinateur à l’adresse %1 n’a pas établi la connexion chiffrée que demande l’invitation : il n’héberge peut-être pas de partie en ce moment, ou son Pairlore est trop ancien pour les invitations. Rien n’a été joué.</translation>
     </message>
     <message>
         <source>The computer at %1 did not show the key in the invitation, so nothing was sent to it and nothing was played. The invitation may be old, or another computer answers at that address.</source>
         <extracomment>Joining by an invitation; %1 is the address (and port) from the invitation.</extracomment>
-        <translation>L’ordinateur à l’adresse %1 n’a pas présenté la clé de l’invitation : rien ne lui a été envoyé et rien n’a été joué. L’invitation est peut-être ancienne, ou un autre ordinateur répond à cette adresse.</translation>
+        <translation>L’ordinateur à l’adresse %1 n’a pas présenté la clé de l’invitation : rien ne lui a été envoyé et rien n’a été joué. L’invitation est peut-être ancienne, ou un autre ordinateur répond à cette adresse.</translation>
     </message>
     <message>
         <source>The invitation was used already or is no longer valid: ask your friend for a new one.</source>
-        <translation>L’invitation a déjà servi ou n’est plus valable : demandez-en une nouvelle à votre ami.</translation>
+        <translation>L’invitation a déjà servi ou n’est plus valable : demandez-en une nouvelle à votre ami.</translation>
     </message>
     <message>
         <source>A connection from %1 broke off the encrypted handshake: it may not have accepted this computer&apos;s key. Nothing was played.</source>
         <extracomment>Hosting; %1 is the address of the computer that connected.</extracomment>
-        <translation>Une connexion depuis %1 a interrompu l’établissement de la connexion chiffrée : elle n’a peut-être pas accepté la clé de cet ordinateur. Rien n’a été joué.</translation>
+        <translation>Une connexion depuis %1 a interrompu l’établissement de la connexion chiffrée : elle n’a peut-être pas accepté la clé de cet ordinateur. Rien n’a été joué.</translation>
     </message>
     <message>
         <source>A connection from %1 came with an invitation that was used already or is no longer valid, and was turned away.</source>
@@ -985,7 +985,7 @@
     </message>
     <message>
         <source>No invitation can be made: this computer&apos;s key for invitations could not be stored.</source>
-        <translation>Impossible de créer une invitation : la clé de cet ordinateur pour les invitations n’a pas pu être enregistrée.</translation>
+        <translation>Impossible de créer une invitation : la clé de cet ordinateur pour les invitations n’a pas pu être enregistrée.</translation>
     </message>
 </context>
 <context>
