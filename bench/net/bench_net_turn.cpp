@@ -4,16 +4,20 @@
 // new card: Turn, the guest's opening, the host's opening; the guest turns a new card: Turn
 // and the guest's opening in one write, the host's opening back; a card seen before: the Turn
 // alone). Both sides share one thread and one event loop, as two windows on one machine would;
-// the figures include that loop's work for both sides.
+// the figures include that loop's work for both sides. With --tls the guest joins by invitation:
+// TLS 1.3 with a host key made for the run in a temporary folder.
 //
-//   bench_net_turn [TURNS]   (default 1000 new cards turned by each side)
+//   bench_net_turn [TURNS] [--tls]   (default 1000 new cards turned by each side)
+#include "HostKey.h"
 #include "NetGuest.h"
 #include "NetHost.h"
 #include "NetPlayers.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstdio>
@@ -58,7 +62,14 @@ Hello helloOf(const char* name) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const int wanted = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 1000;
+    int wanted = 1000;
+    bool tls = false;
+    for (int i = 1; i < argc; ++i) {
+        if (QByteArray(argv[i]) == "--tls")
+            tls = true;
+        else
+            wanted = std::max(1, QByteArray(argv[i]).toInt());
+    }
 
     QRandomGenerator hostGenerator(1);
     QRandomGenerator guestGenerator(2);
@@ -131,10 +142,27 @@ int main(int argc, char** argv) {
         std::printf("cannot listen: %s\n", qPrintable(host.errorString()));
         return 1;
     }
-    guest.join(QStringLiteral("127.0.0.1"), host.port());
+    QTemporaryDir keyFolder;
+    if (tls) {
+        const HostKey::Loaded loaded = HostKey::loadOrMake(keyFolder.path());
+        if (loaded.key.isNull()) {
+            std::printf("no key: %s\n", qPrintable(loaded.error));
+            return 1;
+        }
+        host.setIdentity(loaded.key);
+        Invitation invitation;
+        QByteArray loopback(4, Qt::Uninitialized);
+        qToBigEndian(QHostAddress(QHostAddress::LocalHost).toIPv4Address(), loopback.data());
+        invitation.addresses = {{loopback, host.port()}};
+        invitation.fingerprint = loaded.key.fingerprint();
+        invitation.ticket = host.tickets().issue();
+        guest.joinInvited(invitation);
+    } else {
+        guest.join(QStringLiteral("127.0.0.1"), host.port());
+    }
     app.exec();
 
-    std::printf("loopback, one process, %d deals\n", deals / 2);
+    std::printf("loopback, one process, %s, %d deals\n", tls ? "TLS 1.3" : "plain TCP", deals / 2);
     hostFresh.print();
     guestFresh.print();
     seen.print();

@@ -176,6 +176,10 @@ bool NetLobby::host(quint16 port) {
     const QStringList reachable = hostingAddresses();
     qCInfo(netLog, "reachable at %s",
            reachable.isEmpty() ? "nothing" : qPrintable(reachable.join(QLatin1Char(' '))));
+    // Once this computer has made invitations, a friend with an old link hears that its ticket
+    // is no longer good rather than finding no encrypted game here.
+    if (m_hostKey && !m_hostKey->isNull())
+        m_host->setIdentity(*m_hostKey);
     connect(m_host, &net::NetHost::matchCreated, this, &NetLobby::seatMatch);
     connect(m_host, &net::NetHost::guestAsks, this, &NetLobby::ask);
     connect(m_host, &net::NetHost::matchEnded, this, &NetLobby::hostMatchEnded);

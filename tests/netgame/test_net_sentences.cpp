@@ -43,6 +43,11 @@ QList<Case> cases() {
          "they cheated"},
         {"rule broken", ruleEnd(ProtocolFault::NotYourTurn), "they cheated"},
         {"deal broken", ruleEnd(ProtocolFault::Deal, DealFault::WrongOpening), "they cheated"},
+        {"no encrypted connection",
+         endWith(EndReason::Handshake, QStringLiteral("no shared cipher")),
+         "no encrypted connection"},
+        {"another key", endWith(EndReason::WrongKey, QStringLiteral("at 127.0.0.1:1 a key")),
+         "another key"},
     };
 }
 
@@ -130,9 +135,17 @@ private slots:
     void everyLanguageTellsEachEnd() {
         QFETCH(QString, language);
         const auto others = [] {
-            return QStringList{hostingSentence(52052),        joiningSentence(kPeer),
-                               awaitingAnswerSentence(kPeer), dealOfferedSentence(kPeer),
-                               dealDeclinedSentence(kPeer),   netGameTitle()};
+            return QStringList{hostingSentence(52052),
+                               joiningSentence(kPeer),
+                               awaitingAnswerSentence(kPeer),
+                               dealOfferedSentence(kPeer),
+                               dealDeclinedSentence(kPeer),
+                               netGameTitle(),
+                               netEndSentence(endWith(EndReason::Ticket), kPeer),
+                               handshakeBrokenSentence(kPeer),
+                               ticketRefusedSentence(kPeer),
+                               invitedJoinsSentence(kPeer),
+                               noInvitationSentence()};
         };
         const QStringList englishOthers = others();
         QStringList english;
