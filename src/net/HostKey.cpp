@@ -1,6 +1,8 @@
 // The host's own key for invited games, made with OpenSSL and kept in one file.
 #include "HostKey.h"
 
+#include "Invitation.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 
@@ -248,11 +250,8 @@ HostKey::Loaded HostKey::loadOrMake(const QString& folder) {
 }
 
 QString HostKey::shortFingerprint() const {
-    const QByteArray hex = m_fingerprint.left(8).toHex().toUpper();
-    QStringList groups;
-    for (qsizetype at = 0; at < hex.size(); at += 4)
-        groups << QString::fromLatin1(hex.mid(at, 4));
-    return groups.join(QLatin1Char(' '));
+    // As the join dialog shows the beginning of a link's fingerprint, for the two to compare.
+    return fingerprintText(m_fingerprint);
 }
 
 QByteArray certificateFingerprint(const QSslCertificate& certificate) {
