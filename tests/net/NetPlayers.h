@@ -4,6 +4,7 @@
 #pragma once
 
 #include "MatchProtocol.h"
+#include "NetEnd.h"
 
 #include <QList>
 #include <QObject>
@@ -13,6 +14,31 @@
 #include <functional>
 
 namespace net::testing {
+
+// A computer's hello from a test program.
+inline Hello computerHello(const QString& name, const QString& program = QStringLiteral("test")) {
+    Hello hello;
+    hello.program = program;
+    hello.name = name;
+    hello.kind = PeerKind::Computer;
+    return hello;
+}
+
+// Deadlines short enough for a test over loopback, long enough for a loaded machine.
+inline NetTimings quickSocketTimings() {
+    NetTimings timings;
+    timings.heartbeat = std::chrono::milliseconds(100);
+    timings.silence = std::chrono::milliseconds(1500);
+    timings.connect = std::chrono::milliseconds(5000);
+    timings.addressTry = std::chrono::milliseconds(2000);
+    timings.answer = std::chrono::milliseconds(5000);
+    timings.closing = std::chrono::milliseconds(500);
+    timings.hello = std::chrono::milliseconds(1000);
+    // Longer than the silence: a peer that falls silent is found silent, not late.
+    timings.reply = std::chrono::milliseconds(2000);
+    timings.dealPace = std::chrono::milliseconds(200);
+    return timings;
+}
 
 // What one side saw of one deal, in the order it saw it.
 struct DealRecord {

@@ -56,15 +56,9 @@ int fault(const QString& why) {
 }
 
 Hello helloOf(const QString& name) {
-    Hello hello;
-    hello.program = QStringLiteral("router_probe");
-    hello.name = name;
-    hello.kind = PeerKind::Computer;
-    return hello;
+    return net::testing::computerHello(name, QStringLiteral("router_probe"));
 }
 
-// The connection: plain TCP for now. These two are the only places that say how a side is
-// reached, so that an invited join over TLS replaces them alone.
 // The host takes invited guests over TLS with a key of its own, made in a folder of the test's.
 bool hostOn(NetHost& host, quint16 port, const QString& keyFolder) {
     const HostKey::Loaded loaded = HostKey::loadOrMake(keyFolder);

@@ -32,25 +32,11 @@ const QHostAddress kLoopback = QHostAddress::LocalHost;
 constexpr int kGameDeadline = 60000; // ms; a deal takes well under a second on loopback
 
 NetTimings quickTimings() {
-    NetTimings timings;
-    timings.heartbeat = std::chrono::milliseconds(100);
-    timings.silence = std::chrono::milliseconds(1500);
-    timings.connect = std::chrono::milliseconds(5000);
-    timings.answer = std::chrono::milliseconds(5000);
-    timings.closing = std::chrono::milliseconds(500);
-    timings.hello = std::chrono::milliseconds(1000);
-    // Longer than the silence: a peer that falls silent is found silent, not late.
-    timings.reply = std::chrono::milliseconds(2000);
-    timings.dealPace = std::chrono::milliseconds(200);
-    return timings;
+    return net::testing::quickSocketTimings();
 }
 
 Hello helloOf(const QString& name) {
-    Hello hello;
-    hello.program = QStringLiteral("test");
-    hello.name = name;
-    hello.kind = PeerKind::Computer;
-    return hello;
+    return net::testing::computerHello(name);
 }
 
 // One side's record of a deal is whole and right: every place turned at least once, each

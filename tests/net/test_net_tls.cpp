@@ -37,25 +37,11 @@ const QHostAddress kLoopback = QHostAddress::LocalHost;
 constexpr int kGameDeadline = 60000; // ms
 
 NetTimings quickTimings() {
-    NetTimings timings;
-    timings.heartbeat = std::chrono::milliseconds(100);
-    timings.silence = std::chrono::milliseconds(1500);
-    timings.connect = std::chrono::milliseconds(5000);
-    timings.addressTry = std::chrono::milliseconds(2000);
-    timings.answer = std::chrono::milliseconds(5000);
-    timings.closing = std::chrono::milliseconds(500);
-    timings.hello = std::chrono::milliseconds(1000);
-    timings.reply = std::chrono::milliseconds(2000);
-    timings.dealPace = std::chrono::milliseconds(200);
-    return timings;
+    return net::testing::quickSocketTimings();
 }
 
 Hello helloOf(const QString& name) {
-    Hello hello;
-    hello.program = QStringLiteral("test");
-    hello.name = name;
-    hello.kind = PeerKind::Computer;
-    return hello;
+    return net::testing::computerHello(name);
 }
 
 InviteAddress loopbackAt(quint16 port) {
