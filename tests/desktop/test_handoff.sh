@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # A second start hands its network game to the running copy on one desktop: a plain second start
-# still shows the warning and ends; a second start with --join ends at once with status 0, and
+# still shows the warning and ends; a second start with an invitation link (as a desktop starts
+# the program for a clicked one) ends at once and the running copy opens its join dialog with
+# the link, joining nothing until asked to; a second start with --join ends at once with status 0, and
 # the running copy comes to the front and joins the game hosted by another copy over loopback.
 # While that game runs, a second start with --host is refused in the running copy's window with
 # a sentence, and also ends with status 0.
@@ -32,6 +34,19 @@ dt_keys "$warning" Return
 dt_wait_gone "${pid[second]}"
 [ "$DT_STATUS" = 0 ] || fail "the plain second start ended with status $DT_STATUS"
 dt_log "ok: the warning was shown"
+
+dt_log "case: a clicked invitation goes to the running copy's join dialog"
+# What a desktop runs for a clicked pairlore:// link: the program with the link alone.
+link="pairlore://join?v=1&a=127.0.0.1:$port&k=$(printf 'A%.0s' $(seq 43))&t=$(printf 'A%.0s' $(seq 22))"
+start_side second "$link"
+dt_wait_gone "${pid[second]}"
+[ "$DT_STATUS" = 0 ] || fail "the second start with a link ended with status $DT_STATUS"
+join=$(DT_PID=${pid[running]} dt_wait_window '^Join a Network Game$') ||
+    fail "the running copy did not open the join dialog with the link"
+dt_keys "$join" Escape
+dt_wait_for "the join dialog to close" "$DT_TIMEOUT" bash -c "! xdotool search --all --pid ${pid[running]} --onlyvisible | grep -qx $join"
+logged running "connected" && fail "the running copy joined before its player said so"
+dt_log "ok: the link opened the join dialog and nothing was joined"
 
 dt_log "case: a second start's --join goes to the running copy"
 # Another window in front, so that coming to the front is seen; every window made active from
