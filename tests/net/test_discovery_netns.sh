@@ -131,7 +131,10 @@ pids+=("$browser")
 
 wait_for 300 grep -q '^found' "$work/browse.log" || fail "the guest did not find the game"
 read -r _ found_rest <"$work/browse.log"
-expected="$name 10.213.0.1 4321 2.0 pairlore-a.local"
+# The protocol's version the game announces is the one the program speaks.
+protocol=$(dirname "$0")/../../src/net/NetProtocol.h
+version=$(sed -n 's/.*kProtocolMajor = \([0-9]*\);.*/\1/p' "$protocol").$(sed -n 's/.*kProtocolMinor = \([0-9]*\);.*/\1/p' "$protocol")
+expected="$name 10.213.0.1 4321 $version pairlore-a.local"
 [ "$found_rest" = "$expected" ] || fail "found \"$found_rest\", expected \"$expected\""
 grep -q "^published $name\$" "$work/publish.log" || fail "the host did not say it published"
 echo "found: $found_rest"
