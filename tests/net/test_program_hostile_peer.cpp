@@ -432,6 +432,14 @@ void TestProgramHostilePeer::cheatingHost() {
         QTRY_VERIFY2_WITH_TIMEOUT(program.line(ending), context().constData(), kDealDeadline);
         // The host left while the program's table was still at it; the program goes on.
         QTest::qWait(3000);
+        if (!program.running()) {
+            // The failure's message is cut short: the whole output and how the program ended
+            // go to the log.
+            qWarning("the program ended with code %d (%s); it said:\n%s",
+                     program.process().exitCode(),
+                     program.process().exitStatus() == QProcess::CrashExit ? "crashed" : "in order",
+                     qPrintable(program.allOutput()));
+        }
         QVERIFY2(program.running(), context().constData());
         const QStringList ends =
             program.lines().filter(QRegularExpression(QStringLiteral("^ended ")));
