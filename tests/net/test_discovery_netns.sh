@@ -17,41 +17,16 @@ for tool in ip unshare avahi-daemon dbus-daemon dbus-send; do
 done
 
 id=$$
-work=$(mktemp -d)
-pids=()
+# shellcheck source=tests/net/netns_common.sh
+. "$(dirname "$0")/netns_common.sh"
 cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "$pid" 2>/dev/null || true
-  done
+  stop_pids
   ip netns del "pl-dns-a-$id" 2>/dev/null || true
   ip netns del "pl-dns-b-$id" 2>/dev/null || true
   ip link del "pl-a-$id" 2>/dev/null || true
-  if [ -n "${KEEP_LOGS:-}" ]; then echo "logs in $work"; else rm -rf "$work"; fi
+  remove_work
 }
 trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  for log in "$work"/*.log; do
-    echo "--- $(basename "$log")"
-    tail -n 30 "$log"
-  done
-  exit 1
-}
-
-# Waits up to $1 tenths of a second for the command after it to succeed.
-wait_for() {
-  local tenths=$1
-  shift
-  for _ in $(seq "$tenths"); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 mkdir -p /run/avahi-daemon
 ip link add "pl-a-$id" type veth peer name "pl-b-$id"

@@ -34,40 +34,15 @@ outside="pl-ro-$id"
 inner="pl-ri-$id" # the router's side of the home link
 outer="pl-rx-$id" # the router's side of the outside link
 external=11.77.0.1
-work=$(mktemp -d)
-pids=()
+# shellcheck source=tests/net/netns_common.sh
+. "$(dirname "$0")/netns_common.sh"
 cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "$pid" 2>/dev/null || true
-  done
+  stop_pids
   # The veths, the router's rules and its daemon's sockets go with the namespaces.
   for ns in "$home" "$router" "$outside"; do ip netns del "$ns" 2>/dev/null || true; done
-  if [ -n "${KEEP_LOGS:-}" ]; then echo "logs in $work"; else rm -rf "$work"; fi
+  remove_work
 }
 trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  for log in "$work"/*.log; do
-    echo "--- $(basename "$log")"
-    tail -n 30 "$log"
-  done
-  exit 1
-}
-
-# Waits up to $1 tenths of a second for the command after it to succeed.
-wait_for() {
-  local tenths=$1
-  shift
-  for _ in $(seq "$tenths"); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 # For commands in the foreground only: a function sent to the background is a subshell, whose
 # pid is not the command's.
